@@ -1,0 +1,60 @@
+# Shared build rules for every target of the project.
+
+function(brivane_set_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+  if(BRIVANE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(BRIVANE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# brivane_add_library(<name> [SOURCES ...] [DEPS ...])
+# One static library per subsystem folder; include paths are rooted at src/ so headers
+# are included as "core/Scheduler.h", "net/Connect.h", ... Without SOURCES, every .cpp
+# and .h under the calling folder is taken, so adding a class needs no CMake edit.
+function(brivane_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  brivane_set_warnings(${name})
+endfunction()
+
+# brivane_add_test(<name> SOURCES ... [DEPS ...] [LABELS ...])
+# A GoogleTest executable; every TEST becomes one CTest test. Tests run offscreen.
+function(brivane_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} brivane_testsupport GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  brivane_set_warnings(${name})
+  if(NOT ARG_LABELS)
+    set(ARG_LABELS unit)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${ARG_LABELS}"
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;BRIVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# brivane_add_folder_tests(<name> DEPS ... [LABELS ...])
+# One test executable from every *Test.cpp of the calling folder (plus a main.cpp there,
+# when present, for tests that need a QGuiApplication).
+function(brivane_add_folder_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  set(deps ${ARG_DEPS})
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    list(APPEND deps GTest::gtest_main)
+  endif()
+  brivane_add_test(${name} SOURCES ${sources} DEPS ${deps} LABELS ${ARG_LABELS})
+endfunction()

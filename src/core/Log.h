@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+
+Q_DECLARE_LOGGING_CATEGORY(lcBrivane)
+
+namespace brivane::_ {
+
+/// Writes "Brivane3D: " + text to the platform log, in debug builds only. Never pass a
+/// session id, pin or other secret here.
+void Log(const QString& text);
+
+/// Receives every line written by Log (tests capture log lines through this). Returns the
+/// previous sink; pass nullptr to restore the default (the Qt log).
+using LogSink = void (*)(const QString& line);
+LogSink SetLogSink(LogSink sink);
+
+} // namespace brivane::_
