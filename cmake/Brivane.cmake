@@ -15,12 +15,16 @@ endif()
 # brivane_add_library(<name> [SOURCES ...] [DEPS ...])
 # One static library per subsystem folder; include paths are rooted at src/ so headers
 # are included as "core/Scheduler.h", "net/Connect.h", ... Without SOURCES, every .cpp
-# and .h under the calling folder is taken, so adding a class needs no CMake edit.
+# and .h of the calling folder (and of the folders named in SUBDIRS) is taken, so adding a
+# class needs no CMake edit. A subfolder with its own CMakeLists.txt is its own library.
 function(brivane_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SUBDIRS" ${ARGN})
   if(NOT ARG_SOURCES)
-    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS
-      ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(sub IN LISTS ARG_SUBDIRS)
+      list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h)
+    endforeach()
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${patterns})
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/Shared.h"
+#include "core/Subject.h"
+#include "net/GainChip.h"
+#include "net/RxData.h"
+
+#include <QHash>
+#include <QString>
+
+namespace brivane {
+
+/// The event bus: one subject per push event name, plus the local subjects through which
+/// views and the host bridge talk to each other. Subjects keep nothing and never complete.
+/// One instance per program (`RxSubjects::Shared()`); tests install a fresh one.
+class RxSubjects : public SharedInstance<RxSubjects> {
+public:
+    RxSubjects();
+    RxSubjects(const RxSubjects&) = delete;
+    RxSubjects& operator=(const RxSubjects&) = delete;
+
+    // Push subjects (RxData).
+    Subject<RxData> TakeSeat, TakeCoin, UnSeat, Ready, TakeMore, GameStart, SeeCard, Look, Deal, MoveTurn, Fold,
+        Check, Raise, Call, AllIn, Bye, GameOver, Pausing, Paused, Started, GameEnd, Audit, UnAuditCD, Pass, UnPass,
+        Ending, Modify, Emoticon, StandUp, KickOut, ShowCard, Insurance, ToInsurance, Moretime, SomeOneSeeCard,
+        Expression, GamerState, NoTalking, ShowInsurance, RsyncInsurance, Award27, OffScore, MatchRank, RaiseBlind,
+        MatchLook, ToAddOn, ToRebuy, MTTMatch, CurrentRank, HalfBreak;
+
+    // Local subjects.
+    Subject<int> ChangeVectorsByIndex;        ///< rotate seats so this seat is at the bottom
+    Subject<int> ChangeVectorsByIndexAnimate; ///< the same, animated
+    Subject<QString> SendChat;                ///< JSON text {"uid", "name", "text"}
+    Subject<QString> ShowAudio;               ///< JSON text {"uid", "name"}
+    Subject<QString> HideAudio;               ///< JSON text {"uid"}
+    Subject<bool> Seating;                    ///< own seat set up (true) / returned (false)
+    Subject<bool> Connecting;                 ///< connecting overlay on / off
+    Subject<::brivane::GainChip> GainChip;    ///< winnings flying to a seat
+    Subject<int> MTTChangeTabIndex;           ///< tournament ranking tab
+    Subject<bool> GameReset;                  ///< the table is reset (always true)
+    Subject<bool> GamePause;                  ///< app paused (true) / resumed (false)
+
+    /// The subject a push event name is published on, or nullptr for a name the table does
+    /// not know ("all_in" maps to Raise; AllIn is never published by the dispatcher).
+    Subject<RxData>* ForEvent(const QString& e);
+
+private:
+    QHash<QString, Subject<RxData>*> byEvent_;
+};
+
+} // namespace brivane
