@@ -6,7 +6,9 @@ namespace brivane {
 
 Disposable::Disposable(std::function<void()> onDispose) : onDispose_(std::move(onDispose)) {}
 
-Disposable::~Disposable() { Dispose(); }
+Disposable::~Disposable() {
+    Dispose();
+}
 
 Disposable::Disposable(Disposable&& other) noexcept : onDispose_(std::exchange(other.onDispose_, {})) {}
 

@@ -4,7 +4,9 @@
 
 namespace brivane {
 
-DisposableGroup::~DisposableGroup() { Clear(); }
+DisposableGroup::~DisposableGroup() {
+    Clear();
+}
 
 void DisposableGroup::Add(Disposable d) {
     if (clearing_) {

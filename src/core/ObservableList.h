@@ -8,8 +8,7 @@ namespace brivane {
 
 /// An observable list: notifies additions and removals (with index), replacements and
 /// clearing.
-template <typename T>
-class ObservableList {
+template <typename T> class ObservableList {
 public:
     std::size_t Count() const { return items_.size(); }
     bool Empty() const { return items_.empty(); }

@@ -9,8 +9,7 @@ namespace brivane {
 
 /// An observable map (ordered by key): notifies additions, removals, replacements and
 /// clearing. Subscribers of one kind never see the others' events.
-template <typename K, typename V>
-class ObservableMap {
+template <typename K, typename V> class ObservableMap {
 public:
     using Container = std::map<K, V>;
 

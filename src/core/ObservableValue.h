@@ -8,8 +8,7 @@ namespace brivane {
 
 /// An observable value: keeps a value; a new subscriber gets it at once; setting a value
 /// equal to the current one notifies nobody.
-template <typename T>
-class ObservableValue {
+template <typename T> class ObservableValue {
 public:
     using Handler = std::function<void(const T&)>;
 

@@ -106,9 +106,13 @@ Disposable QtScheduler::StartTimer(int ms, bool repeat, Callback cb) {
     });
 }
 
-Disposable QtScheduler::After(int ms, Callback cb) { return StartTimer(ms, false, std::move(cb)); }
+Disposable QtScheduler::After(int ms, Callback cb) {
+    return StartTimer(ms, false, std::move(cb));
+}
 
-Disposable QtScheduler::Every(int ms, Callback cb) { return StartTimer(std::max(ms, 1), true, std::move(cb)); }
+Disposable QtScheduler::Every(int ms, Callback cb) {
+    return StartTimer(std::max(ms, 1), true, std::move(cb));
+}
 
 Disposable QtScheduler::OnFrame(FrameCallback cb) {
     const auto id = state_->nextId++;
@@ -120,8 +124,12 @@ Disposable QtScheduler::OnFrame(FrameCallback cb) {
     });
 }
 
-std::int64_t QtScheduler::NowMs() const { return state_->clock.elapsed(); }
+std::int64_t QtScheduler::NowMs() const {
+    return state_->clock.elapsed();
+}
 
-bool QtScheduler::FrameLoopRunning() const { return state_->frameTimer.isActive(); }
+bool QtScheduler::FrameLoopRunning() const {
+    return state_->frameTimer.isActive();
+}
 
 } // namespace brivane

@@ -16,10 +16,16 @@ Scheduler& Scheduler::Shared() {
     return *g_shared;
 }
 
-bool Scheduler::HasShared() { return g_shared != nullptr; }
+bool Scheduler::HasShared() {
+    return g_shared != nullptr;
+}
 
-Scheduler::Scope::Scope(Scheduler& s) : previous_(g_shared) { g_shared = &s; }
+Scheduler::Scope::Scope(Scheduler& s) : previous_(g_shared) {
+    g_shared = &s;
+}
 
-Scheduler::Scope::~Scope() { g_shared = previous_; }
+Scheduler::Scope::~Scope() {
+    g_shared = previous_;
+}
 
 } // namespace brivane

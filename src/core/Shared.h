@@ -12,8 +12,7 @@ namespace brivane {
 ///
 ///   class GameData : public SharedInstance<GameData> { ... };
 ///   GameData data;  GameData::Scope scope(data);  GameData::Shared().Room ...
-template <typename T>
-class SharedInstance {
+template <typename T> class SharedInstance {
 public:
     /// The installed instance; aborts with a clear message when none is installed.
     static T& Shared() {

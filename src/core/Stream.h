@@ -8,8 +8,7 @@ namespace brivane {
 
 /// A stream with last value: every publication notifies, equal or not; a new subscriber
 /// gets the last published value (if any) at once.
-template <typename T>
-class Stream {
+template <typename T> class Stream {
 public:
     using Handler = std::function<void(const T&)>;
 

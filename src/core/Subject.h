@@ -5,8 +5,7 @@
 namespace brivane {
 
 /// A subject keeps nothing: only subscribers present at publication receive a value.
-template <typename T>
-class Subject {
+template <typename T> class Subject {
 public:
     using Handler = std::function<void(const T&)>;
 

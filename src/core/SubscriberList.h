@@ -13,8 +13,7 @@ namespace brivane {
 /// synchronously in subscription order; one added during a publication does not get that
 /// publication; one removed during a publication is not called again, even by the
 /// publication in progress. Publications may nest (a subscriber may publish again).
-template <typename... Args>
-class SubscriberList {
+template <typename... Args> class SubscriberList {
 public:
     using Handler = std::function<void(const Args&...)>;
 

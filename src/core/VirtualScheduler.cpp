@@ -9,7 +9,9 @@ namespace brivane {
 namespace {
 constexpr std::int64_t kUsPerSecond = 1000000;
 
-std::int64_t FrameTimeUs(std::int64_t index) { return index * kUsPerSecond / Scheduler::kFramesPerSecond; }
+std::int64_t FrameTimeUs(std::int64_t index) {
+    return index * kUsPerSecond / Scheduler::kFramesPerSecond;
+}
 } // namespace
 
 struct VirtualScheduler::State {
@@ -30,7 +32,8 @@ struct VirtualScheduler::State {
     std::uint64_t nextSeq = 1;
     std::int64_t lastFrameRun = 0;
 
-    std::uint64_t Insert(std::int64_t dueUs, std::int64_t periodUs, std::shared_ptr<Callback> cb, std::uint64_t id = 0) {
+    std::uint64_t Insert(std::int64_t dueUs, std::int64_t periodUs, std::shared_ptr<Callback> cb,
+                         std::uint64_t id = 0) {
         const Key key{dueUs, nextSeq++};
         if (id == 0)
             id = key.seq;
@@ -79,18 +82,26 @@ Disposable VirtualScheduler::OnFrame(FrameCallback cb) {
     });
 }
 
-std::int64_t VirtualScheduler::NowMs() const { return nowUs_ / 1000; }
+std::int64_t VirtualScheduler::NowMs() const {
+    return nowUs_ / 1000;
+}
 
-void VirtualScheduler::Advance(int ms) { AdvanceToUs(nowUs_ + std::max(ms, 0) * std::int64_t{1000}); }
+void VirtualScheduler::Advance(int ms) {
+    AdvanceToUs(nowUs_ + std::max(ms, 0) * std::int64_t{1000});
+}
 
 void VirtualScheduler::AdvanceFrames(int frames) {
     const std::int64_t current = nowUs_ * kFramesPerSecond / kUsPerSecond;
     AdvanceToUs(FrameTimeUs(current + std::max(frames, 0)));
 }
 
-std::size_t VirtualScheduler::PendingTimers() const { return state_->timers.size(); }
+std::size_t VirtualScheduler::PendingTimers() const {
+    return state_->timers.size();
+}
 
-std::size_t VirtualScheduler::FrameSubscribers() const { return state_->frames.size(); }
+std::size_t VirtualScheduler::FrameSubscribers() const {
+    return state_->frames.size();
+}
 
 void VirtualScheduler::AdvanceToUs(std::int64_t targetUs) {
     // Hold the state: a callback may destroy disposables that point at it.

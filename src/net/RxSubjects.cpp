@@ -57,6 +57,8 @@ RxSubjects::RxSubjects() {
     };
 }
 
-Subject<RxData>* RxSubjects::ForEvent(const QString& e) { return byEvent_.value(e, nullptr); }
+Subject<RxData>* RxSubjects::ForEvent(const QString& e) {
+    return byEvent_.value(e, nullptr);
+}
 
 } // namespace brivane

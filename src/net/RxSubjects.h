@@ -20,11 +20,11 @@ public:
     RxSubjects& operator=(const RxSubjects&) = delete;
 
     // Push subjects (RxData).
-    Subject<RxData> TakeSeat, TakeCoin, UnSeat, Ready, TakeMore, GameStart, SeeCard, Look, Deal, MoveTurn, Fold,
-        Check, Raise, Call, AllIn, Bye, GameOver, Pausing, Paused, Started, GameEnd, Audit, UnAuditCD, Pass, UnPass,
-        Ending, Modify, Emoticon, StandUp, KickOut, ShowCard, Insurance, ToInsurance, Moretime, SomeOneSeeCard,
-        Expression, GamerState, NoTalking, ShowInsurance, RsyncInsurance, Award27, OffScore, MatchRank, RaiseBlind,
-        MatchLook, ToAddOn, ToRebuy, MTTMatch, CurrentRank, HalfBreak;
+    Subject<RxData> TakeSeat, TakeCoin, UnSeat, Ready, TakeMore, GameStart, SeeCard, Look, Deal, MoveTurn, Fold, Check,
+        Raise, Call, AllIn, Bye, GameOver, Pausing, Paused, Started, GameEnd, Audit, UnAuditCD, Pass, UnPass, Ending,
+        Modify, Emoticon, StandUp, KickOut, ShowCard, Insurance, ToInsurance, Moretime, SomeOneSeeCard, Expression,
+        GamerState, NoTalking, ShowInsurance, RsyncInsurance, Award27, OffScore, MatchRank, RaiseBlind, MatchLook,
+        ToAddOn, ToRebuy, MTTMatch, CurrentRank, HalfBreak;
 
     // Local subjects.
     Subject<int> ChangeVectorsByIndex;        ///< rotate seats so this seat is at the bottom

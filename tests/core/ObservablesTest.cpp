@@ -129,9 +129,13 @@ TEST(ObservableList, NotifiesWithIndicesAndIgnoresOutOfRange) {
     ObservableList<int> l;
     std::vector<std::string> log;
     DisposableGroup g;
-    g += l.ObserveAdd([&](const std::size_t& i, const int& v) { log.push_back("+" + std::to_string(i) + ":" + std::to_string(v)); });
-    g += l.ObserveRemove([&](const std::size_t& i, const int& v) { log.push_back("-" + std::to_string(i) + ":" + std::to_string(v)); });
-    g += l.ObserveReplace([&](const std::size_t& i, const int&, const int& v) { log.push_back("=" + std::to_string(i) + ":" + std::to_string(v)); });
+    g += l.ObserveAdd(
+        [&](const std::size_t& i, const int& v) { log.push_back("+" + std::to_string(i) + ":" + std::to_string(v)); });
+    g += l.ObserveRemove(
+        [&](const std::size_t& i, const int& v) { log.push_back("-" + std::to_string(i) + ":" + std::to_string(v)); });
+    g += l.ObserveReplace([&](const std::size_t& i, const int&, const int& v) {
+        log.push_back("=" + std::to_string(i) + ":" + std::to_string(v));
+    });
     g += l.ObserveReset([&] { log.push_back("reset"); });
     l.Add(10);
     l.Insert(0, 5);
@@ -147,9 +151,8 @@ TEST(CombineLatest, RunsAtOnceAndOnEitherChange) {
     ObservableValue<bool> a(false);
     ObservableValue<int> b(1);
     std::vector<std::string> seen;
-    auto d = CombineLatest<bool, int>(a, b, [&](const bool& x, const int& y) {
-        seen.push_back(std::to_string(x) + "," + std::to_string(y));
-    });
+    auto d = CombineLatest<bool, int>(
+        a, b, [&](const bool& x, const int& y) { seen.push_back(std::to_string(x) + "," + std::to_string(y)); });
     a.Set(true);
     b.Set(2);
     b.Set(2);

@@ -8,7 +8,9 @@ namespace {
 QStringList g_lines;
 _::LogSink g_previous = nullptr;
 
-void Capture(const QString& line) { g_lines.append(line); }
+void Capture(const QString& line) {
+    g_lines.append(line);
+}
 } // namespace
 
 LogCapture::LogCapture() {
@@ -21,7 +23,9 @@ LogCapture::~LogCapture() {
     g_lines.clear();
 }
 
-const QStringList& LogCapture::Lines() const { return g_lines; }
+const QStringList& LogCapture::Lines() const {
+    return g_lines;
+}
 
 bool LogCapture::Contains(const QString& needle) const {
     for (const auto& l : g_lines)
@@ -30,6 +34,8 @@ bool LogCapture::Contains(const QString& needle) const {
     return false;
 }
 
-void LogCapture::Clear() { g_lines.clear(); }
+void LogCapture::Clear() {
+    g_lines.clear();
+}
 
 } // namespace brivane::test
