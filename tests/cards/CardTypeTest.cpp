@@ -73,6 +73,7 @@ TEST(CardType, OnlyAnUnknownNonZeroCategoryIsLogged) {
 }
 
 TEST(CardType, OnlyKingThreeRoomsReadTheThreeCardTable) {
+    test::LogCapture quiet;
     for (const GameType type : kAllGameTypes) {
         SCOPED_TRACE(int(type));
         const bool kingThree = type == GameType::KingThree;
