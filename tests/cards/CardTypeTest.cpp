@@ -50,6 +50,7 @@ TEST(CardType, KingThreeTableNamesEveryCategoryWhateverTheLowBits) {
 }
 
 TEST(CardType, ValuesWithoutANamedCategoryNameNothing) {
+    test::LogCapture quiet;
     const NormalCardType normal;
     const KingThreeCardType kingThree;
     for (const int val : {0, 1, (1 << 20) - 1, 11 << 20, 0x7FFFFFFF, -1, INT_MIN}) {
