@@ -112,6 +112,40 @@ public:
     /// Timers owned by the reducers; cleared when the app pauses.
     DisposableGroup disposable;
 
+    /// Loads a room snapshot: the "args" of "look", or the "room" of "gamestart" with
+    /// `gameStart` true (then players with bets show them as freshly placed). Replaces every
+    /// seat: each old seat is removed and each new one added.
+    void byJson(const QJsonObject& json, bool gameStart);
+
+    /// The local user's seat, or -1 when `Uid` is empty or the user is not seated.
+    int MySeat() const;
+    /// The player at `index`, or a new empty Player (not stored) when the seat is free.
+    std::shared_ptr<Player> GetPlayer(int index) const;
+    /// The first seated player with `uid`, or a new empty Player (not stored).
+    std::shared_ptr<Player> FindPlayer(const QString& uid) const;
+    /// `FindPlayer(Uid)`.
+    std::shared_ptr<Player> GetMyPlayer() const { return FindPlayer(Uid); }
+    /// The seat of the first seated player with `uid`, or -1.
+    int FindPlayerIndex(const QString& uid) const;
+    /// True when `uid` is the local user (an empty uid is nobody).
+    bool IsMe(const QString& uid) const { return !uid.isEmpty() && uid == Uid; }
+
+    /// Calls Player::SetState on every seated player with `uid`; a state of 0 does nothing.
+    void setState(const QString& uid, int state, int cd);
+    /// Appends public cards of deal stage `state` (4 flop, 5 turn, 6 river). A flop replaces
+    /// the shown cards; a turn or river is dropped when its card is already shown.
+    void setPbCards(const QList<int>& list, int state);
+
+    /// Fetches the private remarks ("/user-remark-map") and publishes them on UserRemarkMap.
+    void LoadRemarkMap();
+    /// Applies the answer body of "/user-remark-map": a JSON object's "remark" object is
+    /// published on UserRemarkMap; anything else is logged and ignored.
+    void ApplyRemarkMapAnswer(const QString& body);
+    /// Sets (or, with an empty remark, removes) the remark of `uid` and publishes the map.
+    void SetRemarkMap(const QString& uid, const QString& remark);
+    /// The remark of `uid`, or `name` when there is none (or `uid` is empty).
+    QString GetRemarkOrName(const QString& uid, const QString& name) const;
+
     /// `BB` / 2 in integer division.
     int SB() const { return BB / 2; }
     /// True when `Type` is SNG or MTT.
@@ -121,6 +155,11 @@ public:
     static GameType string2GameType(const QString& text);
 
 private:
+    void ReadSettings(const QJsonObject& json, const QJsonObject& options);
+    void ReadMatchState(const QJsonObject& json, const QJsonObject& options);
+    void ReadPlayers(const QJsonObject& gamers, bool gameStart);
+
+    /// The reducers and the room clock, for the whole life of the instance.
     DisposableGroup subscriptions_;
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+namespace brivane {
+
+/// One player's result of a hand, an entry of the "scorelist" of "gameover".
+struct GameOverJson {
+    QList<int> cards;       ///< "cards": the cards shown
+    int prize = 0;          ///< "prize": chips won back
+    int chips = 0;          ///< "chips": chips put in
+    QString uid;            ///< "uid"
+    int seat = -1;          ///< "seat"
+    bool bury_card = false; ///< "bury_card" = 1
+    int maxFiveRank = 0;    ///< "maxFiveRank": rank value of the best hand
+
+    /// Reads a result object; missing keys read as neutral values.
+    static GameOverJson FromJson(const QJsonObject& o);
+    /// Net result of the hand: `prize` − `chips`.
+    int Gain() const { return prize - chips; }
+
+    bool operator==(const GameOverJson&) const = default;
+};
+
+} // namespace brivane

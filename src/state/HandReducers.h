@@ -1,0 +1,34 @@
+#pragma once
+
+#include "net/RxData.h"
+
+namespace brivane {
+
+class GameData;
+
+/// Reducers of the hand in progress: cards dealt and seen, actions, the result, and the
+/// app pause that cancels the deal's highlight timer.
+class HandReducers {
+public:
+    /// Seconds one public card takes to turn; the highlight waits for every card.
+    static constexpr int CardTurnMs = 300;
+    /// The highlight delay of a deal without three or more public cards.
+    static constexpr int HighlightDelayMs = 500;
+
+    /// "deal": pot, hole and public cards; the best-hand highlight after the cards turned.
+    static void OnDeal(GameData& data, const RxData& e);
+    /// The highlight delay of a deal of `publicCards` public cards, in milliseconds.
+    static int HighlightDelay(int publicCards);
+    /// "fold".
+    static void OnFold(GameData& data, const RxData& e);
+    /// "call", "check", "raise", "all_in": the action is named by the event.
+    static void OnBetAction(GameData& data, const RxData& e);
+    /// "seecard": a player's cards are revealed.
+    static void OnSeeCard(GameData& data, const RxData& e);
+    /// "gameover": every player's result, then the room's pots.
+    static void OnGameOver(GameData& data, const RxData& e);
+    /// The app is paused (true) or resumed (false).
+    static void OnGamePause(GameData& data, bool paused);
+};
+
+} // namespace brivane

@@ -1,0 +1,63 @@
+#include "state/Reducers.h"
+
+#include "core/Scheduler.h"
+#include "net/RxSubjects.h"
+#include "state/GameData.h"
+#include "state/HandReducers.h"
+#include "state/RoomReducers.h"
+#include "state/SeatReducers.h"
+
+#include <algorithm>
+
+namespace brivane {
+
+namespace {
+
+using Reducer = void (*)(GameData&, const RxData&);
+
+Disposable On(Subject<RxData>& subject, GameData& data, Reducer reducer) {
+    return subject.Subscribe([&data, reducer](const RxData& e) { reducer(data, e); });
+}
+
+} // namespace
+
+void Reducers::Subscribe(GameData& data, DisposableGroup& group) {
+    RxSubjects& rx = RxSubjects::Shared();
+    // The order is part of the contract: for one subject, the state sees an event before
+    // anything subscribed later (the views).
+    group += On(rx.TakeSeat, data, &SeatReducers::OnTakeSeat);
+    group += On(rx.Paused, data, &RoomReducers::OnPaused);
+    group += On(rx.Started, data, &RoomReducers::OnStarted);
+    group += On(rx.UnSeat, data, &SeatReducers::OnUnSeat);
+    group += On(rx.GameStart, data, &RoomReducers::OnGameStart);
+    group += On(rx.Look, data, &RoomReducers::OnLook);
+    group += On(rx.GameEnd, data, &RoomReducers::OnGameEnd);
+    group += On(rx.Deal, data, &HandReducers::OnDeal);
+    group += rx.GamePause.Subscribe([&data](const bool& paused) { HandReducers::OnGamePause(data, paused); });
+    group += On(rx.Ready, data, &SeatReducers::OnBankroll);
+    group += On(rx.TakeMore, data, &SeatReducers::OnBankroll);
+    group += On(rx.Pass, data, &SeatReducers::OnPass);
+    group += On(rx.Fold, data, &HandReducers::OnFold);
+    group += On(rx.Call, data, &HandReducers::OnBetAction);
+    group += On(rx.AllIn, data, &HandReducers::OnBetAction);
+    group += On(rx.Check, data, &HandReducers::OnBetAction);
+    group += On(rx.Raise, data, &HandReducers::OnBetAction);
+    group += On(rx.SeeCard, data, &HandReducers::OnSeeCard);
+    group += On(rx.GameOver, data, &HandReducers::OnGameOver);
+    group += On(rx.UnAuditCD, data, &SeatReducers::OnUnAuditCD);
+    group += On(rx.Audit, data, &RoomReducers::OnAudit);
+    group += Scheduler::Shared().Every(1000, [&data] { ClockTick(data); });
+    group += On(rx.GamerState, data, &SeatReducers::OnGamerState);
+    group += On(rx.RaiseBlind, data, &RoomReducers::OnRaiseBlind);
+    group += On(rx.CurrentRank, data, &RoomReducers::OnCurrentRank);
+    group += On(rx.NoTalking, data, &RoomReducers::OnNoTalking);
+    group += On(rx.HalfBreak, data, &RoomReducers::OnHalfBreak);
+}
+
+void Reducers::ClockTick(GameData& data) {
+    if (data.GameStarted.Value() && data.Paused.Value() > 0)
+        return;
+    data.LeftTime.OnNext(std::max(0, data.LeftTime.Value() - 1));
+}
+
+} // namespace brivane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "net/RxData.h"
+
+namespace brivane {
+
+class GameData;
+
+/// Reducers of the room as a whole: snapshots, start, pause and end, audits, the talk
+/// limit, and the tournament's blind level, rank and break.
+class RoomReducers {
+public:
+    /// "paused": the pause type.
+    static void OnPaused(GameData& data, const RxData& e);
+    /// "start": the owner started the game.
+    static void OnStarted(GameData& data, const RxData& e);
+    /// "gamestart": a hand begins; its "room" is a snapshot.
+    static void OnGameStart(GameData& data, const RxData& e);
+    /// "look": the room snapshot.
+    static void OnLook(GameData& data, const RxData& e);
+    /// "game_end": the room has ended.
+    static void OnGameEnd(GameData& data, const RxData& e);
+    /// "un_audit": buy-in requests waiting for the owner.
+    static void OnAudit(GameData& data, const RxData& e);
+    /// "raise_blind".
+    static void OnRaiseBlind(GameData& data, const RxData& e);
+    /// "current_rank".
+    static void OnCurrentRank(GameData& data, const RxData& e);
+    /// "notalking": the local user's talk limit.
+    static void OnNoTalking(GameData& data, const RxData& e);
+    /// "half_break": the tournament's break begins.
+    static void OnHalfBreak(GameData& data, const RxData& e);
+};
+
+} // namespace brivane
