@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+/// The C++ side of the embedding host's C interface (brivane/host.h): what the host
+/// registered, and the delivery of its messages on the UI thread.
+namespace brivane::HostAbi {
+
+/// Calls the host's command callback with a host method name and a JSON array text of
+/// arguments; false when the host registered none.
+bool DeliverCommand(const char* method, const char* argsJson);
+/// The answer of the host's power function, or -1 when none is registered.
+int AskPower();
+/// Hands a host message to `External` (on the UI thread); a message that arrives before
+/// the receiver exists is logged and dropped.
+void DeliverMessage(const QString& name, const QString& arg);
+
+} // namespace brivane::HostAbi

@@ -1,0 +1,296 @@
+#include "net/Connect.h"
+
+#include "core/CShapeExtensions.h"
+#include "core/Log.h"
+#include "core/Scheduler.h"
+#include "net/IUserNotice.h"
+#include "net/LogMask.h"
+#include "net/RxSubjects.h"
+#include "net/Version.h"
+#include "state/GameData.h"
+
+#include <QNetworkProxy>
+
+using namespace brivane::CShapeExtensions;
+
+namespace brivane {
+
+namespace {
+
+constexpr int kErrConflict = 403;
+constexpr int kErrNoRoom = 406;
+constexpr int kErrLimited = 1301;
+constexpr int kErrAuditing = 1302;
+
+const QString kToastLoginFailed = QStringLiteral("登录校验失败~");
+const QString kToastLoginTimeout = QStringLiteral("连接服务器超时，请稍后再试~");
+const QString kToastNoRoomAnswer = QStringLiteral("牌局不存在！");
+const QString kToastAuditing = QStringLiteral("您已申请进入，请等待审核");
+const QString kToastLimited = QStringLiteral("您被房主限制进入牌局");
+const QString kToastNoRoomEntry = QStringLiteral("牌局不存在");
+
+// Without a notice service (a host that shows nothing) the message still reaches the log.
+void ToastThenExit(const QString& msg) {
+    if (IUserNotice::HasShared())
+        IUserNotice::Shared().ToastThenExit(msg);
+    else
+        _::Log(QStringLiteral("Brivane: 无提示服务，丢弃提示 ") + msg);
+}
+
+void ApplyProxy(const QString& proxy) {
+    const QUrl url(proxy);
+    if (!url.isValid() || url.host().isEmpty()) {
+        _::Log(QStringLiteral("Brivane: 代理地址无效，不使用代理"));
+        return;
+    }
+    const bool socks = url.scheme().startsWith(QLatin1String("socks"), Qt::CaseInsensitive);
+    QNetworkProxy p(socks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, url.host(),
+                    static_cast<quint16>(url.port(socks ? 1080 : 8080)), url.userName(), url.password());
+    QNetworkProxy::setApplicationProxy(p);
+    _::Log(QStringLiteral("Brivane: Proxy=") + url.host() + QLatin1Char(':') + QString::number(p.port()));
+}
+
+} // namespace
+
+Connect::Owner::Owner(SocketFactory factory) : factory_(std::move(factory)) {}
+
+Connect::Owner::~Owner() {
+    scope_.reset();
+    session_.reset();
+}
+
+Connect::Connect(std::unique_ptr<ISocket> socket) : socket_(std::move(socket)) {}
+
+Connect::~Connect() {
+    if (socket_) {
+        socket_->OffAll();
+        socket_->Close();
+    }
+}
+
+void Connect::Setup() {
+    const auto& gd = GameData::Shared();
+    if (gd.Sid.isEmpty() || (gd.MatchID.isEmpty() && gd.Room.Value().isEmpty()))
+        return;
+    if (!HasShared()) {
+        auto& owner = Owner::Shared();
+        if (!Proxy.isEmpty())
+            ApplyProxy(Proxy);
+        owner.session_ = std::make_unique<Connect>(owner.factory_(QUrl(Domain + QStringLiteral("/socket.io/"))));
+        owner.scope_ = std::make_unique<SharedInstance<Connect>::Scope>(*owner.session_);
+        _::Log(QStringLiteral("Brivane: Socket URL=") + Domain);
+    }
+    Shared().Open();
+}
+
+void Connect::Open() {
+    socket_->OffAll();
+    socket_->On(QStringLiteral("connect"), [this](const QJsonArray&) { OnConnect(); });
+    for (const char* e : {"connecting", "reconnecting", "reconnect_attempt", "reconnect_failed"})
+        socket_->On(QLatin1String(e), [this](const QJsonArray&) { OnConnectionLost(); });
+    socket_->On(QStringLiteral("push"), [this](const QJsonArray& args) { dispatcher_.OnPush(args); });
+    socket_->On(QStringLiteral("rpc_ret"), [this](const QJsonArray& args) { OnAnswer(args); });
+    socket_->Open();
+}
+
+void Connect::OnConnect() {
+    _::Log(QStringLiteral("Brivane: 连接建立成功，执行login逻辑……"));
+    logining_ = false;
+    QJsonObject json{{"f", "login"}, {"args", QJsonObject{{"sid", GameData::Shared().Sid}}}};
+    const bool sent = Send(
+        json, [this](const QJsonObject& ret, int err) { OnLoginAnswer(ret, err); },
+        [this] {
+            logining_ = false;
+            ToastThenExit(kToastLoginTimeout);
+        },
+        kTimeoutSeconds);
+    // Only a login that went out blocks the other calls: a refused one would block them
+    // until the next connect.
+    if (sent)
+        logining_ = true;
+}
+
+void Connect::OnLoginAnswer(const QJsonObject& ret, int err) {
+    logining_ = false;
+    if (err != 0) {
+        ToastThenExit(kToastLoginFailed);
+        return;
+    }
+    _::Log(QStringLiteral("Brivane: 登陆成功，准备进入房间……"));
+    SaveUser(ret);
+    EnterGame();
+}
+
+void Connect::SaveUser(const QJsonObject& ret) {
+    auto& gd = GameData::Shared();
+    const QJsonObject profile = Dict(ret, u"profile");
+    gd.Uid = String(profile, u"uid");
+    gd.Name = String(profile, u"name");
+    gd.Avatar = String(profile, u"avatar");
+    gd.Pin = String(Dict(ret, u"token"), u"pin");
+}
+
+void Connect::OnConnectionLost() {
+    connectDisposa_ = Scheduler::Shared().After(kOverlayDelayMs, [] { RxSubjects::Shared().Connecting.OnNext(true); });
+}
+
+void Connect::EnterGame(Callback cb) {
+    const auto& gd = GameData::Shared();
+    if (gd.GameEnd)
+        return;
+    QJsonObject args;
+    if (!gd.IsMatchState || gd.MatchID.isEmpty())
+        args.insert("roomid", gd.Room.Value());
+    else
+        args.insert("matchid", gd.MatchID);
+    args.insert("ver", AppVersion());
+    args.insert("club_id", gd.ClubID);
+    Send(
+        QJsonObject{{"f", "entergame"}, {"args", args}},
+        [this, cb = std::move(cb)](const QJsonObject& ret, int err) { OnEntryAnswer(ret, err, cb); }, [] {},
+        kTimeoutSeconds);
+}
+
+void Connect::OnEntryAnswer(const QJsonObject&, int err, const Callback& cb) {
+    _::Log(QStringLiteral("Brivane: 进入房间逻辑执行完毕"));
+    if (err == 0)
+        GameData::Shared().LoadRemarkMap();
+    if (err == kErrAuditing)
+        ToastThenExit(kToastAuditing);
+    else if (err == kErrLimited)
+        ToastThenExit(kToastLimited);
+    else if (err != 0)
+        ToastThenExit(kToastNoRoomEntry);
+    connectDisposa_.Dispose();
+    RxSubjects::Shared().Connecting.OnNext(false);
+    if (err == 0 && cb)
+        cb();
+}
+
+void Connect::Enter(const QString& roomId, Callback cb) {
+    auto& gd = GameData::Shared();
+    gd.Room.Set(roomId);
+    gd.IsMatchState = false;
+    EnterGame(std::move(cb));
+}
+
+void Connect::Emit(QJsonObject json, AnswerHandler success, ErrorHandler error, int timeoutSeconds) {
+    Send(std::move(json), std::move(success), std::move(error), timeoutSeconds);
+}
+
+void Connect::Emit(QJsonObject json, RetHandler success, ErrorHandler error, int timeoutSeconds) {
+    AnswerHandler forward;
+    if (success)
+        forward = [success = std::move(success)](const QJsonObject& ret, int) { success(ret); };
+    Send(std::move(json), std::move(forward), std::move(error), timeoutSeconds);
+}
+
+void Connect::Emit(const QString& rpc, const QJsonValue& args, RetHandler success, ErrorHandler error,
+                   int timeoutSeconds) {
+    Emit(QJsonObject{{"f", rpc}, {"args", args}}, std::move(success), std::move(error), timeoutSeconds);
+}
+
+void Connect::Emit(QJsonObject json) {
+    Emit(std::move(json), RetHandler([](const QJsonObject&) {}), {});
+}
+
+bool Connect::Send(QJsonObject json, AnswerHandler success, ErrorHandler error, int timeoutSeconds) {
+    const auto& gd = GameData::Shared();
+    if (socket_->GetState() != ISocket::State::Open || gd.Sid.isEmpty() || logining_) {
+        _::Log(QStringLiteral("Brivane: 拒绝发送 ") + String(json, u"f"));
+        if (error)
+            error();
+        return false;
+    }
+    const int seq = ++seq_;
+    json.insert("seq", seq);
+    json.insert("pin", gd.Pin);
+    json.insert("uid", gd.Uid);
+    json.insert("ver", AppVersion());
+    _::Log(QStringLiteral("Brivane: rpc ") + Masked(json));
+    socket_->Emit(QStringLiteral("rpc"), QJsonArray{json});
+    if (success)
+        successCallbacks_[seq] = [this, seq, success = std::move(success)](const QJsonObject& ret, int err) {
+            timers_.erase(seq);
+            successCallbacks_.erase(seq);
+            success(ret, err);
+        };
+    timers_[seq] =
+        Scheduler::Shared().After(timeoutSeconds * 1000, [this, seq, error = std::move(error)] { Expire(seq, error); });
+    return true;
+}
+
+void Connect::Expire(int seq, const ErrorHandler& error) {
+    successCallbacks_.erase(seq);
+    timers_.erase(seq);
+    if (error)
+        error();
+}
+
+void Connect::OnAnswer(const QJsonArray& args) {
+    if (args.isEmpty() || !args.first().isObject()) {
+        _::Log(QStringLiteral("Brivane: 无法识别的应答，已忽略"));
+        return;
+    }
+    const QJsonObject answer = args.first().toObject();
+    auto& gd = GameData::Shared();
+    const QString roomid = String(answer, u"roomid");
+    if (!roomid.isEmpty() && roomid != gd.Room.Value()) {
+        _::Log(QStringLiteral("Brivane: 应答房间ID不一致，已忽略 seq=") + String(answer, u"seq"));
+        return;
+    }
+    const QJsonObject ret = Dict(answer, u"ret");
+    if (ret.contains(QLatin1String("cmds")))
+        gd.MyCmd.SetCmd(Dict(ret, u"cmds"));
+    if (ret.contains(QLatin1String("coins")))
+        gd.Coins = Int(ret, u"coins");
+    const int err = Int(answer, u"err");
+    if (err == kErrNoRoom && !(IUserNotice::HasShared() && IUserNotice::Shared().MatchResultOpen())) {
+        ToastThenExit(kToastNoRoomAnswer);
+        return;
+    }
+    if (err == kErrConflict) {
+        if (IUserNotice::HasShared())
+            IUserNotice::Shared().ConflictAlert();
+        else
+            _::Log(QStringLiteral("Brivane: 登录已过期，请重新登录"));
+        return;
+    }
+    const auto it = successCallbacks_.find(Int(answer, u"seq"));
+    if (it == successCallbacks_.end())
+        return;
+    // A copy: the handler removes its own entry.
+    const AnswerHandler handler = it->second;
+    handler(ret, err);
+}
+
+void Connect::Close(Callback callback) {
+    const int id = ++closeCount_;
+    auto done = std::make_shared<bool>(false);
+    auto finish = [this, id, done, callback = std::move(callback)] {
+        if (*done)
+            return;
+        *done = true;
+        closeTimers_.erase(id);
+        if (callback)
+            callback();
+        socket_->OffAll();
+        socket_->Close();
+    };
+    closeTimers_[id] = Scheduler::Shared().After(kCloseLimitMs, finish);
+    if (socket_->GetState() == ISocket::State::Open)
+        Emit(QJsonObject{{"f", "exit"}}, RetHandler([finish](const QJsonObject&) { finish(); }), {});
+    else
+        finish();
+}
+
+void Connect::CloseImmediate() {
+    socket_->OffAll();
+    socket_->Close();
+}
+
+bool Connect::IsClosed() const {
+    return socket_->GetState() == ISocket::State::Closed;
+}
+
+} // namespace brivane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QString>
+
+#include <functional>
+
+namespace brivane {
+
+/// The Socket.IO session as the table's session sees it: the root-namespace socket of one
+/// manager, which reconnects by itself. Events, both the server's and the manager's own
+/// ("connect", "connecting", "reconnecting", "reconnect_attempt", "reconnect_failed"), reach
+/// the handlers registered with On, on the UI thread.
+class ISocket {
+public:
+    enum class State { Closed, Opening, Open, Reconnecting };
+    using Handler = std::function<void(const QJsonArray& args)>;
+
+    virtual ~ISocket() = default;
+
+    virtual State GetState() const = 0;
+    /// Adds a handler of `event` (several per event run in registration order).
+    virtual void On(const QString& event, Handler handler) = 0;
+    /// Removes every handler; safe from inside a handler.
+    virtual void OffAll() = 0;
+    /// Sends the event `event` with `args` (only meaningful while Open).
+    virtual void Emit(const QString& event, const QJsonArray& args) = 0;
+    /// Opens the manager; does something only when Closed or Reconnecting.
+    virtual void Open() = 0;
+    /// Closes the manager (no reconnection until the next Open); safe from inside a handler.
+    virtual void Close() = 0;
+};
+
+} // namespace brivane

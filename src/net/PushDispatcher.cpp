@@ -1,0 +1,62 @@
+#include "net/PushDispatcher.h"
+
+#include "core/CShapeExtensions.h"
+#include "core/Log.h"
+#include "host/Commander.h"
+#include "net/LogMask.h"
+#include "net/RxSubjects.h"
+#include "state/GameData.h"
+
+using namespace brivane::CShapeExtensions;
+
+namespace brivane {
+
+namespace {
+
+bool IsEntrySnapshot(const QString& e, const QJsonObject& args) {
+    return e == QLatin1String("look") && Int(args, u"is_enter_look") == 1;
+}
+
+// The entry snapshot names the room (a tournament table becomes known only here).
+void TakeRoomFromEntrySnapshot(const QString& roomid, const QJsonObject& args) {
+    auto& gd = GameData::Shared();
+    gd.MatchID = String(Dict(args, u"options"), u"matchid");
+    gd.Room.Set(roomid);
+    if (!gd.MatchID.isEmpty())
+        Commander::Shared().InitHx(roomid);
+}
+
+} // namespace
+
+void PushDispatcher::OnPush(const QJsonArray& socketArgs) {
+    if (socketArgs.isEmpty() || !socketArgs.first().isObject()) {
+        _::Log(QStringLiteral("Brivane: 无法识别的推送，已忽略"));
+        return;
+    }
+    const QJsonObject push = socketArgs.first().toObject();
+    const QString e = String(push, u"e");
+    const QString roomid = String(push, u"roomid");
+    const QJsonObject args = Dict(push, u"args");
+    auto& gd = GameData::Shared();
+    _::Log(QStringLiteral("接收事件：e=") + e + QStringLiteral(";Room=") + gd.Room.Value() + QStringLiteral(";json=") +
+           Masked(push));
+
+    if (IsEntrySnapshot(e, args)) {
+        TakeRoomFromEntrySnapshot(roomid, args);
+    } else if (!roomid.isEmpty() && roomid != gd.Room.Value()) {
+        _::Log(QStringLiteral("收到异常包,房间ID不一致"));
+        return;
+    }
+    if (args.contains(QLatin1String("cmds")))
+        gd.MyCmd.SetCmd(Dict(args, u"cmds"));
+    if (e.isEmpty())
+        return;
+    const RxData data{args, e};
+    if (e == QLatin1String("prompt"))
+        gd.MyCmd.SetCmd(args);
+    _::Log(QStringLiteral("执行事件:") + e);
+    if (auto* subject = RxSubjects::Shared().ForEvent(e))
+        subject->OnNext(data);
+}
+
+} // namespace brivane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonArray>
+
+namespace brivane {
+
+/// The handler of the Socket.IO event "push" {"e", "roomid", "args"}: checks the room
+/// (the entry snapshot, "look" with "is_enter_look" 1, defines it), applies "cmds" and
+/// "prompt" to `GameData::MyCmd`, logs, and publishes the event on its subject of
+/// `RxSubjects` ("all_in" on Raise). Unknown and foreign-room events are logged and dropped.
+class PushDispatcher {
+public:
+    /// `socketArgs`: the event's argument list; its first element is the push object.
+    void OnPush(const QJsonArray& socketArgs);
+};
+
+} // namespace brivane
