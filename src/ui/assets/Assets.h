@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace brivane {
+
+/// Where the table's built-in artwork and sounds live. Everything is packed into the resources
+/// under ":/brivane/assets/" (QML: "qrc:/brivane/assets/"):
+///   cards/<scheme>/<index>.svg  card faces, scheme "classic" | "fourcolor" | "colorblock", index 0..51
+///   cards/back.svg, cards/face.svg, cards/highlight.svg, cards/darken.svg, cards/slot.svg,
+///   cards/mini_back.svg, cards/figures/figure_<0..11>.svg
+///   glyphs/<name>.svg           one-colour icon glyphs ("poker_1".."poker_13", "pattern_0".."pattern_3",
+///                               game types "king_three", "mtt", "sng", "omaha", "six_plus", ...)
+///   icons/<game type>.svg       full-colour game-type badges
+///   table/table.svg, table/table_green.svg, table/dealer.svg, table/pot_bg.svg, table/logo.svg
+///   chips/chip_<denomination>.svg, seat/*.svg, buttons/*.svg
+///   sounds/<name>.wav           16-bit PCM, 44.1 kHz, one per sound name the program plays
+class Assets {
+public:
+    /// The resource folder of every asset, with a trailing slash.
+    static constexpr const char* kRoot = ":/brivane/assets/";
+
+    /// "qrc:/brivane/assets/" + relPath, for QML sources and sound players.
+    static QUrl Url(const QString& relPath);
+    /// ":/brivane/assets/" + relPath, for QFile, QImage and QSvgRenderer.
+    static QString Path(const QString& relPath);
+    /// True when the resources hold relPath.
+    static bool Exists(const QString& relPath);
+
+    /// The clip of a sound name played by the program ("fapai_1" → sounds/fapai_1.wav); an empty
+    /// URL, with a log line, for a name that has no clip.
+    static QUrl SoundUrl(const QString& name);
+    /// Every sound name that has a clip.
+    static QStringList SoundNames();
+
+    /// The face of display index 0..51 in colour scheme 0..2 (the card-colour setting). An empty URL
+    /// for an index or scheme outside those ranges: the caller keeps what it shows.
+    static QUrl CardFaceUrl(int displayIndex, int scheme);
+    static QUrl CardBackUrl();
+    /// Figures[i], i = display block × 3 + (0 jack, 1 queen, 2 king); empty outside 0..11.
+    static QUrl FigureUrl(int figureIndex);
+    /// The folder name of a colour scheme ("classic", "fourcolor", "colorblock"); empty when unknown.
+    static QString SchemeFolder(int scheme);
+
+    /// The glyph of that name, compared without regard to letter case; an empty URL with a log line
+    /// naming the icon when there is none.
+    static QUrl GlyphUrl(const QString& name);
+    /// Every glyph name, lower case.
+    static QStringList GlyphNames();
+
+    /// The table picture of the table-background setting: "table" for 0, "table_green" otherwise.
+    static QUrl TableUrl(int tableSprite);
+    /// The chip picture of the largest denomination not above the amount (the smallest for less).
+    static QUrl ChipUrl(qint64 amount);
+    /// The chip denominations that have a picture, ascending.
+    static const QList<int>& ChipDenominations();
+
+    /// Renders an SVG asset at `size` (its own size when empty). With a valid `tint`, every drawn
+    /// pixel takes that colour and keeps its coverage, which is how one-colour glyphs are coloured.
+    /// A null image, with a log line, when the asset is missing or not a valid SVG.
+    static QImage RenderSvg(const QString& relPath, QSize size = {}, const QColor& tint = {});
+};
+
+} // namespace brivane

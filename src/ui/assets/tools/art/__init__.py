@@ -1,0 +1,1 @@
+"""Generators of the table's vector artwork (SVG)."""
