@@ -4,6 +4,7 @@
 #include "core/Log.h"
 
 #include <QJsonDocument>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -58,9 +59,10 @@ bool IsAbsent(const QJsonValue& v) {
 template <typename Integer> std::optional<Integer> NumberToInteger(const QJsonValue& v) {
     constexpr auto kMin = std::numeric_limits<Integer>::min();
     constexpr auto kMax = std::numeric_limits<Integer>::max();
-    // Whole numbers are taken as the parser stored them, so 64-bit ids keep every digit.
-    const qint64 whole = v.toInteger(0);
-    if (whole == v.toInteger(1)) {
+    // Integers the parser kept exact are taken as they are, so 64-bit ids keep every digit.
+    const QVariant stored = v.toVariant();
+    if (stored.typeId() == QMetaType::LongLong) {
+        const qint64 whole = stored.toLongLong();
         if (whole < kMin || whole > kMax)
             return std::nullopt;
         return static_cast<Integer>(whole);
@@ -109,12 +111,12 @@ float ConvertFloat(const QJsonValue& v, const Origin& origin) {
     case QJsonValue::Bool:
         return v.toBool() ? 1.0f : 0.0f;
     case QJsonValue::Double:
-        return static_cast<float>(v.toDouble());
+        return _::NarrowToFloat(v.toDouble());
     case QJsonValue::String: {
         bool ok = false;
         const double parsed = v.toString().toDouble(&ok);
         if (ok && std::isfinite(parsed))
-            return static_cast<float>(parsed);
+            return _::NarrowToFloat(parsed);
         break;
     }
     default:
@@ -290,7 +292,7 @@ QString Serialize(const QJsonArray& a) {
 }
 
 int StepValue(double value, int step) {
-    const float v = static_cast<float>(value);
+    const float v = _::NarrowToFloat(value);
     if (!(v > 0))
         return 0;
     if (step <= 0)

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace brivane::_ {
@@ -108,6 +109,18 @@ QString GeneralNumber(double value, int maxDigits) {
     return text;
 }
 
+float NarrowToFloat(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax || value < -kMax) {
+        // Values that still round to the largest float stay finite, as in IEEE narrowing.
+        const double halfUlp = std::ldexp(1.0, std::numeric_limits<float>::max_exponent - 25);
+        if (std::fabs(value) < kMax + halfUlp)
+            return value > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
+}
+
 double RoundHalfEven(double value) {
     if (!std::isfinite(value))
         return value;
@@ -173,7 +186,7 @@ QString Num2CnDigit(float num, bool symbol) {
 }
 
 QString Num2CnDigit(double num, bool symbol) {
-    return ToCnDigit(static_cast<float>(num), symbol);
+    return ToCnDigit(NarrowToFloat(num), symbol);
 }
 
 QString Num2CnDigit(const QJsonValue& num, bool symbol) {
@@ -181,7 +194,7 @@ QString Num2CnDigit(const QJsonValue& num, bool symbol) {
 }
 
 QString Diamond2CnDigit(std::int64_t num) {
-    return ToCnDigit(static_cast<float>(static_cast<double>(num) / 100.0), false);
+    return ToCnDigit(NarrowToFloat(static_cast<double>(num) / 100.0), false);
 }
 
 QString Coin2Diamond(std::int64_t num) {

@@ -22,6 +22,10 @@ namespace brivane::_ {
 /// `maxDigits` 15 is the form of every 64-bit number text, 7 of every 32-bit one.
 QString GeneralNumber(double value, int maxDigits);
 
+/// `value` as a 32-bit float, nearest representable value; beyond the float range it is the
+/// infinity of its sign (never undefined behaviour).
+float NarrowToFloat(double value);
+
 /// `value` rounded to the nearest integer, halves to the even neighbour (2.5 → 2, 3.5 → 4).
 double RoundHalfEven(double value);
 
