@@ -227,6 +227,15 @@ class Hand {
     return { event };
   }
 
+  /** A player leaves out of turn: folded, and the turn ends if nobody else is left to act. */
+  foldOutOfTurn(seat) {
+    const p = this.player(seat);
+    if (!p || p.folded || this.result) return;
+    p.folded = true;
+    p.lastAct = 'fold';
+    if (this.actorSeat >= 0 && this.roundComplete()) this.actorSeat = -1;
+  }
+
   raiseTo(total) {
     const size = total - this.currentBet;
     // Only a full raise moves the minimum; a short all-in does not re-open the betting.

@@ -1,0 +1,165 @@
+'use strict';
+
+const { parseCards } = require('./cards');
+
+// The test control interface under /__control/: inject pushes, shape the next RPC answers,
+// drop connections, pause the dealer, stack the next deck and read the room state.
+// Only served when the server was started with --control, and only to loopback peers.
+
+const PREFIX = '/__control/';
+const MAX_BODY = 256 * 1024;
+
+function isLoopback(address) {
+  return address === '::1' || /^(::ffff:)?127\./.test(address || '');
+}
+
+function readJson(req) {
+  return new Promise((resolve, reject) => {
+    let size = 0;
+    const chunks = [];
+    req.on('data', (c) => {
+      size += c.length;
+      if (size > MAX_BODY) {
+        reject(new Error('body too large'));
+        req.destroy();
+      } else chunks.push(c);
+    });
+    req.on('end', () => {
+      const text = Buffer.concat(chunks).toString('utf8');
+      try {
+        resolve(text ? JSON.parse(text) : {});
+      } catch {
+        reject(new Error('body is not JSON'));
+      }
+    });
+    req.on('error', reject);
+  });
+}
+
+function cardsOf(value) {
+  if (Array.isArray(value)) return value.map(Number);
+  return parseCards(String(value));
+}
+
+/** Rules for the next answers of named RPCs. */
+class RpcOverrides {
+  constructor() {
+    this.rules = [];
+  }
+
+  add({ f, err, withhold = false, uid = '', times = 1 }) {
+    if (typeof f !== 'string' || !f) throw new Error('"f" names the RPC');
+    if (err === undefined && !withhold) throw new Error('give "err" or "withhold"');
+    if (err !== undefined && !Number.isInteger(err)) throw new Error('"err" is an integer');
+    const rule = { f, err, withhold: Boolean(withhold), uid: String(uid || ''), times: Number(times) || 1 };
+    this.rules.push(rule);
+    return rule;
+  }
+
+  /** The rule for this call, consumed once; undefined when none applies. */
+  take(f, uid) {
+    const i = this.rules.findIndex((r) => r.f === f && (!r.uid || r.uid === uid));
+    if (i < 0) return undefined;
+    const rule = this.rules[i];
+    rule.times -= 1;
+    if (rule.times <= 0) this.rules.splice(i, 1);
+    return rule;
+  }
+
+  clear() {
+    this.rules = [];
+  }
+}
+
+function createControl({ rooms, server, log }) {
+  const overrides = new RpcOverrides();
+
+  function roomOf(body) {
+    const id = body.roomid || [...rooms.keys()][0];
+    const room = rooms.get(String(id));
+    if (!room) throw new Error(`no room ${id}`);
+    return room;
+  }
+
+  function state(room) {
+    const hand = room.dealer.handInPlay();
+    return {
+      roomid: room.id,
+      phase: room.dealer.phase,
+      paused: room.dealer.paused,
+      ended: room.ended,
+      handid: room.dealer.handId,
+      dealer_seat: hand ? hand.dealerSeat : -1,
+      actor_seat: hand ? hand.actorSeat : -1,
+      board: hand ? [...hand.board] : [],
+      seats: room.seats.map((s) =>
+        s ? { seat: s.index, uid: s.uid, name: s.user.name, state: s.state, bot: room.bots.has(s.uid) } : null,
+      ),
+      accounts: Object.fromEntries(room.accounts),
+      members: [...room.members.keys()],
+      chips: room.chipCount(),
+    };
+  }
+
+  const routes = {
+    'POST push': (body) => {
+      if (typeof body.e !== 'string' && body.payload === undefined) throw new Error('"e" names the event');
+      const payload = body.payload !== undefined ? body.payload : undefined;
+      const delivered = server.injectPush({
+        uid: body.uid ? String(body.uid) : '',
+        roomid: body.roomid ? String(body.roomid) : '',
+        e: body.e,
+        args: body.args || {},
+        payload,
+      });
+      return { delivered };
+    },
+    'POST rpc': (body) => ({ rule: overrides.add(body) }),
+    'GET rpc': () => ({ rules: overrides.rules }),
+    'DELETE rpc': () => {
+      overrides.clear();
+      return { rules: [] };
+    },
+    'POST drop': (body) => {
+      if (!body.uid) throw new Error('"uid" names the user to drop');
+      return { dropped: server.dropUser(String(body.uid), body.mode === 'disconnect' ? 'disconnect' : 'transport') };
+    },
+    'POST pause': (body) => {
+      const room = roomOf(body);
+      room.dealer.setPaused(body.paused !== false);
+      return { paused: room.dealer.paused };
+    },
+    'POST deck': (body) => {
+      const room = roomOf(body);
+      const hole = {};
+      for (const [seat, cards] of Object.entries(body.hole || {})) hole[Number(seat)] = cardsOf(cards);
+      room.dealer.presetDeck = { hole, board: body.board ? cardsOf(body.board) : [] };
+      return { preset: room.dealer.presetDeck };
+    },
+    'GET state': (body) => state(roomOf(body)),
+  };
+
+  /** Handle a request under /__control/; resolves to the status sent. */
+  async function handle(req, res, url) {
+    const reply = (status, body) => {
+      res.writeHead(status, { 'content-type': 'application/json; charset=utf-8' });
+      res.end(JSON.stringify(body));
+      return status;
+    };
+    if (!isLoopback(req.socket.remoteAddress)) return reply(403, { error: 'loopback only' });
+    const route = routes[`${req.method} ${url.pathname.slice(PREFIX.length)}`];
+    if (!route) return reply(404, { error: 'no such control' });
+    try {
+      const body = req.method === 'GET' ? Object.fromEntries(url.searchParams) : await readJson(req);
+      const out = route(body);
+      log.info('control', { path: url.pathname, body, out });
+      return reply(200, out);
+    } catch (e) {
+      return reply(400, { error: e.message });
+    }
+  }
+
+  return { handle, overrides, PREFIX };
+}
+
+module.exports = { createControl, RpcOverrides, isLoopback };

@@ -1,0 +1,117 @@
+'use strict';
+
+// The REST API the table reads beside the socket: private remarks, the partner check and
+// the tournament pages. The session is the "connect.sid" cookie (the host's session id).
+
+const MAX_BODY = 64 * 1024;
+
+function readCookie(req, name) {
+  const header = req.headers.cookie || '';
+  for (const part of header.split(';')) {
+    const i = part.indexOf('=');
+    if (i < 0) continue;
+    if (part.slice(0, i).trim() === name) {
+      try {
+        return decodeURIComponent(part.slice(i + 1).trim());
+      } catch {
+        return part.slice(i + 1).trim();
+      }
+    }
+  }
+  return '';
+}
+
+function readForm(req) {
+  return new Promise((resolve, reject) => {
+    let size = 0;
+    const chunks = [];
+    req.on('data', (c) => {
+      size += c.length;
+      if (size > MAX_BODY) {
+        reject(new Error('body too large'));
+        req.destroy();
+      } else chunks.push(c);
+    });
+    req.on('end', () => resolve(new URLSearchParams(Buffer.concat(chunks).toString('utf8'))));
+    req.on('error', reject);
+  });
+}
+
+function send(res, status, body) {
+  const text = JSON.stringify(body);
+  res.writeHead(status, { 'content-type': 'application/json; charset=utf-8' });
+  res.end(text);
+  return status;
+}
+
+function createRest({ sessions, rooms, checkFee = 100 }) {
+  const remarks = new Map(); // uid -> { targetUid: remark }
+  const checked = new Set(); // "room|a|b" pairs already looked at
+
+  function partnerEntry(room, uid) {
+    const user = sessions.user(uid);
+    const acc = room ? room.accounts.get(uid) : null;
+    const profit = acc ? room.tableBankroll(uid) - acc.takecoin : 0;
+    return {
+      _id: uid,
+      username: user ? user.name : '',
+      avatar: user ? user.avatar : '',
+      recent_room_count: acc ? 1 : 0,
+      recent_room_profit: profit,
+      total_count: acc ? 1 : 0,
+      total_room_profit: profit,
+    };
+  }
+
+  const routes = {
+    'GET /user-remark-map': (user) => ({ remark: { ...(remarks.get(user.uid) || {}) } }),
+    'GET /post-fee': () => ({ checkFee }),
+    'GET /check-partner': (user, q) => {
+      const room = rooms.get(q.get('room_id') || '');
+      const a = q.get('a_uid') || '';
+      const b = q.get('b_uid') || '';
+      checked.add(`${q.get('room_id')}|${a}|${b}`);
+      return { users: [partnerEntry(room, a), partnerEntry(room, b)] };
+    },
+    'GET /has-checked': (user, q) => ({
+      has: checked.has(`${q.get('room_id')}|${q.get('a_uid')}|${q.get('b_uid')}`) ? 1 : 0,
+    }),
+    'POST /remark': (user, q) => {
+      const target = q.get('user_id') || '';
+      const text = q.get('remark') || '';
+      if (!target) return { status: 400, body: { err: 1000 } };
+      const map = remarks.get(user.uid) || {};
+      if (text) map[target] = text;
+      else delete map[target];
+      remarks.set(user.uid, map);
+      return {};
+    },
+  };
+
+  /** Handle a request; resolves to the status sent. */
+  async function handle(req, res, url) {
+    const user = sessions.login(readCookie(req, 'connect.sid'));
+    if (url.pathname.startsWith('/match')) {
+      // Tournaments are not run here; their pages get an empty answer.
+      return send(res, 404, {});
+    }
+    const route = routes[`${req.method} ${url.pathname}`];
+    if (!route) return send(res, 404, { err: 404 });
+    if (!user) return send(res, 401, { err: 403 });
+    let query = url.searchParams;
+    if (req.method === 'POST') {
+      try {
+        query = await readForm(req);
+      } catch {
+        return send(res, 413, { err: 1000 });
+      }
+    }
+    const out = route(user, query);
+    if (out && out.status) return send(res, out.status, out.body);
+    return send(res, 200, out);
+  }
+
+  return { handle, remarks };
+}
+
+module.exports = { createRest, readCookie };

@@ -1,0 +1,377 @@
+'use strict';
+
+const { Dealer } = require('./dealer');
+const { Bot, BOT_NAMES } = require('./bots');
+const { createRng } = require('./rng');
+const views = require('./views');
+const errors = require('./errors');
+
+// A cash room: who is in it, who sits where, every user's chips at this table, buy-ins,
+// standing up and leaving. The hands themselves are run by the Dealer.
+
+const STATE = Object.freeze({ WAITING: 1, NORMAL: 3, RESERVE: 4, HANGING: 5 });
+
+class Room {
+  /**
+   * out.push(uid, roomid, e, args) delivers a push to a user's sockets in this room.
+   */
+  constructor(cfg, { sessions, scheduler, out, seed = Date.now() }) {
+    this.cfg = cfg;
+    this.id = cfg.id;
+    this.sessions = sessions;
+    this.scheduler = scheduler;
+    this.out = out;
+    this.rng = createRng(seed);
+    this.botRng = createRng((seed ^ 0x5bd1e995) >>> 0);
+    this.members = new Map(); // uid -> user, everybody who entered
+    this.seats = new Array(cfg.seats).fill(null);
+    this.blockedSeats = new Set(); // left during a hand: free again when it ends
+    this.accounts = new Map(); // uid -> { bankroll, takecoin, pending }
+    this.bots = new Map(); // uid -> Bot
+    this.lastCmds = new Map();
+    this.barred = new Set(cfg.barred.map(String));
+    this.awaiting = new Set(cfg.awaiting.map(String));
+    this.ended = false;
+    this.ownerPause = 0;
+    this.pauseNoticeDue = false;
+    this.createdAt = Math.floor(scheduler.now() / 1000);
+    // Cash rooms here start at once: hands deal as soon as two players have chips.
+    this.beganAt = this.createdAt;
+    this.endsAtMs = scheduler.now() + this.ms(cfg.duration);
+    this.dealer = new Dealer(this);
+    this.endTimer = scheduler.setTimeout(() => this.onDurationOver(), this.ms(cfg.duration));
+    this.seatBots(cfg.bots);
+  }
+
+  /** Milliseconds of real waiting for `seconds` of room time. */
+  ms(seconds) {
+    return seconds * 1000 * this.cfg.timeScale;
+  }
+
+  unit() {
+    return this.cfg.bigBlind * 100;
+  }
+
+  secondsLeft() {
+    return Math.max(0, Math.ceil((this.endsAtMs - this.scheduler.now()) / this.ms(1)));
+  }
+
+  pauseType() {
+    return this.ownerPause;
+  }
+
+  // ---- pushes ----
+
+  push(uid, e, args) {
+    if (this.members.has(uid) && !this.bots.has(uid)) this.out.push(uid, this.id, e, args);
+  }
+
+  /** Push to everybody in the room; a function gives each viewer's args (null skips one). */
+  broadcast(e, argsOrFn) {
+    for (const uid of this.members.keys()) {
+      if (this.bots.has(uid)) continue;
+      const args = typeof argsOrFn === 'function' ? argsOrFn(uid) : argsOrFn;
+      if (args) this.out.push(uid, this.id, e, args);
+    }
+  }
+
+  // ---- members ----
+
+  /** Returns an error code; on success the user is a member. */
+  enter(user) {
+    if (this.ended) return errors.ROOM_NOT_FOUND;
+    if (this.barred.has(user.uid)) return errors.BARRED;
+    if (this.awaiting.has(user.uid)) return errors.AWAITING_APPROVAL;
+    this.members.set(user.uid, user);
+    return 0;
+  }
+
+  /** The snapshot that follows a room entry. */
+  pushEntryLook(uid) {
+    this.push(uid, 'look', { ...views.roomSnapshot(this, uid), is_enter_look: 1 });
+    this.lastCmds.set(uid, JSON.stringify(this.cmdsFor(uid)));
+  }
+
+  leave(uid) {
+    if (this.seatOf(uid)) this.unseat(uid, 0);
+    this.members.delete(uid);
+    this.lastCmds.delete(uid);
+  }
+
+  account(uid) {
+    if (!this.accounts.has(uid)) this.accounts.set(uid, { bankroll: 0, takecoin: 0, pending: 0 });
+    return this.accounts.get(uid);
+  }
+
+  /** The user's chips at this table: in front of the seat (or held while standing) plus top-ups. */
+  tableBankroll(uid) {
+    const hand = this.dealer.handInPlay();
+    const hp = hand ? hand.playerByUid(uid) : null;
+    const acc = this.account(uid);
+    return (hp ? hp.stack : acc.bankroll) + acc.pending;
+  }
+
+  seatOf(uid) {
+    return this.seats.find((s) => s && s.uid === uid) || null;
+  }
+
+  inHand(uid) {
+    const hand = this.dealer.handInPlay();
+    const hp = hand ? hand.playerByUid(uid) : null;
+    return Boolean(hp && !hp.folded);
+  }
+
+  /** Seats dealt into the next hand. */
+  eligibleSeats() {
+    return this.seats
+      .filter((s) => s && s.state === STATE.NORMAL && this.account(s.uid).bankroll > 0)
+      .map((s) => s.index);
+  }
+
+  /** The server's permission flags for a user: top up now, stand up now. */
+  cmdsFor(uid) {
+    const seated = Boolean(this.seatOf(uid));
+    const room = this.tableBankroll(uid) < this.cfg.buyIn[1] * this.unit();
+    return { takecoin: seated && room ? 1 : 0, unseat: seated ? 1 : 0 };
+  }
+
+  /** Send "prompt" to users whose flags changed since they last heard them. */
+  refreshPrompts() {
+    for (const uid of this.members.keys()) {
+      if (this.bots.has(uid)) continue;
+      const cmds = this.cmdsFor(uid);
+      const text = JSON.stringify(cmds);
+      if (this.lastCmds.get(uid) !== text) {
+        this.lastCmds.set(uid, text);
+        this.push(uid, 'prompt', cmds);
+      }
+    }
+  }
+
+  // ---- seats ----
+
+  /** Returns { err } for the answer, or { innerErr } for a refusal carried inside "ret". */
+  takeSeat(user, index) {
+    if (!this.members.has(user.uid)) return { err: errors.NOT_IN_ROOM };
+    if (!Number.isInteger(index) || index < 0 || index >= this.seats.length) return { err: errors.BAD_SEAT };
+    if (this.seatOf(user.uid)) return { err: errors.ALREADY_SEATED };
+    if (this.seats[index] || this.blockedSeats.has(index)) return { err: errors.SEAT_TAKEN };
+    const seat = { index, uid: user.uid, user, state: STATE.NORMAL, timeouts: 0, showMask: 0 };
+    this.seats[index] = seat;
+    this.broadcast('takeseat', (uid) => ({ where: index, who: views.playerObject(this, seat, uid) }));
+    if (this.account(user.uid).bankroll === 0 && !this.bots.has(user.uid)) {
+      this.push(user.uid, 'takecoin', { coins: user.coins });
+    }
+    this.refreshPrompts();
+    this.dealer.maybeStart();
+    return { err: 0 };
+  }
+
+  /** Stand up; type 2 is the stand-up after repeated time-outs. */
+  unseat(uid, type = 0) {
+    const seat = this.seatOf(uid);
+    if (!seat) return errors.NOT_SEATED;
+    this.dealer.forceFold(uid);
+    this.clearReserve(seat);
+    this.seats[seat.index] = null;
+    const hand = this.dealer.handInPlay();
+    if (hand && hand.playerByUid(uid)) this.blockedSeats.add(seat.index);
+    this.broadcast('unseat', { where: seat.index, uid, type });
+    this.refreshPrompts();
+    return 0;
+  }
+
+  /** Buy chips: multiple is the number of units of 100 big blinds. Returns { err }. */
+  takeCoin(user, multiple) {
+    if (!this.members.has(user.uid)) return { err: errors.NOT_IN_ROOM };
+    const m = Number(multiple);
+    if (!Number.isInteger(m) || m < 1) return { err: errors.BAD_BUY_IN };
+    const unit = this.unit();
+    const [lo, hi] = this.cfg.buyIn;
+    const have = this.tableBankroll(user.uid);
+    if (have >= hi * unit) return { err: errors.BAD_BUY_IN };
+    // The same bounds the buy-in dialog offers: reach the minimum, stay under a unit past the top.
+    const least = have < lo * unit ? Math.ceil((lo * unit - have) / unit) : 1;
+    const most = Math.ceil((hi * unit - have) / unit);
+    if (m < least || m > most) return { err: errors.BAD_BUY_IN };
+    if (user.coins < this.cfg.rake) return { err: errors.NOT_ENOUGH_COINS };
+    user.coins -= this.cfg.rake;
+    const amount = m * unit;
+    const acc = this.account(user.uid);
+    const seat = this.seatOf(user.uid);
+    const playing = Boolean(this.dealer.handInPlay() && this.dealer.hand.playerByUid(user.uid));
+    acc.takecoin += amount;
+    if (playing) acc.pending += amount;
+    else acc.bankroll += amount;
+    const where = seat ? seat.index : -1;
+    this.push(user.uid, 'pass', {
+      where,
+      uid: user.uid,
+      is_ingame: playing,
+      bankroll: this.tableBankroll(user.uid),
+      inc_bankroll: amount,
+      coins: user.coins,
+      allowclubs: [],
+    });
+    if (seat && !playing) this.announceBankroll(seat);
+    this.refreshPrompts();
+    this.dealer.maybeStart();
+    return { err: 0 };
+  }
+
+  /** Tell the others a seat's chips changed outside a hand. */
+  announceBankroll(seat) {
+    const args = { where: seat.index, uid: seat.uid, bankroll: this.account(seat.uid).bankroll };
+    this.broadcast('takemore', (uid) => (uid === seat.uid ? null : args));
+  }
+
+  // ---- sitting out ----
+
+  setState(seat, state, countdown = 0) {
+    seat.state = state;
+    this.broadcast('gamer_state', { uid: seat.uid, state, unseat_countdown: countdown });
+  }
+
+  hang(uid) {
+    const seat = this.seatOf(uid);
+    if (!seat) return errors.NOT_SEATED;
+    this.clearReserve(seat);
+    this.setState(seat, STATE.HANGING);
+    return 0;
+  }
+
+  ready(uid) {
+    const seat = this.seatOf(uid);
+    if (!seat) return errors.NOT_SEATED;
+    this.clearReserve(seat);
+    seat.timeouts = 0;
+    this.setState(seat, STATE.NORMAL);
+    this.dealer.maybeStart();
+    return 0;
+  }
+
+  /** Keep the seat while away; starts after the running hand. Returns { err, later }. */
+  reserveSeat(uid) {
+    const seat = this.seatOf(uid);
+    if (!seat) return { err: errors.NOT_SEATED };
+    if (this.inHand(uid)) {
+      seat.reserveAfterHand = true;
+      return { err: 0, later: true };
+    }
+    this.startReserve(seat);
+    return { err: 0, later: false };
+  }
+
+  startReserve(seat) {
+    seat.reserveAfterHand = false;
+    seat.reserveUntil = this.scheduler.now() + this.ms(this.cfg.reserveTime);
+    seat.reserveTimer = this.scheduler.setTimeout(() => {
+      if (this.seats[seat.index] === seat && seat.state === STATE.RESERVE) this.unseat(seat.uid, 0);
+    }, this.ms(this.cfg.reserveTime));
+    this.setState(seat, STATE.RESERVE, this.cfg.reserveTime);
+  }
+
+  clearReserve(seat) {
+    if (seat.reserveTimer) this.scheduler.clearTimeout(seat.reserveTimer);
+    seat.reserveTimer = null;
+    seat.reserveUntil = 0;
+    seat.reserveAfterHand = false;
+  }
+
+  reserveCountdown(seat) {
+    if (seat.state !== STATE.RESERVE || !seat.reserveUntil) return 0;
+    return Math.max(0, Math.ceil((seat.reserveUntil - this.scheduler.now()) / this.ms(1)));
+  }
+
+  // ---- hand boundaries (called by the dealer) ----
+
+  onHandStart() {
+    for (const seat of this.seats) if (seat) seat.showMask = 0;
+  }
+
+  afterHand() {
+    this.blockedSeats.clear();
+    for (const seat of this.seats) {
+      if (!seat) continue;
+      const acc = this.account(seat.uid);
+      if (acc.pending > 0) {
+        acc.bankroll += acc.pending;
+        acc.pending = 0;
+        this.announceBankroll(seat);
+      }
+      if (seat.timeouts >= 3) {
+        this.unseat(seat.uid, 2);
+        continue;
+      }
+      if (seat.reserveAfterHand) this.startReserve(seat);
+      if (acc.bankroll === 0) this.onBust(seat);
+    }
+    this.refreshPrompts();
+    if (this.pauseNoticeDue) {
+      this.pauseNoticeDue = false;
+      this.broadcast('paused', { type: this.ownerPause });
+    }
+    if (this.scheduler.now() >= this.endsAtMs) this.endGame();
+  }
+
+  onBust(seat) {
+    if (this.bots.has(seat.uid)) this.botBuyIn(seat.user);
+    else this.push(seat.uid, 'takecoin', { coins: seat.user.coins });
+  }
+
+  // ---- bots ----
+
+  seatBots(count) {
+    for (let i = 0; i < count; i++) {
+      const uid = `${this.id}-bot${i + 1}`;
+      const user = this.sessions.addBot(uid, BOT_NAMES[i % BOT_NAMES.length]);
+      this.bots.set(uid, new Bot(uid, this.botRng));
+      this.members.set(uid, user);
+      // Seat 0 stays free for the first person who comes in.
+      this.takeSeat(user, i + 1);
+      this.botBuyIn(user);
+    }
+  }
+
+  botBuyIn(user) {
+    const [lo, hi] = this.cfg.buyIn;
+    this.takeCoin(user, Math.max(1, Math.ceil((lo + hi) / 2)));
+  }
+
+  // ---- room end ----
+
+  onDurationOver() {
+    if (!this.dealer.handInPlay()) this.endGame();
+  }
+
+  endGame() {
+    if (this.ended) return;
+    this.ended = true;
+    this.scheduler.clearTimeout(this.endTimer);
+    this.dealer.cancelAll();
+    for (const seat of this.seats) if (seat) this.clearReserve(seat);
+    this.broadcast('game_end', { roomid: this.id });
+  }
+
+  close() {
+    this.scheduler.clearTimeout(this.endTimer);
+    this.dealer.cancelAll();
+    for (const seat of this.seats) if (seat) this.clearReserve(seat);
+  }
+
+  /** Chips in the room: every account plus the running hand; buy-ins in total. */
+  chipCount() {
+    const hand = this.dealer.handInPlay();
+    let onTable = 0;
+    for (const [uid, acc] of this.accounts) {
+      const hp = hand ? hand.playerByUid(uid) : null;
+      onTable += (hp ? hp.stack : acc.bankroll) + acc.pending;
+    }
+    const pot = hand ? hand.totalPot() : 0;
+    let bought = 0;
+    for (const acc of this.accounts.values()) bought += acc.takecoin;
+    return { onTable, pot, total: onTable + pot, bought };
+  }
+}
+
+module.exports = { Room, STATE };

@@ -1,0 +1,219 @@
+'use strict';
+
+const errors = require('./errors');
+const views = require('./views');
+
+// Calls made at the table, once the connection has entered a room (conn.room is set).
+
+function isObject(v) {
+  return v !== null && typeof v === 'object' && !Array.isArray(v);
+}
+
+/** An integer from a number or a decimal string; NaN for anything else. */
+function toInt(v) {
+  if (typeof v === 'number') return Number.isInteger(v) ? v : NaN;
+  if (typeof v === 'string' && /^\s*-?\d+\s*$/.test(v)) return Number(v);
+  return NaN;
+}
+
+function action(conn, kind, amount) {
+  return { err: conn.room.dealer.act(conn.user.uid, kind, amount) };
+}
+
+function seeCard(conn) {
+  const { room, user } = conn;
+  const { dealer } = room;
+  const streets = dealer.remainingStreets();
+  if (!streets || dealer.finished.seen.has(user.uid)) return { err: errors.NOTHING_TO_SEE };
+  if (user.coins < room.cfg.seeCardFee) return { err: errors.NOT_ENOUGH_COINS };
+  user.coins -= room.cfg.seeCardFee;
+  dealer.finished.seen.add(user.uid);
+  const pot = dealer.finished.result.pots.reduce((s, p) => s + p.amount, 0);
+  return {
+    err: 0,
+    ret: { coins: user.coins },
+    after: () => {
+      // The rest of the board goes to the buyer only, street by street, as deals would.
+      for (const s of streets) room.push(user.uid, 'deal', { state: s.stage, deals: { '-1': s.cards }, pot });
+      room.broadcast('someone_seecard', { uid: user.uid, name: user.name });
+    },
+  };
+}
+
+function showCard(conn, args) {
+  const { room, user } = conn;
+  const seat = room.seatOf(user.uid);
+  const mask = isObject(args) ? toInt(args.showcard) : NaN;
+  if (!seat) return { err: errors.NOT_SEATED };
+  if (!(mask >= 0 && mask < 1 << 2)) return { err: errors.BAD_REQUEST };
+  seat.showMask = mask;
+  const finished = room.dealer.finishedHand();
+  const fp = finished ? finished.hand.playerByUid(user.uid) : null;
+  if (fp && mask) {
+    // After the hand the choice shows at once; during it, the result carries it.
+    const args2 = { uid: user.uid, seat: seat.index, cards: views.maskedCards(fp.cards, mask), showcard: mask };
+    return { err: 0, after: () => room.broadcast('showcard', (uid) => (uid === user.uid ? null : args2)) };
+  }
+  return { err: 0 };
+}
+
+function ownerOnly(conn, fn) {
+  if (conn.user.uid !== conn.room.cfg.owner.uid) return { err: errors.NOT_OWNER };
+  return fn();
+}
+
+function pauseRoom(conn, args) {
+  return ownerOnly(conn, () => {
+    const { room } = conn;
+    if (String(args) === '3') {
+      // End early: the running hand is played out first.
+      room.broadcast('ending', {});
+      room.endsAtMs = room.scheduler.now();
+      if (!room.dealer.handInPlay()) room.endGame();
+      return { err: 0 };
+    }
+    if (room.ownerPause) return { err: 0 };
+    room.ownerPause = 2;
+    // A running hand is played out; the pause shows when it is over.
+    if (room.dealer.handInPlay()) {
+      room.pauseNoticeDue = true;
+      room.broadcast('pausing', { type: 2 });
+    } else {
+      room.broadcast('paused', { type: 2 });
+    }
+    return { err: 0 };
+  });
+}
+
+function startRoom(conn) {
+  return ownerOnly(conn, () => {
+    const { room } = conn;
+    if (room.ownerPause) {
+      room.ownerPause = 0;
+      room.pauseNoticeDue = false;
+      room.broadcast('start', { left_time: room.secondsLeft() });
+      room.dealer.maybeStart();
+    }
+    return { err: 0 };
+  });
+}
+
+function gamerList(conn) {
+  const { room } = conn;
+  const { stats } = room.dealer;
+  const list = [];
+  for (const [uid, acc] of room.accounts) {
+    const user = room.members.get(uid) || room.sessions.user(uid);
+    if (!user || acc.takecoin === 0) continue;
+    const seat = room.seatOf(uid);
+    list.push({
+      uid,
+      name: user.name,
+      avatar: user.avatar,
+      bankroll: room.tableBankroll(uid),
+      coins: 0,
+      takecoin: acc.takecoin,
+      in_room: room.members.has(uid),
+      seat: seat ? seat.index : -1,
+      match_rank: 0,
+      head_count: 0,
+      award_value: 0,
+    });
+  }
+  const elapsed = (room.scheduler.now() - stats.startedAt) / room.ms(1);
+  const bought = list.reduce((s, p) => s + p.takecoin, 0);
+  return {
+    err: 0,
+    ret: {
+      handid: String(stats.hands),
+      hand_time: stats.hands ? Math.round(elapsed / stats.hands) : 0,
+      avg_pot: String(stats.hands ? Math.round(stats.potTotal / stats.hands) : 0),
+      avg_buy: String(list.length ? Math.round(bought / list.length) : 0),
+      insurance: { pay: 0 },
+      award_27: 0,
+      list,
+    },
+  };
+}
+
+function seatIndexOf(room, uid) {
+  const seat = room.seatOf(uid);
+  return seat ? seat.index : -1;
+}
+
+const handlers = {
+  takeseat(conn, args) {
+    const seat = isObject(args) ? toInt(args.seat) : NaN;
+    const r = conn.room.takeSeat(conn.user, seat);
+    if (r.err) return { err: r.err };
+    return { err: 0, ret: { cmds: conn.room.cmdsFor(conn.user.uid) } };
+  },
+  takecoin(conn, args) {
+    const multiple = isObject(args) ? Number(args.multiple) : NaN;
+    const r = conn.room.takeCoin(conn.user, multiple);
+    if (r.err) return { err: r.err };
+    return { err: 0, ret: { coins: conn.user.coins, cmds: conn.room.cmdsFor(conn.user.uid) } };
+  },
+  unseat(conn) {
+    const err = conn.room.unseat(conn.user.uid, 0);
+    return { err, ret: { cmds: conn.room.cmdsFor(conn.user.uid) } };
+  },
+  raise(conn, args) {
+    const amount = toInt(args);
+    if (Number.isNaN(amount)) return { err: errors.BAD_REQUEST };
+    return action(conn, 'raise', amount);
+  },
+  moretime(conn, args) {
+    if (!isObject(args) || toInt(args.type) !== 112) return { err: errors.BAD_REQUEST };
+    const r = conn.room.dealer.buyMoreTime(conn.user);
+    const ret = { coins: conn.user.coins };
+    if (r.price !== undefined) ret.show_moretime = r.price;
+    return { err: r.err, ret };
+  },
+  seecard: seeCard,
+  showcard: showCard,
+  ready(conn) {
+    return { err: conn.room.ready(conn.user.uid) };
+  },
+  hang(conn) {
+    return { err: conn.room.hang(conn.user.uid) };
+  },
+  reserveseat(conn) {
+    const r = conn.room.reserveSeat(conn.user.uid);
+    return { err: r.err, ret: { will_reserveseat: r.later ? 1 : 0 } };
+  },
+  start: startRoom,
+  pause: pauseRoom,
+  emoticon(conn, args) {
+    if (!isObject(args) || !Number.isInteger(toInt(args.pid))) return { err: errors.BAD_REQUEST };
+    const { room, user } = conn;
+    const to = String(args.uid ?? '');
+    return {
+      err: 0,
+      after: () =>
+        room.broadcast('emoticon', {
+          uid: user.uid,
+          seat: seatIndexOf(room, user.uid),
+          touid: to,
+          toseat: seatIndexOf(room, to),
+          pid: toInt(args.pid),
+        }),
+    };
+  },
+  expression(conn, args) {
+    if (!isObject(args) || typeof args.expression !== 'string') return { err: errors.BAD_REQUEST };
+    const { room, user } = conn;
+    const seat = seatIndexOf(room, user.uid);
+    if (seat < 0) return { err: errors.NOT_SEATED };
+    return {
+      err: 0,
+      after: () => room.broadcast('expression', { uid: user.uid, seat, expression: args.expression }),
+    };
+  },
+  gamerlist: gamerList,
+};
+
+// Calls that need a logged-in connection but no room.
+const ROOMLESS = new Set();
+
+module.exports = { handlers, action, ROOMLESS, toInt };

@@ -1,0 +1,99 @@
+'use strict';
+
+const { Sessions } = require('./sessions');
+const errors = require('./errors');
+const tableRpc = require('./rpc-table');
+
+// The "rpc" calls: envelope checks, the session calls (login, entry, exit) and dispatch to
+// the table calls. A handler returns { err, ret, after } where `after` runs once the answer
+// has been sent (the entry snapshot follows the entry answer).
+
+const ACTIONS = ['fold', 'check', 'call', 'all_in'];
+
+function isObject(v) {
+  return v !== null && typeof v === 'object' && !Array.isArray(v);
+}
+
+function createRpc({ sessions, rooms, server }) {
+  const session = {
+    login(conn, args) {
+      const user = sessions.login(isObject(args) ? args.sid : undefined);
+      if (!user) return { err: errors.LOGIN_FAILED };
+      server.bindUser(conn, user);
+      conn.user = user;
+      conn.pin = Sessions.newPin();
+      return {
+        err: 0,
+        ret: {
+          profile: { uid: user.uid, name: user.name, avatar: user.avatar },
+          token: { pin: conn.pin, uid: user.uid },
+          coins: user.coins,
+        },
+      };
+    },
+
+    entergame(conn, args) {
+      if (!isObject(args)) return { err: errors.BAD_REQUEST };
+      const room = typeof args.roomid === 'string' ? rooms.get(args.roomid) : null;
+      if (!room) return { err: errors.ROOM_NOT_FOUND };
+      if (conn.room && conn.room !== room) {
+        conn.room.leave(conn.user.uid);
+        conn.room = null;
+      }
+      const err = room.enter(conn.user);
+      if (err) return { err };
+      conn.room = room;
+      return {
+        err: 0,
+        ret: { roomid: room.id, coins: conn.user.coins, cmds: room.cmdsFor(conn.user.uid) },
+        after: () => room.pushEntryLook(conn.user.uid),
+      };
+    },
+
+    exit(conn) {
+      if (conn.room) conn.room.leave(conn.user.uid);
+      conn.room = null;
+      return { err: 0, ret: {} };
+    },
+  };
+
+  const handlers = { ...session, ...tableRpc.handlers };
+  for (const f of ACTIONS) handlers[f] = (conn) => tableRpc.action(conn, f);
+
+  /**
+   * Handle one "rpc" message of a connection. Returns the answer object, or null when the
+   * message cannot be answered (no sequence number) or the answer is withheld.
+   */
+  function handle(conn, msg, override) {
+    if (!isObject(msg) || typeof msg.f !== 'string' || !Number.isInteger(msg.seq)) {
+      return { answer: null, reason: 'malformed call' };
+    }
+    const answer = { seq: msg.seq, err: 0, ret: {} };
+    const f = msg.f;
+    let result;
+    if (override && override.err !== undefined) {
+      result = { err: override.err };
+    } else if (f !== 'login' && !authorised(conn, msg)) {
+      result = { err: errors.SESSION_EXPIRED };
+    } else if (!handlers[f]) {
+      result = { err: errors.UNKNOWN_FUNCTION };
+    } else if (f !== 'login' && !tableRpc.ROOMLESS.has(f) && !session[f] && !conn.room) {
+      result = { err: errors.NOT_IN_ROOM };
+    } else {
+      result = handlers[f](conn, msg.args, msg) || { err: 0 };
+    }
+    answer.err = result.err || 0;
+    if (result.ret) answer.ret = result.ret;
+    if (conn.room && f !== 'login') answer.roomid = conn.room.id;
+    if (override && override.withhold) return { answer: null, reason: 'withheld', after: result.after };
+    return { answer, after: result.after };
+  }
+
+  function authorised(conn, msg) {
+    return Boolean(conn.user) && String(msg.uid) === conn.user.uid && String(msg.pin) === conn.pin;
+  }
+
+  return { handle };
+}
+
+module.exports = { createRpc };

@@ -1,0 +1,186 @@
+'use strict';
+
+const http = require('node:http');
+const { Server } = require('socket.io');
+const { Room } = require('./room');
+const { Sessions } = require('./sessions');
+const { roomConfig } = require('./config');
+const { realScheduler } = require('./scheduler');
+const { createRpc } = require('./rpc');
+const { createRest } = require('./rest');
+const { createControl } = require('./control');
+const { createLog } = require('./log');
+const errors = require('./errors');
+
+// One HTTP server on 127.0.0.1: the Socket.IO endpoint, the REST API and, when enabled,
+// the control interface. Pushes raised while a call is handled wait until its answer is
+// out, so a client always sees the answer before what the call caused.
+
+function createDevServer({
+  rooms: roomConfigs = [{}],
+  profiles = {},
+  control = false,
+  seed = Date.now(),
+  scheduler = realScheduler(),
+  log = createLog(),
+} = {}) {
+  const sessions = new Sessions(profiles);
+  const conns = new Set();
+  const byUid = new Map(); // uid -> Set(conn)
+  let holdDepth = 0;
+  let held = [];
+
+  function deliver(uid, roomid, e, args) {
+    for (const conn of byUid.get(uid) || []) {
+      if (!conn.room || conn.room.id !== roomid) continue;
+      conn.socket.emit('push', { e, roomid, args });
+      log.push(uid, e, { roomid, args });
+    }
+  }
+
+  const out = {
+    push(uid, roomid, e, args) {
+      if (holdDepth > 0) held.push([uid, roomid, e, args]);
+      else deliver(uid, roomid, e, args);
+    },
+  };
+
+  function flush() {
+    while (holdDepth === 0 && held.length) {
+      const batch = held;
+      held = [];
+      for (const p of batch) deliver(...p);
+    }
+  }
+
+  const rooms = new Map();
+  roomConfigs.forEach((overrides, i) => {
+    const cfg = roomConfig(overrides);
+    if (rooms.has(cfg.id)) throw new Error(`room ${cfg.id} is configured twice`);
+    rooms.set(cfg.id, new Room(cfg, { sessions, scheduler, out, seed: (Number(seed) + i) >>> 0 }));
+  });
+
+  const api = {
+    /** A connection logs in as `user`: an older connection of the same user is told "bye". */
+    bindUser(conn, user) {
+      if (conn.user && conn.user.uid !== user.uid) byUid.get(conn.user.uid)?.delete(conn);
+      for (const other of byUid.get(user.uid) || []) {
+        if (other === conn) continue;
+        other.socket.emit('push', { e: 'bye', roomid: other.room ? other.room.id : '', args: { type: 2 } });
+        log.push(user.uid, 'bye', { type: 2, reason: 'logged in elsewhere' });
+        other.user = null;
+        other.room = null;
+        other.socket.disconnect(true);
+      }
+      byUid.set(user.uid, new Set([conn]));
+    },
+
+    /** Push from the control interface; payload, when given, is sent as the raw argument. */
+    injectPush({ uid, roomid, e, args, payload }) {
+      let targets = [...conns].filter((c) => c.user);
+      if (uid) targets = targets.filter((c) => c.user.uid === uid);
+      if (roomid) targets = targets.filter((c) => c.room && c.room.id === roomid);
+      for (const c of targets) {
+        const body = payload !== undefined ? payload : { e, roomid: roomid || (c.room ? c.room.id : ''), args };
+        c.socket.emit('push', body);
+        log.push(c.user.uid, e || '(raw)', body);
+      }
+      return targets.length;
+    },
+
+    /** Drop a user's connections: "transport" closes the link (the client reconnects). */
+    dropUser(uid, mode) {
+      const targets = [...(byUid.get(uid) || [])];
+      for (const c of targets) {
+        if (mode === 'disconnect') c.socket.disconnect(true);
+        else c.socket.conn.close();
+      }
+      return targets.length;
+    },
+  };
+
+  const rpc = createRpc({ sessions, rooms, server: api });
+  const rest = createRest({ sessions, rooms });
+  const ctl = control ? createControl({ rooms, server: api, log }) : null;
+
+  const httpServer = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://127.0.0.1');
+    const handler = ctl && url.pathname.startsWith(ctl.PREFIX) ? ctl : rest;
+    handler
+      .handle(req, res, url)
+      .then((status) => log.http(req.method, req.url, status))
+      .catch((e) => {
+        log.warn('http handler failed', { url: req.url, error: e.message });
+        if (!res.headersSent) res.writeHead(500).end();
+      });
+  });
+
+  const io = new Server(httpServer, {
+    path: '/socket.io/',
+    transports: ['websocket'],
+    allowEIO3: true,
+    serveClient: false,
+  });
+
+  function onRpc(conn, msg) {
+    const uid = conn.user ? conn.user.uid : '';
+    log.rpc(uid, msg);
+    holdDepth += 1;
+    try {
+      const f = msg && typeof msg === 'object' ? msg.f : undefined;
+      const override = ctl ? ctl.overrides.take(f, uid) : undefined;
+      let result;
+      try {
+        result = rpc.handle(conn, msg, override);
+      } catch (e) {
+        log.warn('rpc handler failed', { f, error: e.stack });
+        result = { answer: msg && Number.isInteger(msg.seq) ? { seq: msg.seq, err: errors.BAD_REQUEST, ret: {} } : null };
+      }
+      if (result.answer) {
+        conn.socket.emit('rpc_ret', result.answer);
+        log.ret(conn.user ? conn.user.uid : uid, f, result.answer);
+      } else {
+        log.warn(`no answer: ${result.reason || 'none'}`, msg);
+      }
+      if (result.after) result.after();
+    } finally {
+      holdDepth -= 1;
+      flush();
+    }
+  }
+
+  io.on('connection', (socket) => {
+    const conn = { id: socket.id, socket, user: null, pin: '', room: null };
+    conns.add(conn);
+    log.info('connected', { id: socket.id, eio: socket.conn.protocol });
+    socket.on('rpc', (msg) => onRpc(conn, msg));
+    socket.onAny((event) => {
+      if (event !== 'rpc') log.warn(`ignored event ${event}`);
+    });
+    socket.on('disconnect', (reason) => {
+      conns.delete(conn);
+      if (conn.user) byUid.get(conn.user.uid)?.delete(conn);
+      log.info('disconnected', { id: socket.id, uid: conn.user ? conn.user.uid : '', reason });
+    });
+  });
+
+  return {
+    rooms,
+    sessions,
+    io,
+    httpServer,
+    /** Listen on 127.0.0.1; resolves to the port (0 picks a free one). */
+    listen(port) {
+      return new Promise((resolve, reject) => {
+        httpServer.once('error', reject);
+        httpServer.listen(port, '127.0.0.1', () => resolve(httpServer.address().port));
+      });
+    },
+    close() {
+      for (const room of rooms.values()) room.close();
+      return new Promise((resolve) => io.close(() => resolve()));
+    },
+  };
+}
+
+module.exports = { createDevServer };
