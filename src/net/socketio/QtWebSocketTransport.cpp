@@ -1,0 +1,120 @@
+#include "net/socketio/QtWebSocketTransport.h"
+
+#include "core/Log.h"
+#include "core/Scheduler.h"
+#include "net/socketio/ProxySettings.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSslError>
+#include <QWebSocket>
+
+namespace brivane::socketio {
+
+namespace {
+// How long a closing socket may wait for the peer's close frame before it is cut.
+constexpr int kCloseGraceMs = 3000;
+} // namespace
+
+QtWebSocketTransport::QtWebSocketTransport(qint64 maxIncomingBytes) : maxIncomingBytes_(maxIncomingBytes) {}
+
+QtWebSocketTransport::~QtWebSocketTransport() {
+    Retire();
+}
+
+void QtWebSocketTransport::Open(const QUrl& url, Listener& listener) {
+    Retire();
+    listener_ = &listener;
+    socket_ = new QWebSocket();
+    socket_->setProxy(ProxySettings::Current());
+    socket_->setMaxAllowedIncomingMessageSize(static_cast<quint64>(maxIncomingBytes_));
+    socket_->setMaxAllowedIncomingFrameSize(static_cast<quint64>(maxIncomingBytes_));
+    Connect();
+    inOpen_ = true;
+    socket_->open(url);
+    inOpen_ = false;
+}
+
+void QtWebSocketTransport::Connect() {
+    QObject::connect(socket_, &QWebSocket::connected, socket_, [this] {
+        if (listener_)
+            listener_->OnTransportOpen();
+    });
+    QObject::connect(socket_, &QWebSocket::textMessageReceived, socket_, [this](const QString& message) {
+        if (listener_)
+            listener_->OnTransportText(message);
+    });
+    QObject::connect(socket_, &QWebSocket::binaryMessageReceived, socket_, [](const QByteArray& message) {
+        _::Log(QStringLiteral("Brivane: socket binary frame of %1 bytes ignored").arg(message.size()));
+    });
+    QObject::connect(socket_, &QWebSocket::sslErrors, socket_, [](const QList<QSslError>& errors) {
+        // Never ignored: the handshake fails and the attempt ends with a transport error.
+        for (const auto& e : errors)
+            _::Log(QStringLiteral("Brivane: socket TLS error: %1").arg(e.errorString()));
+    });
+    QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), socket_,
+                     [this](QAbstractSocket::SocketError) { ReportClosed(true, socket_->errorString()); });
+    QObject::connect(socket_, &QWebSocket::disconnected, socket_, [this] {
+        const QString reason = socket_->closeReason();
+        ReportClosed(false, QStringLiteral("closed (%1)%2")
+                                .arg(static_cast<int>(socket_->closeCode()))
+                                .arg(reason.isEmpty() ? QString() : QStringLiteral(" ") + reason));
+    });
+}
+
+void QtWebSocketTransport::ReportClosed(bool error, const QString& detail) {
+    Listener* listener = listener_;
+    if (!listener)
+        return;
+    if (inOpen_) {
+        socket_->disconnect();
+        deferredReport_ = Scheduler::Shared().After(0, [this, error, detail] { ReportClosed(error, detail); });
+        return;
+    }
+    // The socket is finished: it reports once, then goes away without calling back.
+    Retire();
+    listener->OnTransportClosed(error, detail);
+}
+
+void QtWebSocketTransport::Send(const QString& frame) {
+    if (socket_ && socket_->state() == QAbstractSocket::ConnectedState)
+        socket_->sendTextMessage(frame);
+}
+
+void QtWebSocketTransport::Close() {
+    Retire();
+}
+
+void QtWebSocketTransport::Retire() {
+    listener_ = nullptr;
+    deferredReport_.Dispose();
+    QWebSocket* socket = socket_;
+    socket_ = nullptr;
+    if (!socket)
+        return;
+    socket->disconnect();
+    if (!QCoreApplication::instance()) {
+        delete socket;
+        return;
+    }
+    // We may be inside one of the socket's own signals: never delete it here.
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+        return;
+    }
+    QObject::connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    socket->close();
+    if (!Scheduler::HasShared())
+        return;
+    // A peer that never answers the close frame must not keep the socket alive for ever.
+    auto grace = std::make_shared<Disposable>();
+    *grace = Scheduler::Shared().After(kCloseGraceMs, [p = QPointer<QWebSocket>(socket)] {
+        if (p) {
+            p->abort();
+            p->deleteLater();
+        }
+    });
+    QObject::connect(socket, &QObject::destroyed, [grace] { grace->Dispose(); });
+}
+
+} // namespace brivane::socketio

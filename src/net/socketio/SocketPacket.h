@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace brivane::socketio {
+
+/// One Socket.IO packet, as carried inside an Engine.IO message packet:
+/// <type>[<attachments>-][<namespace>,][<ackId>][JSON].
+struct SocketPacket {
+    enum class Type {
+        Connect = 0,
+        Disconnect = 1,
+        Event = 2,
+        Ack = 3,
+        ConnectError = 4,
+        BinaryEvent = 5,
+        BinaryAck = 6
+    };
+
+    Type type = Type::Event;
+    /// "/" for the root namespace (written as nothing on the wire).
+    QString nsp = QStringLiteral("/");
+    std::optional<qint64> ackId;
+    int attachments = 0;
+    /// Undefined when the packet carries no JSON.
+    QJsonValue data;
+
+    /// Reads a packet and checks its payload against its type (an event is a non-empty
+    /// array starting with a name that is not reserved; a disconnect carries nothing; ...).
+    /// Returns false with a short reason in `error` for malformed input; never throws.
+    static bool Parse(QStringView text, SocketPacket& out, QString& error);
+
+    /// "2[name,args...]" for the root namespace, as UTF-8 JSON after the type digit.
+    static QByteArray EncodeEvent(const QString& name, const QJsonArray& args);
+
+    /// True for names the protocol keeps for itself ("connect", "disconnect", ...).
+    static bool IsReservedEventName(QStringView name);
+};
+
+} // namespace brivane::socketio
