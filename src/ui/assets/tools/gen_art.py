@@ -9,6 +9,7 @@ Only the Python 3 standard library is used.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art import cards, glyphs, table, widgets  # noqa: E402
