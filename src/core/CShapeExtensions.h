@@ -54,14 +54,14 @@ QString Serialize(const QJsonArray& a);
 
 /// Splits `list` into consecutive pieces of `size` elements; the last holds the remainder.
 /// An empty list (or a size below 1) gives no pieces.
-template <typename T>
-std::vector<std::vector<T>> ChunkBy(const std::vector<T>& list, int size) {
+template <typename T> std::vector<std::vector<T>> ChunkBy(const std::vector<T>& list, int size) {
     std::vector<std::vector<T>> pieces;
     if (size < 1)
         return pieces;
     for (std::size_t i = 0; i < list.size(); i += static_cast<std::size_t>(size)) {
         const auto end = std::min(list.size(), i + static_cast<std::size_t>(size));
-        pieces.emplace_back(list.begin() + static_cast<std::ptrdiff_t>(i), list.begin() + static_cast<std::ptrdiff_t>(end));
+        pieces.emplace_back(list.begin() + static_cast<std::ptrdiff_t>(i),
+                            list.begin() + static_cast<std::ptrdiff_t>(end));
     }
     return pieces;
 }
@@ -80,38 +80,31 @@ int CnCount(const QString& text);
 QString CnCut(const QString& text, int width);
 
 /// One field of a small record read by ToObject: the wire key and how to store a value.
-template <typename T>
-struct Field {
+template <typename T> struct Field {
     const char* key;
     std::function<void(T&, const QJsonValue&)> assign;
 };
 
 /// Field helpers: `IntField<Rec>("uid", &Rec::Uid)` and so on.
-template <typename T>
-Field<T> IntField(const char* key, int T::*member) {
+template <typename T> Field<T> IntField(const char* key, int T::*member) {
     return {key, [member](T& r, const QJsonValue& v) { r.*member = ToInt(v); }};
 }
-template <typename T>
-Field<T> LongField(const char* key, std::int64_t T::*member) {
+template <typename T> Field<T> LongField(const char* key, std::int64_t T::*member) {
     return {key, [member](T& r, const QJsonValue& v) { r.*member = ToLong(v); }};
 }
-template <typename T>
-Field<T> FloatField(const char* key, float T::*member) {
+template <typename T> Field<T> FloatField(const char* key, float T::*member) {
     return {key, [member](T& r, const QJsonValue& v) { r.*member = ToFloat(v); }};
 }
-template <typename T>
-Field<T> BoolField(const char* key, bool T::*member) {
+template <typename T> Field<T> BoolField(const char* key, bool T::*member) {
     return {key, [member](T& r, const QJsonValue& v) { r.*member = ToBool(v); }};
 }
-template <typename T>
-Field<T> StringField(const char* key, QString T::*member) {
+template <typename T> Field<T> StringField(const char* key, QString T::*member) {
     return {key, [member](T& r, const QJsonValue& v) { r.*member = ToString(v); }};
 }
 
 /// Creates a T with its defaults and fills every field whose key is present and not null;
 /// keys without a field are ignored. T provides `static const std::vector<Field<T>>& Fields()`.
-template <typename T>
-T ToObject(const QJsonObject& o) {
+template <typename T> T ToObject(const QJsonObject& o) {
     T record{};
     for (const auto& f : T::Fields()) {
         const QJsonValue v = o.value(QLatin1String(f.key));
