@@ -127,7 +127,7 @@ class Dealer {
     this.revealed = false;
     this.moreTimeBought.clear();
     this.room.onHandStart();
-    this.room.broadcast('gamestart', (uid) => ({ room: views.roomSnapshot(this.room, uid) }));
+    this.room.broadcast('gamestart', (uid) => ({ room: views.roomSnapshot(this.room, uid, { ownCards: false }) }));
     this.room.broadcast('deal', (uid) => views.dealArgs(this.hand, uid, STAGE.PREFLOP, null));
     this.room.refreshPrompts();
     this.proceed();

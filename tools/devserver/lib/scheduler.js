@@ -3,10 +3,18 @@
 // Timers behind one small interface, so the room can run on real time in the server and
 // on virtual time in tests (a whole hand in microseconds, no sleeps).
 
-function realScheduler() {
+/** onError receives what a timer callback threw: one bad timer must not stop the server. */
+function realScheduler(onError = (e) => process.stderr.write(`[devserver] timer failed ${e.stack}\n`)) {
+  const guarded = (fn) => () => {
+    try {
+      fn();
+    } catch (e) {
+      onError(e);
+    }
+  };
   return {
     now: () => Date.now(),
-    setTimeout: (fn, ms) => setTimeout(fn, Math.max(0, ms)),
+    setTimeout: (fn, ms) => setTimeout(guarded(fn), Math.max(0, ms)),
     clearTimeout: (handle) => clearTimeout(handle),
   };
 }

@@ -39,7 +39,7 @@ function trustFor(hand, viewer) {
   return { chooseid: 0, call: toCall >= hp.stack ? -1 : toCall };
 }
 
-function playerObject(room, seat, viewer) {
+function playerObject(room, seat, viewer, { ownCards = true } = {}) {
   const { dealer } = room;
   const hand = dealer.handInPlay();
   const finished = dealer.finishedHand();
@@ -73,7 +73,8 @@ function playerObject(room, seat, viewer) {
   if (mine) {
     // Others' cards are left out (not sent face down) while the hand runs: the seat shows its
     // own face-down stack from "is_ingame", and face-down codes would hide it.
-    if (mine.uid === viewer || dealer.revealedDuringHand(mine.uid)) obj.cards = [...mine.cards];
+    const own = mine.uid === viewer;
+    if ((own && ownCards) || (!own && dealer.revealedDuringHand(mine.uid))) obj.cards = [...mine.cards];
     if (hand.actorSeat === seat.index) {
       obj.turn_countdown = dealer.turnSecondsLeft();
       if (mine.uid === viewer) obj.cmds = hand.legal(seat.index);
@@ -118,15 +119,20 @@ function options(room) {
   };
 }
 
-/** The room snapshot: "args" of "look" and "room" of "gamestart". */
-function roomSnapshot(room, viewer) {
+/**
+ * The room snapshot: "args" of "look" and "room" of "gamestart". The hand-start snapshot
+ * leaves the own hole cards out: the deal that follows brings them with their animation.
+ */
+function roomSnapshot(room, viewer, { ownCards = true } = {}) {
   const { dealer } = room;
   const hand = dealer.handInPlay();
   const finished = dealer.finishedHand();
   const shownHand = hand || (finished && finished.hand);
   const hp = hand ? hand.playerByUid(viewer) : null;
   const gamers = {};
-  for (const seat of room.seats) if (seat) gamers[String(seat.index)] = playerObject(room, seat, viewer);
+  for (const seat of room.seats) {
+    if (seat) gamers[String(seat.index)] = playerObject(room, seat, viewer, { ownCards });
+  }
   const user = room.members.get(viewer) || room.sessions.user(viewer);
   return {
     type: 'normal',

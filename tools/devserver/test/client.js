@@ -145,3 +145,22 @@ async function control(url, method, route, body) {
 }
 
 module.exports = { startServer, TableClient, control };
+
+/** An in-process server (faster than a process) with its log lines collected. */
+async function startInProcess({ rooms = [{}], control: withControl = true, profiles } = {}) {
+  const { createDevServer } = require('../lib/server');
+  const { createLog } = require('../lib/log');
+  const lines = [];
+  const fast = { botDelayMs: 5, timeScale: 0.02 };
+  const server = createDevServer({
+    rooms: rooms.map((r) => ({ ...fast, ...r })),
+    profiles: profiles || require('../profiles.json'),
+    control: withControl,
+    seed: 3,
+    log: createLog({ quiet: true, sink: lines }),
+  });
+  const port = await server.listen(0);
+  return { url: `http://127.0.0.1:${port}`, port, server, lines, stop: () => server.close() };
+}
+
+module.exports.startInProcess = startInProcess;

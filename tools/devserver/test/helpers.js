@@ -21,3 +21,44 @@ function makeRoom(overrides = {}, { seed = 7, profiles = {} } = {}) {
 }
 
 module.exports = { makeRoom };
+
+/** Log a user in, enter, sit at `seat` and buy `multiple` units. */
+function seatUser(room, sessions, sid, seat, multiple = 2) {
+  const user = sessions.login(sid);
+  if (room.enter(user) !== 0) throw new Error(`${sid} cannot enter`);
+  const sat = room.takeSeat(user, seat);
+  if (sat.err) throw new Error(`${sid} cannot sit: ${sat.err}`);
+  if (multiple) {
+    const bought = room.takeCoin(user, multiple);
+    if (bought.err) throw new Error(`${sid} cannot buy in: ${bought.err}`);
+  }
+  return user;
+}
+
+/**
+ * Run the room until done(), answering the user's turns with policy(moveturnArgs) ->
+ * { kind, amount } or null (let the turn time out). Returns done().
+ */
+function playUntil({ room, clock, pushes }, uid, policy, done, maxTimers = 100_000) {
+  let seen = pushes.length;
+  for (let n = 0; n < maxTimers; n++) {
+    for (; seen < pushes.length; seen++) {
+      const p = pushes[seen];
+      if (p.uid === uid && p.e === 'moveturn' && p.args.uid === uid) {
+        const choice = policy(p.args);
+        if (choice) {
+          const err = room.dealer.act(uid, choice.kind, choice.amount);
+          if (err) throw new Error(`${choice.kind} refused with ${err}`);
+        }
+      }
+    }
+    if (done()) return true;
+    if (!clock.runUntil(() => pushes.length > seen || done(), 1)) {
+      if (pushes.length === seen && clock.pending() === 0) return done();
+    }
+  }
+  return done();
+}
+
+module.exports.seatUser = seatUser;
+module.exports.playUntil = playUntil;
