@@ -1,0 +1,141 @@
+#include "StateFixture.h"
+
+namespace brivane::test {
+namespace {
+
+// One whole hand at a full table as the dev server pushes it to the player at seat 0
+// (fixtures/hand.json): entry snapshot, seat, buy-in, "gamestart", hole cards, the
+// actions, flop, turn and river, an all-in and "gameover".
+class HandReplayTest : public StateTest {
+protected:
+    static constexpr int kPaceMs = 200; // between two pushes
+
+    HandReplayTest() {
+        data.Uid = QStringLiteral("1059852");
+        const QJsonDocument doc = QJsonDocument::fromJson(ReadFixture("hand.json"));
+        pushes_ = doc.array();
+    }
+
+    /// Delivers pushes up to and including the `nth` (1-based) of event `e`.
+    void PlayThrough(const QString& e, int nth = 1) {
+        while (next_ < pushes_.size()) {
+            const QJsonObject push = pushes_.at(next_++).toObject();
+            scheduler.Advance(kPaceMs);
+            Deliver(push);
+            if (push.value("e").toString() == e && --nth == 0)
+                return;
+        }
+        FAIL() << "the hand has no more " << e.toStdString();
+    }
+
+    void Deliver(const QJsonObject& push) {
+        if (Subject<RxData>* subject = rx.ForEvent(push.value("e").toString()))
+            subject->OnNext(RxData{push.value("args").toObject(), push.value("e").toString()});
+    }
+
+    int TotalPrChips() {
+        int sum = 0;
+        for (const auto& [seat, p] : data.Players)
+            sum += p->PrChips.Value();
+        return sum;
+    }
+
+    QJsonArray pushes_;
+    qsizetype next_ = 0;
+};
+
+TEST_F(HandReplayTest, StateFollowsTheWholeHand) {
+    PlayThrough("look");
+    EXPECT_EQ(data.Players.Count(), 8u);
+    EXPECT_EQ(data.MySeat(), -1);
+    EXPECT_EQ(data.BB, 10);
+    EXPECT_EQ(data.RoomName.Value(), "R1");
+
+    PlayThrough("pass");
+    EXPECT_EQ(data.MySeat(), 0);
+    EXPECT_EQ(At(0).Bankroll.Value(), 1000);
+    EXPECT_EQ(data.Coins, 99900);
+
+    PlayThrough("gamestart");
+    EXPECT_EQ(data.Players.Count(), 9u);
+    EXPECT_TRUE(data.GameStarted.Value());
+    EXPECT_TRUE(data.PublicCardAnimState);
+    EXPECT_EQ(data.Pot.Value(), 15);
+    EXPECT_EQ(data.DealerSeat.Value(), 7);
+    EXPECT_TRUE(At(0).ChipsChange) << "the big blind is shown as placed";
+    EXPECT_EQ(At(0).PrChips.Value(), 10);
+    EXPECT_TRUE(At(0).Trust.ShouldShow.Value());
+
+    PlayThrough("deal");
+    EXPECT_EQ(At(0).Cards.Value(), (QList<int>{43, 38}));
+    EXPECT_TRUE(data.PublicCards.Empty());
+    EXPECT_EQ(TotalPrChips(), 0);
+
+    PlayThrough("raise");
+    EXPECT_EQ(At(1).ActState.Value(), ActionState::Raise);
+    EXPECT_EQ(At(1).PrChips.Value(), 20);
+    EXPECT_EQ(data.Pot.Value(), 35);
+    PlayThrough("fold");
+    EXPECT_EQ(At(3).ActState.Value(), ActionState::Fold);
+    EXPECT_FALSE(At(3).InGame);
+
+    // Flop: three cards turn one after the other before the pair of jacks lights.
+    PlayThrough("deal", 1);
+    EXPECT_EQ(data.PublicCards.Items(), (std::vector<int>{19, 29, 27}));
+    EXPECT_EQ(data.DealState, 4);
+    EXPECT_EQ(data.Pot.Value(), 140);
+    ASSERT_EQ(data.Pots.Count(), 1u);
+    EXPECT_EQ(data.Pots.At(0).value("chips").toInt(), 140);
+    EXPECT_EQ(TotalPrChips(), 0);
+    scheduler.Advance(3 * 300 + 500 - 1);
+    EXPECT_TRUE(data.HighlightIndex.Value().isEmpty());
+    scheduler.Advance(1);
+    EXPECT_EQ(data.HighlightIndex.Value(), (QList<int>{36, 49}));
+    EXPECT_EQ(data.MaxFiveRank.Value(), 2872880);
+
+    PlayThrough("check");
+    EXPECT_EQ(At(8).ActState.Value(), ActionState::Check);
+    EXPECT_TRUE(sounds.Played.contains("check"));
+
+    PlayThrough("deal", 1);
+    EXPECT_EQ(data.PublicCards.Items(), (std::vector<int>{19, 29, 27, 41}));
+    scheduler.Advance(500);
+    EXPECT_EQ(data.MaxFiveRank.Value(), 2873696);
+
+    // River: two pair, jacks and sixes, all four light after one card's delay.
+    PlayThrough("deal", 1);
+    EXPECT_EQ(data.PublicCards.Items(), (std::vector<int>{19, 29, 27, 41, 22}));
+    EXPECT_EQ(data.HighlightIndex.Value(), (QList<int>{36, 49})) << "still the turn's hand";
+    scheduler.Advance(500);
+    EXPECT_EQ(data.HighlightIndex.Value(), (QList<int>{36, 49, 31, 44}));
+
+    PlayThrough("all_in");
+    EXPECT_EQ(At(0).ActState.Value(), ActionState::Allin);
+    EXPECT_EQ(At(0).Bankroll.Value(), 0);
+    EXPECT_EQ(At(0).PrChips.Value(), 910);
+    EXPECT_EQ(data.Pot.Value(), 4060);
+    ASSERT_FALSE(sounds.Played.isEmpty());
+    EXPECT_EQ(sounds.Played.last(), "allin");
+
+    PlayThrough("gameover");
+    EXPECT_FALSE(data.InGame);
+    ASSERT_TRUE(At(2).OverData.Value().has_value());
+    EXPECT_EQ(At(2).OverData.Value()->Gain(), 4060 - 1455);
+    EXPECT_EQ(At(2).OverData.Value()->cards, (QList<int>{35, 30}));
+    EXPECT_EQ(At(0).OverData.Value()->Gain(), -1000);
+    for (const auto& [seat, p] : data.Players)
+        EXPECT_TRUE(p->OverData.Value().has_value()) << "seat " << seat;
+    EXPECT_EQ(data.Pot.Value(), 4060);
+    EXPECT_EQ(data.Pots.Count(), 2u);
+    EXPECT_EQ(data.PublicCards.Count(), 5u) << "the board stays until the next hand";
+}
+
+TEST_F(HandReplayTest, RoomClockCountsDownThroughTheHand) {
+    PlayThrough("look");
+    const int start = data.LeftTime.Value();
+    PlayThrough("pass"); // four more pushes at 200 ms each, on top of the first
+    EXPECT_EQ(data.LeftTime.Value(), start - 1);
+}
+
+} // namespace
+} // namespace brivane::test

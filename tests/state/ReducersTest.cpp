@@ -1,0 +1,258 @@
+#include "StateFixture.h"
+
+#include "state/HandReducers.h"
+
+namespace brivane::test {
+namespace {
+
+using ReducersTest = StateTest;
+
+TEST_F(ReducersTest, DealWithOnlyHoleCardsAddsNoPublicCardsAndHighlightsAfterHalfASecond) {
+    Look({{0, "me"}, {1, "x"}});
+    At(0).PrChips.Set(20);
+    Push("deal", R"({"state": 3, "pot": 15, "deals": {"0": [43, 38]}, "maxFiveRank": 2097152,
+                     "maxFive": [43, 27, 29, 38, 19]})");
+    EXPECT_TRUE(data.PublicCards.Empty());
+    EXPECT_EQ(At(0).Cards.Value(), (QList<int>{43, 38}));
+    EXPECT_TRUE(At(0).SeeCardAnim);
+    EXPECT_FALSE(At(1).SeeCardAnim);
+    EXPECT_EQ(At(0).PrChips.Value(), 0) << "bets are collected";
+    EXPECT_EQ(data.Pot.Value(), 15);
+
+    scheduler.Advance(499);
+    EXPECT_TRUE(data.HighlightIndex.Value().isEmpty());
+    EXPECT_EQ(data.MaxFiveRank.Value(), 0);
+    scheduler.Advance(1);
+    EXPECT_EQ(data.MaxFiveRank.Value(), 2097152);
+    EXPECT_EQ(data.HighlightIndex.Value(), (QList<int>{36, 49}));
+}
+
+TEST_F(ReducersTest, HighlightWaitsForEveryPublicCardToTurn) {
+    const std::vector<std::pair<int, int>> rows{{0, 500}, {1, 500}, {2, 500}, {3, 1400}, {5, 2000}};
+    for (const auto& [cards, ms] : rows)
+        EXPECT_EQ(HandReducers::HighlightDelay(cards), ms) << cards;
+}
+
+TEST_F(ReducersTest, PublicCardsAreGuardedByTheDealStage) {
+    struct Step {
+        const char* deal;
+        std::vector<int> cards;
+    };
+    const std::vector<Step> steps{
+        {R"({"state": 4, "deals": {"-1": [19, 29, 27]}})", {19, 29, 27}},
+        {R"({"state": 5, "deals": {"-1": [41]}})", {19, 29, 27, 41}},
+        {R"({"state": 5, "deals": {"-1": [50]}})", {19, 29, 27, 41}}, // a second turn is dropped
+        {R"({"state": 6, "deals": {"-1": [22]}})", {19, 29, 27, 41, 22}},
+        {R"({"state": 6, "deals": {"-1": [23]}})", {19, 29, 27, 41, 22}}, // a second river too
+        {R"({"state": 4, "deals": {"-1": [60, 61, 62]}})", {60, 61, 62}}, // a flop always replaces
+        {R"({"state": 4, "deals": {"-1": []}})", {60, 61, 62}},           // an empty list is nothing
+    };
+    for (const Step& step : steps) {
+        Push("deal", step.deal);
+        EXPECT_EQ(data.PublicCards.Items(), step.cards) << step.deal;
+    }
+    EXPECT_EQ(data.DealState, 4);
+}
+
+TEST_F(ReducersTest, AppPauseDuringTheDealDelayCancelsTheHighlight) {
+    Push("deal", R"({"state": 4, "deals": {"-1": [19, 29, 27]}, "maxFiveRank": 2097152,
+                     "maxFive": [43, 27, 29, 38, 19]})");
+    rx.GamePause.OnNext(false);
+    scheduler.Advance(100);
+    rx.GamePause.OnNext(true);
+    scheduler.Advance(5000);
+    EXPECT_TRUE(data.HighlightIndex.Value().isEmpty());
+    EXPECT_EQ(data.MaxFiveRank.Value(), 0);
+}
+
+TEST_F(ReducersTest, NewHandCancelsTheLastHandsPendingHighlight) {
+    Push("deal", R"({"state": 4, "deals": {"-1": [19, 29, 27]}, "maxFiveRank": 2097152,
+                     "maxFive": [43, 27, 29, 38, 19]})");
+    Push("gamestart", R"({"room": {"gamers": {"0": {"uid": "me"}}}})");
+    scheduler.Advance(5000);
+    EXPECT_TRUE(data.HighlightIndex.Value().isEmpty());
+}
+
+TEST_F(ReducersTest, BetActionsMoveChipsAndNameTheAction) {
+    struct Row {
+        const char* event;
+        ActionState action;
+        const char* sound;
+    };
+    const std::vector<Row> rows{{"call", ActionState::Call, nullptr},
+                                {"raise", ActionState::Raise, nullptr},
+                                {"check", ActionState::Check, "check"},
+                                {"all_in", ActionState::Allin, "allin"}};
+    Look({{3, "x"}});
+    for (const Row& row : rows) {
+        sounds.Played.clear();
+        Push(row.event, R"({"seat": 3, "pot": 90, "pr_chips": 40, "bankroll": 960})");
+        EXPECT_EQ(At(3).ActState.Value(), row.action) << row.event;
+        EXPECT_EQ(At(3).PrChips.Value(), 40);
+        EXPECT_EQ(At(3).Bankroll.Value(), 960);
+        EXPECT_TRUE(At(3).ChipsChange);
+        EXPECT_EQ(data.Pot.Value(), 90);
+        EXPECT_EQ(sounds.Played, row.sound ? QStringList{row.sound} : QStringList{}) << row.event;
+    }
+}
+
+TEST_F(ReducersTest, AllInArrivesOnRaiseAndStillCountsAsAllIn) {
+    Look({{3, "x"}});
+    rx.Raise.OnNext(RxData{Json(R"({"seat": 3, "pot": 10})"), "all_in"});
+    EXPECT_EQ(At(3).ActState.Value(), ActionState::Allin);
+    EXPECT_EQ(sounds.Played, QStringList{"allin"});
+}
+
+TEST_F(ReducersTest, FoldOfAFreeSeatChangesNothingAndIsSilent) {
+    Look({{3, "x"}});
+    At(3).InGame = true;
+    Push("fold", R"({"seat": 5})");
+    EXPECT_TRUE(sounds.Played.isEmpty());
+    EXPECT_TRUE(At(3).InGame);
+    Push("fold", R"({"seat": 3})");
+    EXPECT_FALSE(At(3).InGame);
+    EXPECT_EQ(At(3).ActState.Value(), ActionState::Fold);
+    EXPECT_EQ(sounds.Played, QStringList{"foldpai"});
+}
+
+TEST_F(ReducersTest, MutedSoundsAreNotPlayed) {
+    Look({{3, "x"}});
+    GameSetting::setMuted(true);
+    Push("fold", R"({"seat": 3})");
+    EXPECT_TRUE(sounds.Played.isEmpty());
+}
+
+TEST_F(ReducersTest, GamerStateZeroChangesNothing) {
+    Look({{2, "me"}});
+    data.SelfState.Set(PlayerState::Normal);
+    Push("gamer_state", R"({"uid": "me", "state": 0, "unseat_countdown": 30})");
+    EXPECT_EQ(At(2).ReservedCD.Value(), 0);
+    Push("gamer_state", R"({"uid": "me", "state": 5, "unseat_countdown": 30})");
+    EXPECT_EQ(data.SelfState.Value(), PlayerState::Hanging);
+    EXPECT_EQ(At(2).ReservedCD.Value(), 30);
+}
+
+TEST_F(ReducersTest, PassForAnotherUserSetsCoinsAndTheirSeatOnly) {
+    Look({{1, "me"}, {4, "x"}});
+    data.Bankroll.Set(500);
+    Push("pass", R"({"uid": "x", "where": 4, "is_ingame": false, "bankroll": 2000, "coins": 77,
+                     "allowclubs": [1]})");
+    EXPECT_EQ(data.Coins, 77);
+    EXPECT_EQ(data.Bankroll.Value(), 500);
+    EXPECT_TRUE(data.AllowClubs.isEmpty());
+    EXPECT_EQ(At(4).Bankroll.Value(), 2000);
+
+    Push("pass", R"({"uid": "me", "where": 1, "is_ingame": true, "bankroll": 3000, "coins": 50,
+                     "allowclubs": [1]})");
+    EXPECT_EQ(data.Bankroll.Value(), 3000);
+    EXPECT_EQ(data.AllowClubs.size(), 1);
+    EXPECT_EQ(At(1).Bankroll.Value(), 1000) << "chips bought during a hand wait for the next";
+}
+
+TEST_F(ReducersTest, BankrollUpdatesOfTheLocalPlayerClearTheRake) {
+    Push("look", R"({"rake": 100, "gamers": {"1": {"uid": "me"}, "2": {"uid": "x"}}})");
+    Push("ready", R"({"where": 2, "uid": "x", "bankroll": 500})");
+    EXPECT_EQ(At(2).Bankroll.Value(), 500);
+    EXPECT_EQ(data.Rake, 100);
+    Push("takemore", R"({"where": 1, "uid": "me", "bankroll": 800})");
+    EXPECT_EQ(At(1).Bankroll.Value(), 800);
+    EXPECT_EQ(data.Rake, 0);
+
+    Push("look", R"({"rake": 100})");
+    Push("ready", R"({"where": 2})");
+    EXPECT_EQ(data.Rake, 100) << "an update without uid is not the local player's";
+}
+
+TEST_F(ReducersTest, SeatsAreTakenAndLeft) {
+    Push("takeseat", R"({"where": 6, "who": {"uid": "me", "bankroll": 400}})");
+    EXPECT_EQ(data.MySeat(), 6);
+    EXPECT_EQ(At(6).Index, 6);
+    data.MaxFiveRank.Set(99);
+    Push("unseat", R"({"where": 6, "uid": "x"})");
+    EXPECT_FALSE(data.Players.Contains(6));
+    EXPECT_EQ(data.MaxFiveRank.Value(), 99);
+    Push("unseat", R"({"where": 6, "uid": "me"})");
+    EXPECT_EQ(data.MaxFiveRank.Value(), 0);
+}
+
+TEST_F(ReducersTest, RoomClockStopsWhileAStartedGameIsPaused) {
+    Push("look", R"({"left_time": 3, "begin_time": 1700000000, "is_pause": 2})");
+    scheduler.Advance(3000);
+    EXPECT_EQ(data.LeftTime.Value(), 3);
+    Push("start", R"({"left_time": 2})");
+    EXPECT_EQ(data.Paused.Value(), 0);
+    scheduler.Advance(1000);
+    EXPECT_EQ(data.LeftTime.Value(), 1);
+    scheduler.Advance(3000);
+    EXPECT_EQ(data.LeftTime.Value(), 0) << "never below zero";
+}
+
+TEST_F(ReducersTest, RoomClockRunsBeforeTheGameStarts) {
+    Push("look", R"({"left_time": 10, "begin_time": 0, "is_pause": 1})");
+    scheduler.Advance(2000);
+    EXPECT_EQ(data.LeftTime.Value(), 8);
+}
+
+TEST_F(ReducersTest, GameOverSetsEachResultAndThePots) {
+    Look({{0, "me"}, {1, "x"}});
+    data.NeedInsurance.Set(true);
+    data.InsuranceState.Set(true);
+    data.InGame = true;
+    Push("gameover", R"({"scorelist": {"0": {"uid": "me", "prize": 300, "chips": 100, "cards": [43, 38]},
+                                       "5": {"uid": "gone", "prize": 1}, "1": "junk"},
+                         "room": {"pot": 400, "pots": [{"chips": 400}]}})");
+    ASSERT_TRUE(At(0).OverData.Value().has_value());
+    EXPECT_EQ(At(0).OverData.Value()->Gain(), 200);
+    EXPECT_FALSE(At(1).OverData.Value().has_value());
+    EXPECT_FALSE(data.InGame);
+    EXPECT_FALSE(data.InsuranceState.Value());
+    EXPECT_EQ(data.Pot.Value(), 400);
+    EXPECT_EQ(data.Pots.Count(), 1u);
+}
+
+TEST_F(ReducersTest, AuditCountdownOnlyForTheLocalUser) {
+    Push("unaudit_countdown", R"({"uid": "x", "sec": 40})");
+    EXPECT_EQ(data.AuditCD.Value(), 0);
+    Push("unaudit_countdown", R"({"uid": "me", "sec": 40})");
+    EXPECT_EQ(data.AuditCD.Value(), 40);
+    Push("unaudit_countdown", R"({"uid": "me", "sec": 0})");
+    EXPECT_EQ(data.AuditCD.Value(), 40);
+    Push("un_audit", R"({"ids": ["a"]})");
+    EXPECT_TRUE(data.ShowAudit.Value());
+    Push("un_audit", R"({"ids": []})");
+    EXPECT_FALSE(data.ShowAudit.Value());
+}
+
+TEST_F(ReducersTest, TalkLimitOnlyForTheLocalUser) {
+    Push("notalking", R"({"uid": "x", "type": 1})");
+    EXPECT_FALSE(data.TalkLimit.Value());
+    Push("notalking", R"({"uid": "me", "type": 1})");
+    EXPECT_TRUE(data.TalkLimit.Value());
+    Push("notalking", R"({"uid": "me", "type": 0})");
+    EXPECT_FALSE(data.TalkLimit.Value());
+}
+
+TEST_F(ReducersTest, TournamentEvents) {
+    Push("raise_blind", R"({"blind_lv": 4})");
+    EXPECT_EQ(data.BlindLv, 4);
+    Push("current_rank", R"({"rank": 12})");
+    EXPECT_EQ(data.Rank.Value(), 12);
+    Push("half_break", R"({"ct": 300})");
+    EXPECT_EQ(data.MatchData.MatchRoomStatus.Value(), MatchRoomStat::Rest);
+    EXPECT_EQ(data.LeftTime.Value(), 300);
+    Push("game_end", "{}");
+    EXPECT_TRUE(data.GameEnd);
+    Push("paused", R"({"type": 2})");
+    EXPECT_EQ(data.Paused.Value(), 2);
+}
+
+TEST_F(ReducersTest, StateSeesAnEventBeforeLaterSubscribers) {
+    Look({{3, "x"}});
+    int seenPot = -1;
+    auto view = rx.Call.Subscribe([&](const RxData&) { seenPot = data.Pot.Value(); });
+    Push("call", R"({"seat": 3, "pot": 70})");
+    EXPECT_EQ(seenPot, 70);
+}
+
+} // namespace
+} // namespace brivane::test

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/VirtualScheduler.h"
+#include "net/RxSubjects.h"
+#include "state/GameData.h"
+#include "state/GameSetting.h"
+#include "state/ISoundPlayer.h"
+#include "state/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '[' << l.join(", ").toStdString() << ']';
+}
+
+namespace brivane::test {
+
+/// Records the names of the sounds played.
+class RecordingSoundPlayer : public ISoundPlayer {
+public:
+    void PlaySound(const QString& name) override { Played << name; }
+    QStringList Played;
+};
+
+/// JSON text to an object; fails the test when the text is not one.
+inline QJsonObject Json(const char* text) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(text), &error);
+    EXPECT_TRUE(doc.isObject()) << "bad JSON in test: " << error.errorString().toStdString();
+    return doc.object();
+}
+
+/// A fixture file of tests/state/fixtures.
+inline QByteArray ReadFixture(const QString& name) {
+    const QString root = qEnvironmentVariable("BRIVANE_SOURCE_DIR", QStringLiteral(BRIVANE_TEST_SOURCE_DIR));
+    QFile file(root + QStringLiteral("/tests/state/fixtures/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "missing fixture " << name.toStdString();
+    return file.readAll();
+}
+
+/// A fresh room state for each test: virtual time, its own event bus, a sound recorder and
+/// settings in a temporary folder; the local user is "me".
+class StateTest : public ::testing::Test {
+protected:
+    StateTest() {
+        GameSetting::SetDataDirectory(settingsDir.path());
+        data.Uid = QStringLiteral("me");
+    }
+
+    /// Publishes a push event on its subject, as the dispatcher does.
+    void Push(const QString& e, const QJsonObject& args) {
+        Subject<RxData>* subject = rx.ForEvent(e);
+        ASSERT_NE(subject, nullptr) << e.toStdString();
+        subject->OnNext(RxData{args, e});
+    }
+    void Push(const QString& e, const char* args) { Push(e, Json(args)); }
+
+    /// A seated player object.
+    static QJsonObject Gamer(const QString& uid, int bankroll = 1000) {
+        return QJsonObject{{"uid", uid}, {"name", uid}, {"bankroll", bankroll}, {"gamer_state", 3}};
+    }
+    /// A room snapshot ("look") with the given seats, seat → uid.
+    void Look(const std::map<int, QString>& seats, QJsonObject extra = {}) {
+        QJsonObject gamers;
+        for (const auto& [seat, uid] : seats)
+            gamers.insert(QString::number(seat), Gamer(uid));
+        extra.insert("gamers", gamers);
+        Push("look", extra);
+    }
+    Player& At(int seat) {
+        auto p = data.Players.TryGet(seat);
+        EXPECT_TRUE(p.has_value()) << "seat " << seat << " is free";
+        static Player none;
+        return p ? **p : none;
+    }
+
+    VirtualScheduler scheduler;
+    Scheduler::Scope schedulerScope{scheduler};
+    RxSubjects rx;
+    RxSubjects::Scope rxScope{rx};
+    QTemporaryDir settingsDir;
+    RecordingSoundPlayer sounds;
+    ISoundPlayer::Scope soundScope{sounds};
+    GameData data;
+    GameData::Scope dataScope{data};
+};
+
+} // namespace brivane::test
