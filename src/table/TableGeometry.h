@@ -1,0 +1,53 @@
+#pragma once
+
+#include "table/SeatPosition.h"
+
+#include <QPointF>
+
+namespace brivane {
+
+/// Where the small table pieces stand relative to their seat, by the seat's side of the
+/// screen (anchored positions in the seat's units), and the durations of their moves.
+class TableGeometry {
+public:
+    /// Seat slide when the table turns.
+    static constexpr double SeatSlideSeconds = 0.15;
+    /// A bet stack flying out of its seat.
+    static constexpr double BetFlySeconds = 0.3;
+    /// Bets collected into the pot.
+    static constexpr double CollectSeconds = 0.4;
+    /// Alpha of a chip at the end of a flight.
+    static constexpr double FlightEndAlpha = 0.3;
+    /// One winnings chip flying into its seat, and the stagger between the five chips.
+    static constexpr double WinChipSeconds = 0.3;
+    static constexpr double WinChipStagger = 0.05;
+    /// Delay between a pot being awarded and its chips flying.
+    static constexpr int PotAwardDelayMs = 1000;
+    /// Fade of a pot row in and out.
+    static constexpr double PotFadeSeconds = 0.3;
+    /// The dealer button moving beside its seat.
+    static constexpr double DealerMoveSeconds = 0.15;
+    /// The action badge fading in or out.
+    static constexpr double BadgeFadeSeconds = 0.1;
+
+    /// Where collected bets fly to on the canvas: the pot area.
+    static QPointF PotTarget() { return {0, 350}; }
+
+    /// The resting offset of a bet stack from its seat.
+    static QPointF BetOffset(SeatPosition side);
+
+    /// The dealer button's place beside its seat.
+    static QPointF DealerOffset(SeatPosition side);
+
+    /// The action badge's place beside the avatar, and whether its tab is mirrored.
+    struct BadgePlacement {
+        QPointF Position;
+        bool Mirrored = false;
+    };
+    static BadgePlacement Badge(SeatPosition side);
+
+    /// The delay of winnings chip `i` (0..4) of a pot flying to a winner.
+    static double WinChipDelay(int i) { return i * WinChipStagger; }
+};
+
+} // namespace brivane

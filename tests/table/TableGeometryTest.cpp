@@ -1,0 +1,67 @@
+#include "table/TableGeometry.h"
+#include "table/ActionBadgeStyle.h"
+
+#include <gtest/gtest.h>
+
+namespace brivane {
+namespace {
+
+struct SideCase {
+    SeatPosition side;
+    QPointF bet;
+    QPointF dealer;
+    QPointF badge;
+    bool badgeMirrored;
+};
+
+class PiecesBySide : public ::testing::TestWithParam<SideCase> {};
+
+TEST_P(PiecesBySide, StandBesideTheirSeat) {
+    const auto& c = GetParam();
+    EXPECT_EQ(TableGeometry::BetOffset(c.side), c.bet);
+    EXPECT_EQ(TableGeometry::DealerOffset(c.side), c.dealer);
+    const auto badge = TableGeometry::Badge(c.side);
+    EXPECT_EQ(badge.Position, c.badge);
+    EXPECT_EQ(badge.Mirrored, c.badgeMirrored);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySide, PiecesBySide,
+                         ::testing::Values(SideCase{SeatPosition::Top, {0, -180}, {90, -65}, {-64, -48}, false},
+                                           SideCase{SeatPosition::TopLeft, {0, -180}, {90, -65}, {-64, -48}, false},
+                                           SideCase{SeatPosition::TopRight, {0, -180}, {90, -65}, {64, -48}, true},
+                                           SideCase{SeatPosition::Left, {136, 20}, {90, -65}, {64, -48}, true},
+                                           SideCase{SeatPosition::Right, {-136, 20}, {-90, -65}, {-64, -48}, false},
+                                           SideCase{SeatPosition::Bottom, {136, 0}, {90, -65}, {-64, -48}, false}));
+
+TEST(TableGeometry, WinningChipsAreStaggered) {
+    const double expected[] = {0, 0.05, 0.1, 0.15, 0.2};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ(TableGeometry::WinChipDelay(i), expected[i]);
+}
+
+TEST(ActionBadgeStyle, TextAndTabColourOfEveryAction) {
+    struct Case {
+        ActionState state;
+        const char16_t* text;
+        const char* color;
+    };
+    const Case cases[] = {
+        {ActionState::Fold, u"弃牌", "#BDBDBD"},
+        {ActionState::Check, u"看牌", "#18FFFF"},
+        {ActionState::Allin, u"全下", "#FFAB40"},
+        {ActionState::Call, u"跟注", "#40C4FF"},
+        {ActionState::Raise, u"加注", "#FFAB40"},
+        {ActionState::Straddle, u"抓头", "#FFAB40"},
+        {ActionState::TonicBlind, u"补盲", "#FFAB40"},
+        {ActionState::BuryCard, u"埋牌", "#BDBDBD"},
+        {ActionState::None, u"", ""},
+        {static_cast<ActionState>(42), u"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ActionBadgeStyle::Text(c.state), QString::fromUtf16(c.text)) << static_cast<int>(c.state);
+        EXPECT_EQ(ActionBadgeStyle::Color(c.state), QString::fromLatin1(c.color)) << static_cast<int>(c.state);
+    }
+}
+
+} // namespace
+} // namespace brivane
