@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
+
 namespace brivane {
 
 /// One player's result of a hand, an entry of the "scorelist" of "gameover".
@@ -18,8 +20,8 @@ struct GameOverJson {
 
     /// Reads a result object; missing keys read as neutral values.
     static GameOverJson FromJson(const QJsonObject& o);
-    /// Net result of the hand: `prize` − `chips`.
-    int Gain() const { return prize - chips; }
+    /// Net result of the hand: `prize` − `chips` (in 64 bits: both are the server's ints).
+    std::int64_t Gain() const { return std::int64_t{prize} - chips; }
 
     bool operator==(const GameOverJson&) const = default;
 };

@@ -9,6 +9,8 @@
 #include "state/Player.h"
 #include "state/UserActionModel.h"
 
+#include <algorithm>
+
 namespace brivane {
 
 using namespace brivane::CShapeExtensions;
@@ -29,7 +31,7 @@ void DealSeat(GameData& data, const QString& key, const QList<int>& cards) {
 }
 
 // Reads what the highlight needs now: the event may be long gone when the timer fires.
-void ScheduleHighlight(GameData& data, const QJsonObject& args, int publicCards) {
+void ScheduleHighlight(GameData& data, const QJsonObject& args, qsizetype publicCards) {
     const bool hasRank = args.contains(QLatin1String("maxFiveRank"));
     const int rank = Int(args, u"maxFiveRank");
     const bool hasFive = args.contains(QLatin1String("maxFive"));
@@ -46,8 +48,11 @@ void ScheduleHighlight(GameData& data, const QJsonObject& args, int publicCards)
 
 } // namespace
 
-int HandReducers::HighlightDelay(int publicCards) {
-    return publicCards >= 3 ? publicCards * CardTurnMs + HighlightDelayMs : HighlightDelayMs;
+int HandReducers::HighlightDelay(qsizetype publicCards) {
+    if (publicCards < 3)
+        return HighlightDelayMs;
+    const qsizetype cardsThatFit = (MaxHighlightDelayMs - HighlightDelayMs) / CardTurnMs;
+    return static_cast<int>(std::min(publicCards, cardsThatFit)) * CardTurnMs + HighlightDelayMs;
 }
 
 void HandReducers::OnDeal(GameData& data, const RxData& e) {
@@ -72,7 +77,7 @@ void HandReducers::OnDeal(GameData& data, const RxData& e) {
         else
             DealSeat(data, it.key(), cards);
     }
-    ScheduleHighlight(data, e.Data, static_cast<int>(GetIL(deals.value(kPublicKey)).size()));
+    ScheduleHighlight(data, e.Data, GetIL(deals.value(kPublicKey)).size());
 }
 
 void HandReducers::OnFold(GameData& data, const RxData& e) {

@@ -2,6 +2,8 @@
 
 #include "net/RxData.h"
 
+#include <QtGlobal>
+
 namespace brivane {
 
 class GameData;
@@ -18,7 +20,9 @@ public:
     /// "deal": pot, hole and public cards; the best-hand highlight after the cards turned.
     static void OnDeal(GameData& data, const RxData& e);
     /// The highlight delay of a deal of `publicCards` public cards, in milliseconds.
-    static int HighlightDelay(int publicCards);
+    /// Capped at MaxHighlightDelayMs: a deal of absurdly many cards must not overflow.
+    static int HighlightDelay(qsizetype publicCards);
+    static constexpr int MaxHighlightDelayMs = 10000;
     /// "fold".
     static void OnFold(GameData& data, const RxData& e);
     /// "call", "check", "raise", "all_in": the action is named by the event.

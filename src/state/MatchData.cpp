@@ -3,6 +3,7 @@
 #include "core/CShapeExtensions.h"
 
 #include <array>
+#include <cstdint>
 
 namespace brivane {
 
@@ -45,12 +46,13 @@ void MatchData::ReadOptions(const QJsonObject& options) {
     MTTType = Int(options, u"blind_type") != 0 ? ::brivane::MTTType::Fast : ::brivane::MTTType::Normal;
 }
 
+// In 64 bits: the levels come from the server and may sit at the ends of the int range.
 bool MatchData::CanRebuyLv(int blindLv) const {
-    return blindLv < LimitLv - 1;
+    return std::int64_t{blindLv} < std::int64_t{LimitLv} - 1;
 }
 
 bool MatchData::CanAddonLv(int blindLv) const {
-    return LimitLv == blindLv + 1;
+    return std::int64_t{LimitLv} == std::int64_t{blindLv} + 1;
 }
 
 QString MatchData::MatchString() const {

@@ -81,12 +81,12 @@ void Player::SetTrust(const QJsonObject& trust) {
     Trust.SetDeposit(QString::number(Int(trust, u"chooseid"), 2), Int(trust, u"call"));
 }
 
-int Player::LeftRebuy() const {
-    return Room().MatchData.Rebuy - RebuyCount;
+std::int64_t Player::LeftRebuy() const {
+    return std::int64_t{Room().MatchData.Rebuy} - RebuyCount;
 }
 
-int Player::LeftAddon() const {
-    return Room().MatchData.Addon - AddonCount;
+std::int64_t Player::LeftAddon() const {
+    return std::int64_t{Room().MatchData.Addon} - AddonCount;
 }
 
 } // namespace brivane

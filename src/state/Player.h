@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace brivane {
@@ -75,8 +76,10 @@ public:
     bool IsValid() const { return !Uid.isEmpty(); }
     void Destroy() { Destroyed.Set(true); }
 
-    int LeftRebuy() const;
-    int LeftAddon() const;
+    /// Rebuys left: the tournament's allowance less those used (may be negative).
+    std::int64_t LeftRebuy() const;
+    /// Add-ons left: the tournament's allowance less those used (may be negative).
+    std::int64_t LeftAddon() const;
     bool CanRebuy() const { return LeftRebuy() > 0; }
     bool CanAddon() const { return LeftAddon() > 0; }
 

@@ -7,8 +7,6 @@
 #include "state/RoomReducers.h"
 #include "state/SeatReducers.h"
 
-#include <algorithm>
-
 namespace brivane {
 
 namespace {
@@ -57,7 +55,8 @@ void Reducers::Subscribe(GameData& data, DisposableGroup& group) {
 void Reducers::ClockTick(GameData& data) {
     if (data.GameStarted.Value() && data.Paused.Value() > 0)
         return;
-    data.LeftTime.OnNext(std::max(0, data.LeftTime.Value() - 1));
+    const int left = data.LeftTime.Value();
+    data.LeftTime.OnNext(left > 0 ? left - 1 : 0);
 }
 
 } // namespace brivane

@@ -5,6 +5,8 @@
 
 #include <QJsonDocument>
 
+#include <limits>
+
 namespace brivane {
 namespace {
 
@@ -21,6 +23,15 @@ TEST(MatchDataTest, LevelRulesAroundTheLimit) {
         EXPECT_EQ(match.CanAddonLv(row.blindLv), row.addon) << row.blindLv;
         EXPECT_EQ(match.CanBuyLv(row.blindLv), row.rebuy || row.addon) << row.blindLv;
     }
+}
+
+TEST(MatchDataTest, LevelRulesAtTheEndsOfTheIntRange) {
+    MatchData match;
+    match.LimitLv = std::numeric_limits<int>::min();
+    EXPECT_FALSE(match.CanRebuyLv(0));
+    match.LimitLv = std::numeric_limits<int>::max();
+    EXPECT_FALSE(match.CanAddonLv(std::numeric_limits<int>::max()));
+    EXPECT_TRUE(match.CanAddonLv(std::numeric_limits<int>::max() - 1));
 }
 
 TEST(MatchDataTest, TheFixedTableAndTypesOutsideIt) {

@@ -28,7 +28,8 @@ TEST_F(ReducersTest, DealWithOnlyHoleCardsAddsNoPublicCardsAndHighlightsAfterHal
 }
 
 TEST_F(ReducersTest, HighlightWaitsForEveryPublicCardToTurn) {
-    const std::vector<std::pair<int, int>> rows{{0, 500}, {1, 500}, {2, 500}, {3, 1400}, {5, 2000}};
+    const std::vector<std::pair<qsizetype, int>> rows{{0, 500},  {1, 500},  {2, 500},
+                                                      {3, 1400}, {5, 2000}, {1 << 30, 9800}};
     for (const auto& [cards, ms] : rows)
         EXPECT_EQ(HandReducers::HighlightDelay(cards), ms) << cards;
 }
