@@ -41,6 +41,8 @@ function roomConfig(overrides = {}) {
   }
   if (!Number.isInteger(cfg.bigBlind) || cfg.bigBlind < 2) throw new Error('bigBlind must be an integer of 2 or more');
   cfg.smallBlind = Math.floor(cfg.bigBlind / 2);
+  // Without an explicit count, small tables keep one seat free for a person.
+  if (overrides.bots === undefined) cfg.bots = Math.min(ROOM_DEFAULTS.bots, cfg.seats - 1);
   if (!Array.isArray(cfg.buyIn) || cfg.buyIn.length !== 2 || !(cfg.buyIn[0] >= 1 && cfg.buyIn[1] >= cfg.buyIn[0])) {
     throw new Error('buyIn must be [min, max] multiples of 100 big blinds');
   }
