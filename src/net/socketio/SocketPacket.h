@@ -28,7 +28,7 @@ struct SocketPacket {
     std::optional<qint64> ackId;
     int attachments = 0;
     /// Undefined when the packet carries no JSON.
-    QJsonValue data;
+    QJsonValue data{QJsonValue::Undefined};
 
     /// Reads a packet and checks its payload against its type (an event is a non-empty
     /// array starting with a name that is not reserved; a disconnect carries nothing; ...).
