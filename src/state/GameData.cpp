@@ -5,10 +5,7 @@
 #include "core/Combine.h"
 #include "core/Format.h"
 #include "core/Log.h"
-#if __has_include("net/HTTP.h")
 #include "net/HTTP.h"
-#define BRIVANE_HAS_HTTP 1
-#endif
 #include "state/Player.h"
 #include "state/Reducers.h"
 
@@ -209,15 +206,11 @@ void GameData::setPbCards(const QList<int>& list, int state) {
 }
 
 void GameData::LoadRemarkMap() {
-#ifndef BRIVANE_HAS_HTTP
-    _::Log(QStringLiteral("Brivane: no REST client, remarks not loaded"));
-#else
     if (!HTTP::HasShared()) {
         _::Log(QStringLiteral("Brivane: no REST client, remarks not loaded"));
         return;
     }
     HTTP::Get(QStringLiteral("/user-remark-map"), {}, [this](const QString& body) { ApplyRemarkMapAnswer(body); });
-#endif
 }
 
 void GameData::ApplyRemarkMapAnswer(const QString& body) {

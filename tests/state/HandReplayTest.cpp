@@ -1,5 +1,7 @@
 #include "StateFixture.h"
 
+#include "net/PushDispatcher.h"
+
 namespace brivane::test {
 namespace {
 
@@ -28,10 +30,7 @@ protected:
         FAIL() << "the hand has no more " << e.toStdString();
     }
 
-    void Deliver(const QJsonObject& push) {
-        if (Subject<RxData>* subject = rx.ForEvent(push.value("e").toString()))
-            subject->OnNext(RxData{push.value("args").toObject(), push.value("e").toString()});
-    }
+    void Deliver(const QJsonObject& push) { dispatcher_.OnPush(QJsonArray{push}); }
 
     int TotalPrChips() {
         int sum = 0;
@@ -40,16 +39,23 @@ protected:
         return sum;
     }
 
+    PushDispatcher dispatcher_;
     QJsonArray pushes_;
     qsizetype next_ = 0;
 };
 
 TEST_F(HandReplayTest, StateFollowsTheWholeHand) {
     PlayThrough("look");
+    EXPECT_EQ(data.Room.Value(), "demo") << "the entry snapshot names the room";
     EXPECT_EQ(data.Players.Count(), 8u);
     EXPECT_EQ(data.MySeat(), -1);
     EXPECT_EQ(data.BB, 10);
     EXPECT_EQ(data.RoomName.Value(), "R1");
+
+    EXPECT_FALSE(data.MyCmd.Takecoin);
+    PlayThrough("prompt");
+    EXPECT_TRUE(data.MyCmd.Takecoin);
+    EXPECT_TRUE(data.MyCmd.Unseat);
 
     PlayThrough("pass");
     EXPECT_EQ(data.MySeat(), 0);
@@ -128,6 +134,14 @@ TEST_F(HandReplayTest, StateFollowsTheWholeHand) {
     EXPECT_EQ(data.Pot.Value(), 4060);
     EXPECT_EQ(data.Pots.Count(), 2u);
     EXPECT_EQ(data.PublicCards.Count(), 5u) << "the board stays until the next hand";
+}
+
+TEST_F(HandReplayTest, PushesOfAnotherRoomChangeNothing) {
+    PlayThrough("gamestart");
+    Deliver(QJsonObject{{"e", "deal"}, {"roomid", "other"}, {"args", Json(R"({"state": 4, "pot": 9,
+        "deals": {"-1": [19, 29, 27]}})")}});
+    EXPECT_TRUE(data.PublicCards.Empty());
+    EXPECT_EQ(data.Pot.Value(), 15);
 }
 
 TEST_F(HandReplayTest, RoomClockCountsDownThroughTheHand) {
