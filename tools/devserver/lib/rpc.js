@@ -10,6 +10,10 @@ const tableRpc = require('./rpc-table');
 
 const ACTIONS = ['fold', 'check', 'call', 'all_in'];
 
+// Calls answered without a valid login: "exit" is the goodbye of a client that may be
+// leaving because its login failed, and must not earn it an expired-session dialog.
+const OPEN_CALLS = new Set(['login', 'exit']);
+
 function isObject(v) {
   return v !== null && typeof v === 'object' && !Array.isArray(v);
 }
@@ -51,7 +55,7 @@ function createRpc({ sessions, rooms, server }) {
     },
 
     exit(conn) {
-      if (conn.room) conn.room.leave(conn.user.uid);
+      if (conn.room && conn.user) conn.room.leave(conn.user.uid);
       conn.room = null;
       return { err: 0, ret: {} };
     },
@@ -73,7 +77,7 @@ function createRpc({ sessions, rooms, server }) {
     let result;
     if (override && override.err !== undefined) {
       result = { err: override.err };
-    } else if (f !== 'login' && !authorised(conn, msg)) {
+    } else if (!OPEN_CALLS.has(f) && !authorised(conn, msg)) {
       result = { err: errors.SESSION_EXPIRED };
     } else if (!handlers[f]) {
       result = { err: errors.UNKNOWN_FUNCTION };

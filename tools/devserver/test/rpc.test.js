@@ -21,6 +21,7 @@ test('calls are refused with the codes the client acts on', async (t) => {
   await c.connected();
 
   assert.equal((await c.call('entergame', { roomid: 'demo' })).err, 403, 'before login the session is not valid');
+  assert.equal((await c.call('exit')).err, 0, 'the goodbye is answered whatever the session');
   assert.notEqual((await c.call('login', { sid: '' })).err, 0, 'an empty session id does not log in');
   assert.equal((await c.login('someone-else')).err, 0, 'any other session id gets a user');
   assert.match(c.uid, /^\d+$/);
