@@ -1,0 +1,1 @@
+"""A small synthesiser for the table's sound effects (Python standard library only)."""
