@@ -192,7 +192,9 @@ class Dealer {
   }
 
   beginTurn() {
-    this.turnDeadline = this.sched.now() + this.room.ms(this.room.cfg.thinkTime);
+    // A turn that begins while the dealer is held starts counting when it resumes.
+    const from = this.paused ? this.pausedAt : this.sched.now();
+    this.turnDeadline = from + this.room.ms(this.room.cfg.thinkTime);
     this.room.broadcast('moveturn', (uid) => views.moveTurnArgs(this.room, uid));
     if (!this.paused) this.armTurn();
   }

@@ -81,8 +81,8 @@ class TableClient {
     });
   }
 
-  /** Send a call; resolves with the whole answer. */
-  call(f, args, extra = {}) {
+  /** Send a call; resolves with the whole answer, rejects when none comes within `timeout` ms. */
+  call(f, args, { timeout = 5000, ...extra } = {}) {
     this.seq += 1;
     const msg = { f, seq: this.seq, pin: this.pin, uid: this.uid, ver: 'test', ...extra };
     if (args !== undefined) msg.args = args;
@@ -91,7 +91,7 @@ class TableClient {
       const timer = setTimeout(() => {
         this.pending.delete(seq);
         reject(new Error(`no answer to ${f}`));
-      }, 5000);
+      }, timeout);
       this.pending.set(seq, (ret) => {
         clearTimeout(timer);
         resolve(ret);

@@ -126,7 +126,7 @@ test('control: shaped answers, injected pushes, dropped links and a paused deale
   assert.equal((await control(srv.url, 'POST', 'rpc', { f: 'entergame', err: 1302 })).status, 200);
   assert.equal((await c.call('entergame', { roomid: 'demo' })).err, 1302, 'the next answer carries the error');
   await control(srv.url, 'POST', 'rpc', { f: 'entergame', withhold: true });
-  await assert.rejects(c.call('entergame', { roomid: 'demo' }), /no answer/, 'a withheld answer never comes');
+  await assert.rejects(c.call('entergame', { roomid: 'demo' }, { timeout: 300 }), /no answer/, 'a withheld answer never comes');
   assert.equal((await c.call('entergame', { roomid: 'demo' })).err, 0, 'rules are used once');
   assert.equal((await control(srv.url, 'POST', 'rpc', { f: 'x' })).status, 400, 'a rule needs err or withhold');
 
