@@ -1,0 +1,85 @@
+#include "ui/toolkit/Image.h"
+
+#include "ui/toolkit/Sprites.h"
+#include "ui/toolkit/TintedImages.h"
+
+namespace brivane::ui {
+
+namespace {
+const char* const kSprite = "sprite";
+const char* const kBaseSource = "_baseSource";
+const char* const kTint = "_tint";
+
+bool IsPicture(const QQuickItem* item) {
+    return item->inherits("QQuickImage");
+}
+bool HasColor(const QQuickItem* item) {
+    return item->metaObject()->indexOfProperty("color") >= 0;
+}
+
+// A picture item shows its base source through the tint when one is set.
+void ApplySource(QQuickItem* item) {
+    const QUrl base = item->property(kBaseSource).toUrl();
+    const QColor tint = item->property(kTint).value<QColor>();
+    item->setProperty("source", tint.isValid() && !base.isEmpty() ? TintedImages::Url(base, tint) : base);
+}
+} // namespace
+
+bool Image::Accepts(const QQuickItem* item) {
+    return item && (IsPicture(item) || item->inherits("QQuickRectangle") || item->inherits("QQuickShape") ||
+                    item->inherits("QQuickText"));
+}
+
+void Image::SetSprite(const QString& name) const {
+    if (!item_)
+        return;
+    item_->setProperty(kSprite, name);
+    if (IsPicture(item_))
+        SetSource(Sprites::Url(name));
+}
+
+QString Image::Sprite() const {
+    return item_ ? item_->property(kSprite).toString() : QString();
+}
+
+void Image::SetSource(const QUrl& url) const {
+    if (!item_ || !IsPicture(item_))
+        return;
+    item_->setProperty(kBaseSource, url);
+    ApplySource(item_);
+}
+
+QUrl Image::Source() const {
+    return item_ ? item_->property(kBaseSource).toUrl() : QUrl();
+}
+
+QColor Image::Color() const {
+    if (!item_)
+        return {};
+    if (IsPicture(item_)) {
+        const QColor tint = item_->property(kTint).value<QColor>();
+        return tint.isValid() ? tint : QColor(Qt::white);
+    }
+    return item_->property("color").value<QColor>();
+}
+
+void Image::SetColor(const QColor& color) const {
+    if (!item_)
+        return;
+    if (IsPicture(item_)) {
+        item_->setProperty(kTint, color == QColor(Qt::white) ? QColor() : color);
+        ApplySource(item_);
+    } else if (HasColor(item_)) {
+        item_->setProperty("color", color);
+    }
+}
+
+double Image::FillAmount() const {
+    return item_ ? item_->property("fillAmount").toDouble() : 0;
+}
+
+void Image::SetFillAmount(double amount) const {
+    SetProperty("fillAmount", std::clamp(amount, 0.0, 1.0));
+}
+
+} // namespace brivane::ui

@@ -1,0 +1,77 @@
+#include "ui/toolkit/Templates.h"
+
+#include "core/Log.h"
+#include "ui/toolkit/TintedImages.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace brivane::ui {
+
+namespace {
+QStringList ErrorTexts(const QList<QQmlError>& list) {
+    QStringList out;
+    for (const QQmlError& e : list)
+        out << e.toString();
+    return out;
+}
+
+void Report(const QUrl& url, const QStringList& reasons, QStringList* errors) {
+    const QString text =
+        QStringLiteral("Brivane: template %1: %2").arg(url.toString(), reasons.join(QLatin1String("; ")));
+    _::Log(text);
+    if (errors)
+        *errors << text;
+}
+} // namespace
+
+Templates::Templates(QQmlEngine& engine) : engine_(engine) {
+    TintedImages::Install(engine);
+}
+
+Templates::~Templates() = default;
+
+QUrl Templates::UiUrl(const QString& relativePath) {
+    return QUrl(QStringLiteral("qrc:/brivane/ui/") + relativePath);
+}
+
+QQmlComponent* Templates::Component(const QUrl& url, QStringList* errors) {
+    if (auto it = components_.find(url); it != components_.end())
+        return it->get();
+    auto component = std::make_shared<QQmlComponent>(&engine_, url, QQmlComponent::PreferSynchronous);
+    ++loads_[url];
+    if (component->isError() || !component->isReady()) {
+        Report(url, ErrorTexts(component->errors()), errors);
+        return nullptr;
+    }
+    components_.insert(url, component);
+    return component.get();
+}
+
+QQuickItem* Templates::Create(const QUrl& url, QQuickItem* parent, QObject* owner, QStringList* errors) {
+    QQmlComponent* component = Component(url, errors);
+    if (!component)
+        return nullptr;
+    QObject* object = component->beginCreate(engine_.rootContext());
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        if (object)
+            component->completeCreate();
+        delete object;
+        Report(url, {QStringLiteral("the root is not an item")}, errors);
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(owner);
+    item->setParentItem(parent);
+    component->completeCreate();
+    if (component->isError()) {
+        Report(url, ErrorTexts(component->errors()), errors);
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+} // namespace brivane::ui

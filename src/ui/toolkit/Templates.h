@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Shared.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class QObject;
+class QQmlComponent;
+class QQmlEngine;
+class QQuickItem;
+
+namespace brivane::ui {
+
+/// Loads view templates (QML files) by URL and makes instances of them. Each URL is compiled
+/// once per engine and kept. One per program (`Templates::Shared()`), over the engine of the
+/// window; tests install their own.
+class Templates : public SharedInstance<Templates> {
+public:
+    /// Uses `engine` (not owned) and registers the tint picture provider on it.
+    explicit Templates(QQmlEngine& engine);
+    ~Templates();
+    Templates(const Templates&) = delete;
+    Templates& operator=(const Templates&) = delete;
+
+    /// The URL of a template of this library: "card/Card.qml" → qrc:/brivane/ui/card/Card.qml.
+    static QUrl UiUrl(const QString& relativePath);
+
+    /// A new instance of the template at `url`, under the visual parent `parent` (may be none)
+    /// and owned by `owner` (as QObject parent; none: the caller deletes it). Returns nullptr
+    /// and appends the reasons to `errors` when the template cannot be loaded, is not an
+    /// item, or its creation reports errors.
+    QQuickItem* Create(const QUrl& url, QQuickItem* parent, QObject* owner, QStringList* errors = nullptr);
+    /// How often the template at `url` was compiled (once, unless it failed).
+    int LoadCount(const QUrl& url) const { return loads_.value(url); }
+
+    QQmlEngine& Engine() const { return engine_; }
+
+private:
+    QQmlComponent* Component(const QUrl& url, QStringList* errors);
+
+    QQmlEngine& engine_;
+    QHash<QUrl, std::shared_ptr<QQmlComponent>> components_;
+    QHash<QUrl, int> loads_;
+};
+
+} // namespace brivane::ui

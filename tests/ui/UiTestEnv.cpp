@@ -1,0 +1,70 @@
+#include "UiTestEnv.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+
+namespace brivane::test {
+
+namespace {
+QStringList capturedWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        capturedWarnings << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+QtWarnings::QtWarnings() {
+    capturedWarnings.clear();
+    previousHandler = qInstallMessageHandler(Capture);
+}
+
+QtWarnings::~QtWarnings() {
+    qInstallMessageHandler(previousHandler);
+}
+
+const QStringList& QtWarnings::Lines() const {
+    return capturedWarnings;
+}
+
+void QtWarnings::Clear() {
+    capturedWarnings.clear();
+}
+
+UiTestEnv::UiTestEnv() {
+    window.resize(750, 1334);
+    window.contentItem()->setSize({750, 1334});
+    window.show();
+    stage = std::make_unique<ui::Stage>(window.contentItem());
+    stageScope = std::make_unique<ui::Stage::Scope>(*stage);
+}
+
+UiTestEnv::~UiTestEnv() {
+    stageScope.reset();
+    stage.reset();
+    FlushDeletes();
+}
+
+QUrl UiTestEnv::Fixture(const QString& file) {
+    return QUrl::fromLocalFile(QStringLiteral(BRIVANE_UI_TEST_DIR "/fixtures/") + file);
+}
+
+void UiTestEnv::FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void UiTestEnv::Tap(QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF global = window.mapToGlobal(scene.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, scene, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &release);
+}
+
+} // namespace brivane::test
