@@ -1,0 +1,134 @@
+// Arbitrary bytes as push envelopes, through the push dispatcher and every reducer of the
+// room state: nothing may crash or trip a sanitizer.
+//
+// Input: JSON text. An object is one push {"e", "roomid", "args"}; an array is a sequence
+// whose elements are pushes or whole Socket.IO argument lists. The pseudo event
+// "app_pause" ({"paused": bool}) publishes the app's pause, so pause and resume interleave
+// with the deal timers. Virtual time moves on between pushes, so every timer fires.
+
+#include "core/Log.h"
+#include "core/VirtualScheduler.h"
+#include "host/Commander.h"
+#include "host/ICommander.h"
+#include "net/PushDispatcher.h"
+#include "net/RxSubjects.h"
+#include "state/GameData.h"
+#include "state/GameSetting.h"
+#include "state/ISoundPlayer.h"
+#include "state/Player.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace brivane {
+namespace {
+
+constexpr int kStepMs = 700; // longer than a short deal's highlight delay
+
+class SilentCommander : public ICommander {
+public:
+    void Exit() override {}
+    void PayFor() override {}
+    void GameEnd(const QString&, const QString&) override {}
+    int Power() override { return 50; }
+    void Audit() override {}
+    void Chat() override {}
+    void ShareRecord(int) override {}
+    void ShareGameRoom(const QString&) override {}
+    void ShareSNGResult(const QString&) override {}
+    void VoiceIconToggle(bool) override {}
+    void OptionToggle(bool, int) override {}
+    void InitHx(const QString&) override {}
+    void CanAudioPlay(bool) override {}
+    void CloseChat() override {}
+};
+
+class SilentSound : public ISoundPlayer {
+public:
+    void PlaySound(const QString&) override {}
+};
+
+// Reads what the views read after each event, so a record left half-built shows up.
+void ReadBack(const GameData& data) {
+    (void)data.MySeat();
+    (void)data.GetMyPlayer()->IsValid();
+    for (const auto& [seat, player] : data.Players) {
+        (void)player->LeftRebuy();
+        (void)player->CanAddon();
+        (void)player->Trust.FlagString();
+        if (const auto& over = player->OverData.Value())
+            (void)over->Gain();
+    }
+    (void)data.MatchData.CanBuyLv(data.BlindLv);
+    (void)data.MatchData.MatchString();
+    (void)data.GetRemarkOrName(data.Uid, data.Name);
+}
+
+class Table {
+public:
+    Table() {
+        data_.Uid = QStringLiteral("1059852");
+        data_.Room.Set(QStringLiteral("demo"));
+    }
+
+    void Feed(const QJsonValue& item) {
+        if (item.isArray()) {
+            Dispatch(item.toArray());
+        } else if (item.isObject()) {
+            const QJsonObject push = item.toObject();
+            if (push.value(QLatin1String("e")).toString() == QLatin1String("app_pause"))
+                rx_.GamePause.OnNext(push.value(QLatin1String("args")).toObject().value(QLatin1String("paused")).toBool());
+            else
+                Dispatch(QJsonArray{push});
+        }
+        scheduler_.Advance(kStepMs);
+    }
+
+private:
+    void Dispatch(const QJsonArray& socketArgs) {
+        dispatcher_.OnPush(socketArgs);
+        ReadBack(data_);
+    }
+
+    VirtualScheduler scheduler_;
+    Scheduler::Scope schedulerScope_{scheduler_};
+    RxSubjects rx_;
+    RxSubjects::Scope rxScope_{rx_};
+    Commander commander_{std::make_unique<SilentCommander>()};
+    Commander::Scope commanderScope_{commander_};
+    SilentSound sound_;
+    ISoundPlayer::Scope soundScope_{sound_};
+    GameData data_;
+    GameData::Scope dataScope_{data_};
+    PushDispatcher dispatcher_;
+};
+
+void SetUpOnce() {
+    // Logging every push would be most of the run time.
+    _::SetLogSink([](const QString&) {});
+    // Settings in a folder of the run only; the sound player reads the mute switch.
+    GameSetting::SetDataDirectory(QDir::temp().filePath(QStringLiteral("brivane-fuzz-settings")));
+}
+
+} // namespace
+} // namespace brivane
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    static const bool ready = (brivane::SetUpOnce(), true);
+    (void)ready;
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)));
+    brivane::Table table;
+    if (doc.isObject()) {
+        table.Feed(doc.object());
+    } else if (doc.isArray()) {
+        for (const QJsonValue& item : doc.array())
+            table.Feed(item);
+    }
+    return 0;
+}
