@@ -2,7 +2,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { makeRoom, seatUser, playUntil } = require('./helpers');
+const { makeRoom, seatUser, playUntil } = require('../testkit/room');
 const { parseCards } = require('../lib/cards');
 
 const of = (pushes, uid, e) => pushes.filter((p) => p.uid === uid && p.e === e);

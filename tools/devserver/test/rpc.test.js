@@ -3,7 +3,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const WebSocket = require('ws');
-const { startInProcess, TableClient, control } = require('./client');
+const { startInProcess, TableClient, control } = require('../testkit/client');
 
 async function loggedIn(url, sid = 'demo') {
   const c = new TableClient(url);

@@ -2,7 +2,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, TableClient, control } = require('./client');
+const { startServer, TableClient, control } = require('../testkit/client');
 
 // Fast room times: a 15 s turn lasts 300 ms, the gaps between hands a few tens of ms.
 const FAST = ['--bot-delay', '5', '--time-scale', '0.02', '--seed', '42', '--control', '--quiet'];
