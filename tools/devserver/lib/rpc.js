@@ -79,9 +79,9 @@ function createRpc({ sessions, rooms, server }) {
       result = { err: override.err };
     } else if (!OPEN_CALLS.has(f) && !authorised(conn, msg)) {
       result = { err: errors.SESSION_EXPIRED };
-    } else if (!handlers[f]) {
+    } else if (!Object.hasOwn(handlers, f)) {
       result = { err: errors.UNKNOWN_FUNCTION };
-    } else if (f !== 'login' && !tableRpc.ROOMLESS.has(f) && !session[f] && !conn.room) {
+    } else if (f !== 'login' && !tableRpc.ROOMLESS.has(f) && !Object.hasOwn(session, f) && !conn.room) {
       result = { err: errors.NOT_IN_ROOM };
     } else {
       result = handlers[f](conn, msg.args, msg) || { err: 0 };

@@ -25,7 +25,7 @@ class Sessions {
   /** The user of a session id, or null when the sid is not acceptable. */
   login(sid) {
     if (typeof sid !== 'string' || sid.trim() === '') return null;
-    const profile = this.table[sid] || generatedProfile(sid);
+    const profile = Object.hasOwn(this.table, sid) ? this.table[sid] : generatedProfile(sid);
     let user = this.users.get(String(profile.uid));
     if (!user) {
       user = {

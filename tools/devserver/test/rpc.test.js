@@ -31,7 +31,7 @@ test('calls are refused with the codes the client acts on', async (t) => {
   c.pin = pin;
   assert.equal((await c.call('entergame', { roomid: 'nowhere', ver: 'v', club_id: '' })).err, 406);
   assert.equal((await c.call('fold')).err, 1002, 'table calls need a room');
-  assert.equal((await c.call('nosuchcall')).err, 1001);
+  for (const f of ['nosuchcall', 'constructor', '__proto__']) assert.equal((await c.call(f)).err, 1001, f);
 
   // A call without a sequence number cannot be answered; the session goes on.
   c.socket.emit('rpc', { f: 'exit' });
