@@ -19,12 +19,13 @@ constexpr int kCloseGraceMs = 3000;
 QtWebSocketTransport::QtWebSocketTransport(qint64 maxIncomingBytes) : maxIncomingBytes_(maxIncomingBytes) {}
 
 QtWebSocketTransport::~QtWebSocketTransport() {
-    Retire();
+    Retire(/*polite=*/true);
 }
 
 void QtWebSocketTransport::Open(const QUrl& url, Listener& listener) {
-    Retire();
+    Retire(/*polite=*/true);
     listener_ = &listener;
+    opened_ = false;
     socket_ = new QWebSocket();
     socket_->setProxy(ProxySettings::Current());
     socket_->setMaxAllowedIncomingMessageSize(static_cast<quint64>(maxIncomingBytes_));
@@ -37,6 +38,7 @@ void QtWebSocketTransport::Open(const QUrl& url, Listener& listener) {
 
 void QtWebSocketTransport::Connect() {
     QObject::connect(socket_, &QWebSocket::connected, socket_, [this] {
+        opened_ = true;
         if (listener_)
             listener_->OnTransportOpen();
     });
@@ -55,6 +57,11 @@ void QtWebSocketTransport::Connect() {
     QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), socket_,
                      [this](QAbstractSocket::SocketError) { ReportClosed(true, socket_->errorString()); });
     QObject::connect(socket_, &QWebSocket::disconnected, socket_, [this] {
+        // Ending before the handshake completed is a failed connection, whatever the signal.
+        if (!opened_) {
+            ReportClosed(true, socket_->errorString());
+            return;
+        }
         const QString reason = socket_->closeReason();
         ReportClosed(false, QStringLiteral("closed (%1)%2")
                                 .arg(static_cast<int>(socket_->closeCode()))
@@ -72,7 +79,7 @@ void QtWebSocketTransport::ReportClosed(bool error, const QString& detail) {
         return;
     }
     // The socket is finished: it reports once, then goes away without calling back.
-    Retire();
+    Retire(/*polite=*/false);
     listener->OnTransportClosed(error, detail);
 }
 
@@ -82,10 +89,10 @@ void QtWebSocketTransport::Send(const QString& frame) {
 }
 
 void QtWebSocketTransport::Close() {
-    Retire();
+    Retire(/*polite=*/true);
 }
 
-void QtWebSocketTransport::Retire() {
+void QtWebSocketTransport::Retire(bool polite) {
     listener_ = nullptr;
     deferredReport_.Dispose();
     QWebSocket* socket = socket_;
@@ -97,8 +104,10 @@ void QtWebSocketTransport::Retire() {
         delete socket;
         return;
     }
-    // We may be inside one of the socket's own signals: never delete it here.
-    if (socket->state() == QAbstractSocket::UnconnectedState) {
+    // We may be inside one of the socket's own signals: never delete it here. Only a
+    // healthy connected socket gets a close handshake; any other is cut.
+    if (!polite || socket->state() != QAbstractSocket::ConnectedState) {
+        socket->abort();
         socket->deleteLater();
         return;
     }

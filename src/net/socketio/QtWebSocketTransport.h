@@ -24,13 +24,14 @@ public:
 private:
     void Connect();
     void ReportClosed(bool error, const QString& detail);
-    void Retire();
+    void Retire(bool polite);
 
     qint64 maxIncomingBytes_;
     QWebSocket* socket_ = nullptr;
     Listener* listener_ = nullptr;
     // QWebSocket may fail inside open() itself; such a report waits for the next turn.
     bool inOpen_ = false;
+    bool opened_ = false;
     Disposable deferredReport_;
 };
 
