@@ -105,6 +105,14 @@ QUrl Assets::ChipUrl(qint64 amount) {
     return Url(QStringLiteral("chips/chip_%1.svg").arg(pick));
 }
 
+QUrl Assets::DigitUrl(int digit) {
+    return digit >= 0 && digit <= 9 ? Url(QStringLiteral("match/digit_%1.svg").arg(digit)) : QUrl();
+}
+
+QUrl Assets::MedalUrl(int place) {
+    return place >= 1 && place <= 3 ? Url(QStringLiteral("match/medal_%1.svg").arg(place)) : QUrl();
+}
+
 QImage Assets::RenderSvg(const QString& relPath, QSize size, const QColor& tint) {
     QSvgRenderer renderer(Path(relPath));
     if (!renderer.isValid()) {

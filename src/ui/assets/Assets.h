@@ -14,11 +14,14 @@ namespace brivane {
 ///   cards/<scheme>/<index>.svg  card faces, scheme "classic" | "fourcolor" | "colorblock", index 0..51
 ///   cards/back.svg, cards/face.svg, cards/highlight.svg, cards/darken.svg, cards/slot.svg,
 ///   cards/mini_back.svg, cards/figures/figure_<0..11>.svg
-///   glyphs/<name>.svg           one-colour icon glyphs ("poker_1".."poker_13", "pattern_0".."pattern_3",
-///                               game types "king_three", "mtt", "sng", "omaha", "six_plus", ...)
+///   glyphs/<name>.svg           one-colour icon glyphs drawn in #000000 ("poker_1".."poker_13",
+///                               "pattern_0".."pattern_3", game types "king_three", "mtt", "sng", "omaha",
+///                               "six_plus", and "pause", "play", "limit_enter", "limit_seat", "limit_talk",
+///                               "voice", "away", "chat", "mic", "smile", "menu", "close", "back")
 ///   icons/<game type>.svg       full-colour game-type badges
 ///   table/table.svg, table/table_green.svg, table/dealer.svg, table/pot_bg.svg, table/logo.svg
 ///   chips/chip_<denomination>.svg, seat/*.svg, buttons/*.svg
+///   match/digit_<0..9>.svg, match/medal_<1..3>.svg, match/result_bg_prize.svg, match/result_bg_out.svg
 ///   sounds/<name>.wav           16-bit PCM, 44.1 kHz, one per sound name the program plays
 class Assets {
 public:
@@ -59,6 +62,10 @@ public:
     static QUrl ChipUrl(qint64 amount);
     /// The chip denominations that have a picture, ascending.
     static const QList<int>& ChipDenominations();
+
+    /// The tournament result's digit picture (0..9) and the medal of places 1..3; empty otherwise.
+    static QUrl DigitUrl(int digit);
+    static QUrl MedalUrl(int place);
 
     /// Renders an SVG asset at `size` (its own size when empty). With a valid `tint`, every drawn
     /// pixel takes that colour and keeps its coverage, which is how one-colour glyphs are coloured.

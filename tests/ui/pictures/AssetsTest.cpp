@@ -139,6 +139,16 @@ TEST(Assets, TableFollowsTheBackgroundSettingAndChipsTheAmount) {
     }
 }
 
+TEST(Assets, TournamentDigitsAndMedals) {
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_TRUE(QFile::exists(":" + Assets::DigitUrl(d).path())) << d;
+    for (int place = 1; place <= 3; ++place)
+        EXPECT_TRUE(QFile::exists(":" + Assets::MedalUrl(place).path())) << place;
+    EXPECT_TRUE(Assets::DigitUrl(10).isEmpty());
+    EXPECT_TRUE(Assets::MedalUrl(0).isEmpty());
+    EXPECT_TRUE(Assets::MedalUrl(4).isEmpty());
+}
+
 TEST(Assets, TintedRenderingKeepsTheShapeAndTakesTheColour) {
     const QColor red("#d32f2f");
     const QImage heart = Assets::RenderSvg("glyphs/pattern_1.svg", QSize(50, 50), red);
