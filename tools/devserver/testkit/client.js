@@ -92,10 +92,12 @@ class TableClient {
         this.pending.delete(seq);
         reject(new Error(`no answer to ${f}`));
       }, timeout);
-      this.pending.set(seq, (ret) => {
+      const settle = (ret) => {
         clearTimeout(timer);
         resolve(ret);
-      });
+      };
+      settle.timer = timer;
+      this.pending.set(seq, settle);
       this.socket.emit('rpc', msg);
     });
   }
@@ -120,6 +122,7 @@ class TableClient {
         reject(new Error(`no push matching ${match} within ${timeout} ms`));
       }, timeout);
       const w = {
+        timer,
         match: m,
         resolve: (push) => {
           clearTimeout(timer);
@@ -130,7 +133,13 @@ class TableClient {
     });
   }
 
+  /** Close the session; calls still waiting for an answer are dropped, not failed. */
   close() {
+    this.onPush = null;
+    for (const settle of this.pending.values()) clearTimeout(settle.timer);
+    this.pending.clear();
+    for (const w of this.waiters) clearTimeout(w.timer);
+    this.waiters = [];
     this.socket.close();
   }
 }
