@@ -3,6 +3,7 @@
 #include "core/VirtualScheduler.h"
 #include "ui/toolkit/Stage.h"
 #include "ui/toolkit/Templates.h"
+#include "ui/tween/TweenEngine.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -44,6 +45,8 @@ protected:
 
     VirtualScheduler scheduler;
     Scheduler::Scope schedulerScope{scheduler};
+    ui::TweenEngine tweens;
+    ui::TweenEngine::Scope tweensScope{tweens};
     QQmlEngine engine;
     ui::Templates templates{engine};
     ui::Templates::Scope templatesScope{templates};
