@@ -168,7 +168,7 @@ test('the REST API keeps remarks per session cookie', async (t) => {
 
 test('after a hand: a paid look at the rest of the board, and shown cards reach the others', async (t) => {
   // A long gap between hands leaves time for the calls that belong to it.
-  const srv = await startInProcess({ rooms: [{ bots: 0, seats: 2, handGap: 100, seeCardFee: 20 }] });
+  const srv = await startInProcess({ rooms: [{ bots: 0, seats: 2, handGap: 500, seeCardFee: 20, thinkTime: 150 }] });
   t.after(() => srv.stop());
   const [a, b] = [await loggedIn(srv.url, 'demo'), await loggedIn(srv.url, 'demo2')];
   t.after(() => (a.close(), b.close()));

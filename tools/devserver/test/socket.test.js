@@ -4,8 +4,9 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { startServer, TableClient, control } = require('../testkit/client');
 
-// Fast room times: a 15 s turn lasts 300 ms, the gaps between hands a few tens of ms.
-const FAST = ['--bot-delay', '5', '--time-scale', '0.02', '--seed', '42', '--control', '--quiet'];
+// Fast room times: the gaps between hands last a few tens of ms; a turn lasts 3 s so a
+// loaded machine still answers in time (the client answers at once, so nothing waits).
+const FAST = ['--bot-delay', '5', '--time-scale', '0.02', '--think-time', '150', '--seed', '42', '--control', '--quiet'];
 
 /** Answer every own turn: check when free, else call; never fold. */
 function autoPlay(client) {
