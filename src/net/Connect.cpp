@@ -7,9 +7,8 @@
 #include "net/LogMask.h"
 #include "net/RxSubjects.h"
 #include "net/Version.h"
+#include "net/socketio/ProxySettings.h"
 #include "state/GameData.h"
-
-#include <QNetworkProxy>
 
 using namespace brivane::CShapeExtensions;
 
@@ -37,19 +36,6 @@ void ToastThenExit(const QString& msg) {
         _::Log(QStringLiteral("Brivane: 无提示服务，丢弃提示 ") + msg);
 }
 
-void ApplyProxy(const QString& proxy) {
-    const QUrl url(proxy);
-    if (!url.isValid() || url.host().isEmpty()) {
-        _::Log(QStringLiteral("Brivane: 代理地址无效，不使用代理"));
-        return;
-    }
-    const bool socks = url.scheme().startsWith(QLatin1String("socks"), Qt::CaseInsensitive);
-    QNetworkProxy p(socks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, url.host(),
-                    static_cast<quint16>(url.port(socks ? 1080 : 8080)), url.userName(), url.password());
-    QNetworkProxy::setApplicationProxy(p);
-    _::Log(QStringLiteral("Brivane: Proxy=") + url.host() + QLatin1Char(':') + QString::number(p.port()));
-}
-
 } // namespace
 
 Connect::Owner::Owner(SocketFactory factory) : factory_(std::move(factory)) {}
@@ -75,7 +61,7 @@ void Connect::Setup() {
     if (!HasShared()) {
         auto& owner = Owner::Shared();
         if (!Proxy.isEmpty())
-            ApplyProxy(Proxy);
+            socketio::ProxySettings::Set(Proxy);
         owner.session_ = std::make_unique<Connect>(owner.factory_(QUrl(Domain + QStringLiteral("/socket.io/"))));
         owner.scope_ = std::make_unique<SharedInstance<Connect>::Scope>(*owner.session_);
         _::Log(QStringLiteral("Brivane: Socket URL=") + Domain);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "net/ISocket.h"
+#include "net/socketio/Manager.h"
+
+#include <QUrl>
+
+#include <memory>
+#include <vector>
+
+namespace brivane {
+
+/// The session's socket on our Socket.IO client: one manager for the socket URL, root
+/// namespace, WebSocket only, reconnecting with the client's default policy. Several
+/// handlers may share an event name; they run in registration order.
+class SocketIoSocket final : public ISocket {
+public:
+    /// `socketUrl`: the server base followed by "/socket.io/" (the path of the socket).
+    explicit SocketIoSocket(const QUrl& socketUrl, socketio::EngineVersion version = socketio::EngineVersion::V4);
+    ~SocketIoSocket() override;
+
+    State GetState() const override;
+    void On(const QString& event, Handler handler) override;
+    void OffAll() override;
+    void Emit(const QString& event, const QJsonArray& args) override;
+    void Open() override;
+    void Close() override;
+
+    /// The Connect factory for this socket with the given protocol revision.
+    static std::unique_ptr<ISocket> Create(const QUrl& socketUrl, socketio::EngineVersion version);
+
+private:
+    void Deliver(const QString& event, const QJsonArray& args);
+
+    std::unique_ptr<socketio::Manager> manager_;
+    // Every registration, in order; cleared by OffAll. Shared so that a delivery survives a
+    // handler that removes them all.
+    std::shared_ptr<std::vector<std::pair<QString, Handler>>> handlers_;
+};
+
+} // namespace brivane

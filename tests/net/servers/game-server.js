@@ -1,0 +1,76 @@
+// A scripted game server for the session's integration tests. Every received call and
+// connection is printed as one JSON line on stdout, so the test can read what arrived.
+//   node game-server.js [--port N] [--silent-exit]
+// Behaviour by call:
+//   login      sid "bad" -> err 1; sid "slow" -> answered after 300 ms; else the profile
+//   entergame  roomid "r-audit" 1302, "r-limited" 1301, "r-none" 5; else 0, then the
+//              entry snapshot "look" (is_enter_look 1) for the room or "t1" for a match
+//   slow       held until "release" arrives       push  pushes args.pushes, then answers
+//   answer     answers with args.err, args.ret and (when given) args.roomid
+//   exit       answered unless --silent-exit      other calls: err 0, ret {"echo": f}
+'use strict';
+const http = require('http');
+const { Server } = require('socket.io');
+
+const argv = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = argv.indexOf(`--${name}`);
+  return i >= 0 ? argv[i + 1] : fallback;
+};
+const silentExit = argv.includes('--silent-exit');
+const print = (o) => process.stdout.write(JSON.stringify(o) + '\n');
+
+const httpServer = http.createServer();
+const io = new Server(httpServer, { allowEIO3: true, transports: ['websocket'] });
+
+io.on('connection', (socket) => {
+  print({ event: 'connection', eio: socket.conn.protocol });
+  let held = [];
+  socket.on('rpc', (env) => {
+    print({ event: 'rpc', env });
+    const args = env && typeof env.args === 'object' && env.args !== null ? env.args : {};
+    const reply = (err, ret, extra = {}) => socket.emit('rpc_ret', { seq: env.seq, err, ret, ...extra });
+    switch (env.f) {
+      case 'login':
+        if (args.sid === 'bad') return reply(1, {});
+        {
+          const answer = () => reply(0, {
+            profile: { uid: 'u1', name: '玩家一', avatar: 'a.png' },
+            token: { pin: `pin-${args.sid}` },
+          });
+          return args.sid === 'slow' ? setTimeout(answer, 300) : answer();
+        }
+      case 'entergame': {
+        const code = { 'r-audit': 1302, 'r-limited': 1301, 'r-none': 5 }[args.roomid] || 0;
+        reply(code, {});
+        if (code === 0) {
+          const roomid = args.roomid || 't1';
+          socket.emit('push', { e: 'look', roomid, args: { is_enter_look: 1, options: { matchid: args.matchid || '' } } });
+        }
+        return;
+      }
+      case 'slow':
+        held.push(() => reply(0, { late: true }));
+        return;
+      case 'release':
+        held.forEach((answer) => answer());
+        held = [];
+        return reply(0, {});
+      case 'push':
+        for (const p of args.pushes || []) socket.emit('push', p);
+        return reply(0, {});
+      case 'answer':
+        return reply(args.err || 0, args.ret || {}, args.roomid ? { roomid: args.roomid } : {});
+      case 'exit':
+        if (!silentExit) reply(0, {});
+        return;
+      default:
+        return reply(0, { echo: env.f });
+    }
+  });
+  socket.on('disconnect', (reason) => print({ event: 'disconnect', reason }));
+});
+
+httpServer.listen(Number(option('port', 0)), '127.0.0.1', () => {
+  print({ event: 'listening', port: httpServer.address().port });
+});
