@@ -33,7 +33,8 @@ public:
     /// The longest file name kept as it is; longer names are mapped to a hashed name.
     static constexpr int kMaxNameLength = 120;
 
-    /// A cache storing below `rootDir` (created on first store).
+    /// A cache storing below `rootDir` (created on first store). Make it after the application object,
+    /// on the UI thread.
     explicit PictureCache(const QString& rootDir = DefaultRootDir());
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
