@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/VirtualScheduler.h"
+#include "ui/pool/ObjectsPool.h"
 #include "ui/toolkit/Stage.h"
 #include "ui/toolkit/Templates.h"
 #include "ui/tween/TweenEngine.h"
@@ -31,14 +32,16 @@ public:
 /// The view layer's test world: virtual time, a QML engine with the template loader, and a
 /// 750 × 1334 offscreen window with the stage and its layers.
 class UiTestEnv : public ::testing::Test {
-protected:
-    UiTestEnv();
-    ~UiTestEnv() override;
-
+public:
     /// A template of tests/ui/fixtures.
     static QUrl Fixture(const QString& file);
     /// Runs deferred deletions (items destroyed with deleteLater).
     static void FlushDeletes();
+
+protected:
+    UiTestEnv();
+    ~UiTestEnv() override;
+
     /// A tap (press and release of the left button) at the centre of `item`, as a finger
     /// would give it.
     void Tap(QQuickItem* item);
@@ -50,6 +53,8 @@ protected:
     QQmlEngine engine;
     ui::Templates templates{engine};
     ui::Templates::Scope templatesScope{templates};
+    ui::ObjectsPool pool;
+    ui::ObjectsPool::Scope poolScope{pool};
     QQuickWindow window;
     std::unique_ptr<ui::Stage> stage;
     std::unique_ptr<ui::Stage::Scope> stageScope;

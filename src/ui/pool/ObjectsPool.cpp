@@ -1,0 +1,117 @@
+#include "ui/pool/ObjectsPool.h"
+
+#include "core/Log.h"
+
+namespace brivane::ui {
+
+namespace {
+QHash<QString, PoolTemplate::Factory>& Registry() {
+    static QHash<QString, PoolTemplate::Factory> registry;
+    return registry;
+}
+} // namespace
+
+ObjectsPool::ObjectsPool() {
+    holder_.setObjectName(QStringLiteral("Shared"));
+}
+
+ObjectsPool::~ObjectsPool() {
+    // Views first: their destructors still reach the holder's items.
+    pools_.clear();
+}
+
+void ObjectsPool::Init() {
+    if (HasShared())
+        return;
+    static ObjectsPool program; // survives every scene change, for the whole run
+    static Scope scope(program);
+}
+
+void ObjectsPool::RegisterTemplate(const PoolTemplate& tmpl) {
+    Registry().insert(tmpl.name, tmpl.factory);
+}
+
+bool ObjectsPool::IsRegistered(const QString& name) {
+    return Registry().contains(name);
+}
+
+PooledView* ObjectsPool::Spawn(const QString& name, const View& parent) {
+    auto it = pools_.find(name);
+    if (it == pools_.end()) {
+        const auto factory = Registry().value(name);
+        if (!factory) {
+            _::Log(QStringLiteral("Brivane: no pooled view named %1").arg(name));
+            return nullptr;
+        }
+        it = pools_.emplace(name, SubPool{factory, {}}).first;
+    }
+    return Take(it->second, name, parent);
+}
+
+PooledView* ObjectsPool::Spawn(const PoolTemplate& tmpl, const View& parent) {
+    auto it = pools_.find(tmpl.name);
+    if (it == pools_.end())
+        it = pools_.emplace(tmpl.name, SubPool{tmpl.factory, {}}).first;
+    return Take(it->second, tmpl.name, parent);
+}
+
+PooledView* ObjectsPool::Take(SubPool& pool, const QString& name, const View& parent) {
+    PooledView* view = nullptr;
+    for (const auto& instance : pool.instances) {
+        if (!instance->IsSpawned()) {
+            view = instance.get();
+            break;
+        }
+    }
+    if (!view) {
+        auto made = pool.factory(&holder_);
+        if (!made)
+            return nullptr;
+        made->poolName_ = name;
+        view = made.get();
+        pool.instances.push_back(std::move(made));
+    }
+    view->Root().SetParent(parent, false);
+    view->Spawned();
+    return view;
+}
+
+void ObjectsPool::Despawn(PooledView* view) {
+    if (view && view->IsSpawned())
+        view->Despawned();
+}
+
+void ObjectsPool::DespawnAll() {
+    std::vector<PooledView*> taken;
+    for (const auto& [name, pool] : pools_)
+        for (const auto& instance : pool.instances)
+            if (instance->IsSpawned())
+                taken.push_back(instance.get());
+    for (PooledView* view : taken)
+        Despawn(view); // a tear-down may already have returned a later one
+}
+
+PooledView* ObjectsPool::Find(const View& root) const {
+    if (!root)
+        return nullptr;
+    for (const auto& [name, pool] : pools_)
+        for (const auto& instance : pool.instances)
+            if (instance->Root() == root)
+                return instance.get();
+    return nullptr;
+}
+
+int ObjectsPool::InstanceCount(const QString& name) const {
+    const auto it = pools_.find(name);
+    return it == pools_.end() ? 0 : int(it->second.instances.size());
+}
+
+int ObjectsPool::SpawnedCount() const {
+    int n = 0;
+    for (const auto& [name, pool] : pools_)
+        for (const auto& instance : pool.instances)
+            n += instance->IsSpawned() ? 1 : 0;
+    return n;
+}
+
+} // namespace brivane::ui
