@@ -42,7 +42,7 @@ class SocketIoServer : public ::testing::TestWithParam<EngineVersion> {
 protected:
     void StartServer(QStringList args = {}) {
         NodeProcess::Options o;
-        o.script = QStringLiteral("tests/net/socketio/integration/sioserver.js");
+        o.script = QStringLiteral(BRIVANE_SIO_SERVER_SCRIPT);
         o.args = std::move(args);
         server = std::make_unique<NodeProcess>(o);
         ASSERT_TRUE(server->Start()) << server->Error().toStdString();
