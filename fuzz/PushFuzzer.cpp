@@ -6,6 +6,7 @@
 // "app_pause" ({"paused": bool}) publishes the app's pause, so pause and resume interleave
 // with the deal timers. Virtual time moves on between pushes, so every timer fires.
 
+#include "core/DisposableGroup.h"
 #include "core/Log.h"
 #include "core/VirtualScheduler.h"
 #include "host/Commander.h"
@@ -24,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 
 namespace brivane {
 namespace {
@@ -69,6 +71,44 @@ void ReadBack(const GameData& data) {
     (void)data.GetRemarkOrName(data.Uid, data.Name);
 }
 
+// Subscribes like the table's views: every notification's arguments are read, so one
+// that points into freed or half-updated state trips the sanitizer.
+class Views {
+public:
+    explicit Views(GameData& data) {
+        room_ += data.Players.ObserveAdd([this](const int& seat, const std::shared_ptr<Player>& p) { Seat(seat, *p); });
+        room_ += data.Players.ObserveRemove([this](const int& seat, const std::shared_ptr<Player>& p) {
+            sink_ += seat + p->Index;
+            seats_.erase(seat);
+        });
+        room_ += data.Players.ObserveReplace(
+            [this](const int& seat, const std::shared_ptr<Player>& old, const std::shared_ptr<Player>& p) {
+                sink_ += old->Index;
+                Seat(seat, *p);
+            });
+        room_ += data.PublicCards.ObserveAdd([this](const std::size_t& i, const int& v) { sink_ += i + v; });
+        room_ += data.HighlightIndex.Subscribe([this](const QList<int>& v) { sink_ += v.size(); });
+        room_ += data.Pots.ObserveReset([this] { ++sink_; });
+        room_ += data.LeftTime.Subscribe([this](const int& v) { sink_ += v; });
+        room_ += data.TalkLimit.Subscribe([this](const bool& v) { sink_ += v; });
+    }
+
+private:
+    void Seat(int seat, Player& p) {
+        auto& group = seats_[seat];
+        group.Clear();
+        group += p.Bankroll.Subscribe([this](const int& v) { sink_ += v; });
+        group += p.ActState.Subscribe([this](const ActionState& v) { sink_ += static_cast<int>(v); });
+        group += p.Cards.Subscribe([this](const QList<int>& v) { sink_ += v.size(); });
+        group += p.OverData.Subscribe([this](const std::optional<GameOverJson>& v) { sink_ += v ? v->Gain() : 0; });
+        group += p.PlayerStat.Subscribe([this](const PlayerState& v) { sink_ += static_cast<int>(v); });
+    }
+
+    DisposableGroup room_;
+    std::map<int, DisposableGroup> seats_;
+    std::uint64_t sink_ = 0;
+};
+
 class Table {
 public:
     Table() {
@@ -82,7 +122,8 @@ public:
         } else if (item.isObject()) {
             const QJsonObject push = item.toObject();
             if (push.value(QLatin1String("e")).toString() == QLatin1String("app_pause"))
-                rx_.GamePause.OnNext(push.value(QLatin1String("args")).toObject().value(QLatin1String("paused")).toBool());
+                rx_.GamePause.OnNext(
+                    push.value(QLatin1String("args")).toObject().value(QLatin1String("paused")).toBool());
             else
                 Dispatch(QJsonArray{push});
         }
@@ -105,6 +146,7 @@ private:
     ISoundPlayer::Scope soundScope_{sound_};
     GameData data_;
     GameData::Scope dataScope_{data_};
+    Views views_{data_};
     PushDispatcher dispatcher_;
 };
 
@@ -121,8 +163,8 @@ void SetUpOnce() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     static const bool ready = (brivane::SetUpOnce(), true);
     (void)ready;
-    const QJsonDocument doc =
-        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)));
+    const QJsonDocument doc = QJsonDocument::fromJson(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size)));
     brivane::Table table;
     if (doc.isObject()) {
         table.Feed(doc.object());

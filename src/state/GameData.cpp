@@ -134,8 +134,10 @@ void GameData::ReadMatchState(const QJsonObject& json, const QJsonObject& option
 
 void GameData::ReadPlayers(const QJsonObject& gamers, bool gameStart) {
     // One key at a time, so every seat view sees its own removal.
-    while (!Players.Empty())
-        Players.Remove(Players.begin()->first);
+    while (!Players.Empty()) {
+        const int seat = Players.begin()->first; // a copy: Remove erases the node first
+        Players.Remove(seat);
+    }
     for (auto it = gamers.begin(); it != gamers.end(); ++it) {
         if (!it.value().isObject())
             continue;
