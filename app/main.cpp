@@ -1,8 +1,25 @@
+#include "Battery.h"
+#include "CommandLine.h"
+#include "StdinReader.h"
+#include "StdioProtocol.h"
+#include "brivane/host.h"
 #include "core/QtScheduler.h"
+#include "host/AppLifecycle.h"
+#include "host/Commander.h"
+#include "host/External.h"
+#include "host/HeadlessNotice.h"
+#include "net/Connect.h"
+#include "net/HTTP.h"
+#include "net/RxSubjects.h"
+#include "net/SocketIoSocket.h"
+#include "state/GameData.h"
+#include "state/GameSetting.h"
 
 #include <QGuiApplication>
 #include <QQuickView>
 #include <QScreen>
+
+#include <cstdio>
 
 namespace {
 
@@ -18,13 +35,67 @@ QSize FitToScreen(const QScreen* screen) {
     return {static_cast<int>(kCanvasWidth * scale), static_cast<int>(kCanvasHeight * scale)};
 }
 
+void WriteLine(FILE* stream, const QByteArray& line) {
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+void OnHostCommand(void* user, const char* method, const char* argsJson) {
+    if (static_cast<brivane::StdioProtocol*>(user)->HandleCommand(method, argsJson))
+        QCoreApplication::exit(0);
+}
+
+int OnPowerAsked(void*) {
+    return brivane::BatteryLevel();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    using namespace brivane;
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("brivane-table"));
-    brivane::QtScheduler scheduler;
-    brivane::Scheduler::Scope schedulerScope(scheduler);
+
+    QString error;
+    const DesktopOptions options = DesktopOptions::Parse(QGuiApplication::arguments(), &error);
+    if (!error.isEmpty()) {
+        WriteLine(stderr, "brivane-table: " + error.toUtf8());
+        return 2;
+    }
+
+    QtScheduler scheduler;
+    Scheduler::Scope schedulerScope(scheduler);
+    if (!options.dataDir.isEmpty())
+        GameSetting::SetDataDirectory(options.dataDir);
+
+    // The process-wide instances, in the order they depend on each other.
+    RxSubjects bus;
+    RxSubjects::Scope busScope(bus);
+    GameData data;
+    GameData::Scope dataScope(data);
+    HTTP http;
+    HTTP::Scope httpScope(http);
+    Commander commander;
+    Commander::Scope commanderScope(commander);
+    HeadlessNotice notice;
+    IUserNotice::Scope noticeScope(notice);
+    External external;
+    External::Scope externalScope(external);
+    const auto version = options.eio == 3 ? socketio::EngineVersion::V3 : socketio::EngineVersion::V4;
+    Connect::Owner sessionOwner([version](const QUrl& url) { return SocketIoSocket::Create(url, version); });
+    Connect::Owner::Scope sessionScope(sessionOwner);
+    AppLifecycle lifecycle(app);
+
+    StdioProtocol protocol([](const QByteArray& line) { WriteLine(stdout, line); },
+                           [](const QByteArray& line) { WriteLine(stderr, line); },
+                           [](const QString& name, const QString& arg) {
+                               brivane_post_message(name.toUtf8().constData(), arg.toUtf8().constData());
+                           },
+                           options.automation);
+    brivane_set_command_callback(&OnHostCommand, &protocol);
+    brivane_set_power_function(&OnPowerAsked, nullptr);
+    StdinReader stdinReader([&protocol](const QByteArray& line) { protocol.HandleLine(line); });
 
     QQuickView view;
     view.setTitle(QStringLiteral("Brivane Table"));
@@ -34,5 +105,13 @@ int main(int argc, char* argv[]) {
         return 1;
     view.resize(FitToScreen(view.screen()));
     view.show();
-    return QGuiApplication::exec();
+
+    // Queued: they run once the loop starts, before any stdin line.
+    for (const auto& [name, arg] : options.StartMessages())
+        brivane_post_message(name.toUtf8().constData(), arg.toUtf8().constData());
+
+    const int status = QGuiApplication::exec();
+    brivane_set_command_callback(nullptr, nullptr);
+    brivane_set_power_function(nullptr, nullptr);
+    return status;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace brivane {
+
+/// The desktop host's command line:
+///   brivane-table [--socket URL] [--api URL] [--proxy URL]
+///                 [--game "ROOM&SID[&CLUB]" | --match "MATCH&SID"]
+///                 [--eio 3|4] [--data-dir DIR] [--automation]
+struct DesktopOptions {
+    QString socket, api, proxy, game, match, dataDir;
+    int eio = 4;
+    bool automation = false;
+
+    /// Reads the arguments (argv[0] first); on a mistake `error` is set and the rest is
+    /// meaningless.
+    static DesktopOptions Parse(const QStringList& arguments, QString* error);
+    /// The host messages the options stand for, in the order they are sent at start:
+    /// "SetSocket", "SetAPIDomain", "SetProxy" (each when given), then "InitGame" or
+    /// "InitMatch".
+    QList<QPair<QString, QString>> StartMessages() const;
+};
+
+} // namespace brivane

@@ -1,0 +1,43 @@
+#include "net/NodeServer.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace brivane::test;
+
+namespace {
+
+/// brivane-table as a host app runs it: command line in, host messages on stdin, host
+/// commands on stdout.
+TEST(DesktopHost, LogsInEntersAnswersOnStdoutAndExitsAfterCloseGame) {
+    NodeServer server("game-server.js", {});
+    ASSERT_TRUE(server.Started());
+    QProcess table;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    table.setProcessEnvironment(env);
+    table.start(BRIVANE_TABLE_EXE, {"--socket", server.Base(), "--game", "r1&S1"});
+    ASSERT_TRUE(table.waitForStarted(5000));
+    QList<QByteArray> lines;
+    QObject::connect(&table, &QProcess::readyReadStandardOutput, &table, [&] {
+        while (table.canReadLine())
+            lines.append(table.readLine().trimmed());
+    });
+
+    ASSERT_TRUE(NodeServer::WaitFor([&] { return server.CallNames() == QStringList{"login", "entergame"}; }));
+    EXPECT_EQ(server.Calls()[1].value("args").toObject().value("roomid").toString(), "r1");
+
+    table.write("not json\n{\"message\": \"CanPlay\", \"arg\": \"nobody\"}\n");
+    ASSERT_TRUE(NodeServer::WaitFor([&] { return !lines.isEmpty(); }));
+    EXPECT_EQ(lines.first(), R"({"command":"canAudioPlay","args":[false]})");
+
+    table.write("{\"message\": \"Exit\"}\n");
+    ASSERT_TRUE(NodeServer::WaitFor([&] { return table.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(table.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(table.exitCode(), 0);
+    EXPECT_EQ(lines.last(), R"({"command":"closeGame","args":[]})");
+    EXPECT_EQ(server.CallNames().last(), "exit");
+}
+
+} // namespace
