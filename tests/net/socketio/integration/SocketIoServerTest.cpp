@@ -2,6 +2,8 @@
 
 #include "core/Scheduler.h"
 #include "net/socketio/Manager.h"
+#include "net/socketio/ProxySettings.h"
+#include "support/LogCapture.h"
 #include "support/NodeProcess.h"
 
 #include <QCoreApplication>
@@ -53,7 +55,7 @@ protected:
         o.version = GetParam();
         o.backoff.minMs = 200; // keeps the waits short; the rule itself is tested on virtual time
         o.backoff.maxMs = 1000;
-        client = std::make_unique<Manager>(QStringLiteral("http://127.0.0.1:%1").arg(server->Port()), o);
+        client = std::make_unique<Manager>(QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(server->Port()), o);
         for (const auto& name : kLifecycle)
             client->On(name, [this, name](const QJsonArray& args) {
                 events << name;
@@ -93,6 +95,7 @@ protected:
         EXPECT_EQ(answer.value("ret").toObject(), args);
     }
 
+    QString scheme = QStringLiteral("http");
     std::unique_ptr<NodeProcess> server;
     std::unique_ptr<Manager> client;
     QStringList events;
@@ -196,4 +199,35 @@ TEST_P(SocketIoServer, RefusesEmitsOverTheServersFrameLimitAndStaysConnected) {
     EXPECT_TRUE(client->IsOpen());
     ExpectEchoRoundTrip();
     EXPECT_TRUE(client->IsOpen());
+}
+
+// The process-wide proxy reaches the socket: through a proxy that is not there, nothing
+// connects; without it, the same client gets through.
+TEST_P(SocketIoServer, ConnectsThroughTheProcessWideProxySetting) {
+    StartServer();
+    const int deadPort = NodeProcess::FreeLoopbackPort();
+    ASSERT_TRUE(ProxySettings::Set(QStringLiteral("http://127.0.0.1:%1").arg(deadPort)));
+    CreateClient();
+    client->Open();
+    const bool failed = WaitForEvent(QStringLiteral("connect_error"));
+    ASSERT_TRUE(ProxySettings::Set(QString()));
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(events.contains(QStringLiteral("connect")));
+    client->Close();
+    client->Open();
+    ASSERT_TRUE(WaitFor([this] { return client->IsOpen(); })) << events.join(u',').toStdString();
+}
+
+// Certificates are always verified: a server with a certificate nobody vouches for is
+// never reached.
+TEST_P(SocketIoServer, RefusesAServerWithAnUntrustedCertificate) {
+    brivane::test::LogCapture log;
+    StartServer({QStringLiteral("--tls")});
+    scheme = QStringLiteral("https");
+    CreateClient();
+    EXPECT_EQ(client->Url().scheme(), QStringLiteral("wss"));
+    client->Open();
+    ASSERT_TRUE(WaitForEvent(QStringLiteral("connect_error")));
+    EXPECT_FALSE(events.contains(QStringLiteral("connect")));
+    EXPECT_TRUE(log.Contains(QStringLiteral("TLS error"))) << log.Lines().join(u'\n').toStdString();
 }

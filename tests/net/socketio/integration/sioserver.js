@@ -5,6 +5,7 @@
 //   --ping-interval MS   --ping-timeout MS   heartbeat of the engine
 //   --max-payload BYTES  the server's frame limit
 //   --refuse MESSAGE     refuse every connection from a middleware with this message
+//   --tls                serve wss:// with a fresh self-signed certificate (made by openssl)
 // After connecting, a client drives the server with "rpc" events {f, seq, args}:
 //   echo     -> "rpc_ret" {seq, err: 0, ret: args}
 //   kick     -> the server disconnects the socket
@@ -13,7 +14,11 @@
 // Every connection first receives "push" {e: "hello", protocol: <Engine.IO protocol>}.
 "use strict";
 
+const { execFileSync } = require("child_process");
+const fs = require("fs");
 const http = require("http");
+const https = require("https");
+const os = require("os");
 const path = require("path");
 
 function loadSocketIo() {
@@ -25,6 +30,11 @@ function parseArgs(argv) {
   const opts = { port: Number(process.env.PORT || 0) };
   for (let i = 0; i < argv.length; i += 2) {
     const [key, value] = [argv[i], argv[i + 1]];
+    if (key === "--tls") {
+      opts.tls = true;
+      i -= 1;
+      continue;
+    }
     switch (key) {
       case "--port": opts.port = Number(value); break;
       case "--ping-interval": opts.pingInterval = Number(value); break;
@@ -49,10 +59,21 @@ function goSilent(conn) {
   conn.sendPacket = () => {};
 }
 
+function selfSignedCertificate() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "sioserver-"));
+  const key = path.join(dir, "key.pem");
+  const cert = path.join(dir, "cert.pem");
+  execFileSync("openssl", ["req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
+    "-days", "1", "-keyout", key, "-out", cert], { stdio: "ignore" });
+  const pair = { key: fs.readFileSync(key), cert: fs.readFileSync(cert) };
+  fs.rmSync(dir, { recursive: true, force: true });
+  return pair;
+}
+
 function main() {
   const { Server } = loadSocketIo();
   const opts = parseArgs(process.argv.slice(2));
-  const httpServer = http.createServer();
+  const httpServer = opts.tls ? https.createServer(selfSignedCertificate()) : http.createServer();
   const io = new Server(httpServer, {
     allowEIO3: true,
     transports: ["websocket"],
