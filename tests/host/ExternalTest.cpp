@@ -1,5 +1,6 @@
 #include "net/FakeSocket.h"
 #include "net/SessionWorld.h"
+#include "state/Player.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -153,9 +154,13 @@ TEST_F(ExternalTest, ChatAndVoiceNoticesArePublishedUnchanged) {
                                 R"(hide:{"uid":"u1"})"}));
 }
 
-TEST_F(ExternalTest, CanPlayAnswersFalseForAPlayerNotSeated) {
+TEST_F(ExternalTest, CanPlayOnlyForASeatedPlayerOutsideTheInsurancePhase) {
+    world.data.Players.Set(4, std::make_shared<Player>(QJsonObject{{"uid", "u1"}}, 4, world.data));
+    Send("CanPlay", "u1");
     Send("CanPlay", "nobody");
-    EXPECT_EQ(world.Commands(), QStringList{"canAudioPlay[false]"});
+    world.data.InsuranceState.Set(true);
+    Send("CanPlay", "u1");
+    EXPECT_EQ(world.Commands(), (QStringList{"canAudioPlay[true]", "canAudioPlay[false]", "canAudioPlay[false]"}));
 }
 
 TEST_F(ExternalTest, UnknownMessageIsLoggedAndStartArgumentsAreNot) {
