@@ -21,7 +21,11 @@ NodeProcess::~NodeProcess() {
 }
 
 QString NodeProcess::SourceDir() {
-    return qEnvironmentVariable("BRIVANE_SOURCE_DIR");
+    const QString configured = qEnvironmentVariable("BRIVANE_SOURCE_DIR");
+    if (!configured.isEmpty())
+        return configured;
+    // Outside CTest: this file sits at <root>/tests/support/.
+    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../..")));
 }
 
 QString NodeProcess::NodeProgram() {
@@ -37,12 +41,13 @@ int NodeProcess::FreeLoopbackPort() {
 }
 
 bool NodeProcess::Start() {
+    Kill();
     error_.clear();
     QString script = options_.script;
     if (QFileInfo(script).isRelative())
         script = QDir(SourceDir()).filePath(script);
     if (!QFileInfo::exists(script)) {
-        error_ = QStringLiteral("script not found: %1 (is BRIVANE_SOURCE_DIR set?)").arg(script);
+        error_ = QStringLiteral("script not found: %1").arg(script);
         return false;
     }
     if (options_.port > 0)

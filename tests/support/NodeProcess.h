@@ -40,8 +40,8 @@ public:
     NodeProcess& operator=(const NodeProcess&) = delete;
 
     /// Starts the script and waits for its ready line. On failure returns false and Error()
-    /// explains why, with the script's standard error. After Kill(), Start() again restarts
-    /// the script on the same port.
+    /// explains why, with the script's standard error. Start() again (after Kill() or
+    /// not) restarts the script on the same port.
     bool Start();
     /// Kills the process (SIGKILL) and waits for it. Safe to call twice.
     void Kill();
@@ -58,7 +58,7 @@ public:
 
     /// A port that was free on 127.0.0.1 a moment ago.
     static int FreeLoopbackPort();
-    /// The repository root: $BRIVANE_SOURCE_DIR.
+    /// The repository root: $BRIVANE_SOURCE_DIR, else found from this helper's own source path.
     static QString SourceDir();
     /// $BRIVANE_NODE, else "node" from PATH.
     static QString NodeProgram();
