@@ -47,9 +47,11 @@ public:
         auto it = items_.find(k);
         if (it == items_.end())
             return false;
-        V old = it->second;
+        // Copies: `k` may refer to the key inside the node that is erased.
+        K key = it->first;
+        V old = std::move(it->second);
         items_.erase(it);
-        onRemove_.Publish(k, old);
+        onRemove_.Publish(key, old);
         return true;
     }
     /// Empties the map and notifies Reset (even when it was already empty).

@@ -173,3 +173,12 @@ TEST(DisposableGroup, ClearDisposesAllAndDisposeFromInsideIsSafe) {
     EXPECT_EQ(ends, 3);
     EXPECT_EQ(g.Size(), 0u);
 }
+
+TEST(ObservableMap, RemoveByAReferenceToTheStoredKeyIsSafe) {
+    ObservableMap<std::string, int> m;
+    m.Set("seat-3", 3);
+    std::string removed;
+    auto d = m.ObserveRemove([&](const std::string& k, const int&) { removed = k; });
+    m.Remove(m.begin()->first); // the key lives in the node being erased
+    EXPECT_EQ(removed, "seat-3");
+}
