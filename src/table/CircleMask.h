@@ -1,0 +1,53 @@
+#pragma once
+
+#include "table/TurnCountdown.h"
+#include "ui/toolkit/Image.h"
+#include "ui/toolkit/Text.h"
+#include "ui/toolkit/ViewBase.h"
+
+#include <QColor>
+#include <QMetaObject>
+
+#include <functional>
+
+namespace brivane {
+
+/// The turn timer over an avatar: a ring that empties while the player thinks, the seconds
+/// left in the middle, and (for the local player) the warning, ticks and vibration of the
+/// last seconds. Hiding the avatar ends the countdown.
+class CircleMask : public ui::ViewBase {
+public:
+    /// Device vibration for `ms` milliseconds.
+    using Vibrator = std::function<void(int ms)>;
+
+    /// Makes the ring under `avatar`; the ring and the number start disabled.
+    explicit CircleMask(const ui::View& avatar);
+    ~CircleMask() override;
+
+    /// Stops a running countdown and, for `secondsLeft` of 0 or more, shows the ring and
+    /// starts counting down from there; `tick` plays the warning of the last seconds.
+    void Enable(double secondsLeft, bool tick);
+    /// Ends the countdown and hides the ring and the number.
+    void Disable();
+    /// Ring fill 0..1 and the number (the seconds rounded up; hidden once the ring is empty).
+    void SetFillAmount(double fraction, double secondsLeft);
+    void SetTextColor(const QColor& color);
+
+    bool Activated() const { return countdown_.Active(); }
+    const ui::Image& Ring() const { return proImage_; }
+    const ui::Text& Number() const { return numberText_; }
+
+    /// Installs the device's vibration for every ring (the host bridge does at start-up);
+    /// returns the previous one. Without one, the ticks only sound.
+    static Vibrator SetVibrator(Vibrator vibrator);
+
+private:
+    void SetEnabled(bool enabled);
+
+    ui::Image proImage_;
+    ui::Text numberText_;
+    TurnCountdown countdown_;
+    QMetaObject::Connection visibility_;
+};
+
+} // namespace brivane

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace brivane {
+
+/// The pooled views of the table.
+class TableViews {
+public:
+    /// Makes the table's pooled templates ("UpChip", "SeatPlayerView") known to the pool;
+    /// calling it again changes nothing.
+    static void RegisterTemplates();
+};
+
+} // namespace brivane

@@ -1,0 +1,25 @@
+import QtQuick
+
+// A bet stack in front of a seat: a chip and the amount of the seat's bet this round.
+Item {
+    objectName: "UpChip"
+    width: 40
+    height: 40
+
+    Image {
+        objectName: "Chip"
+        anchors.fill: parent
+        source: "qrc:/brivane/assets/chips/chip_100.svg"
+    }
+    Text {
+        objectName: "TextNumber"
+        anchors.left: parent.right
+        anchors.leftMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        color: "#FFD54F"
+        font.pixelSize: 26
+        font.bold: true
+        style: Text.Outline
+        styleColor: "#80000000"
+    }
+}

@@ -1,0 +1,106 @@
+#include "TableWorld.h"
+
+#include "table/CircleMask.h"
+#include "table/PlayerActGo.h"
+#include "ui/toolkit/G.h"
+
+namespace brivane::test {
+namespace {
+
+class BadgeAndRingTest : public TableWorld {
+protected:
+    ui::View parent{G::UICvs()};
+};
+
+TEST_F(BadgeAndRingTest, BadgeShowsTheActionAndFadesWithItsTag) {
+    PlayerActGo badge(parent);
+    EXPECT_TRUE(badge.BindErrors().isEmpty()) << badge.BindErrors().join("; ").toStdString();
+    EXPECT_DOUBLE_EQ(badge.Root().Alpha(), 0);
+    badge.AnimID = 77;
+    badge.SetAct(ActionState::Call);
+    EXPECT_EQ(badge.ActText().PlainText(), QStringLiteral("跟注"));
+    EXPECT_EQ(badge.Tab().Color(), QColor("#40C4FF"));
+
+    badge.SetActive(true, true);
+    EXPECT_EQ(tweens.Count(77), 1);
+    clock.Advance(50);
+    EXPECT_GT(badge.Root().Alpha(), 0.2);
+    EXPECT_LT(badge.Root().Alpha(), 0.8);
+    clock.Advance(100);
+    EXPECT_DOUBLE_EQ(badge.Root().Alpha(), 1);
+
+    // Hiding at once stops a fade still running.
+    badge.SetActive(false, true);
+    Frames(1);
+    badge.SetActive(true, false);
+    clock.Advance(200);
+    EXPECT_DOUBLE_EQ(badge.Root().Alpha(), 1);
+}
+
+TEST_F(BadgeAndRingTest, BadgeStandsOnTheInnerSideOfItsSeat) {
+    PlayerActGo badge(parent);
+    badge.ChangePos(SeatPosition::Left);
+    EXPECT_EQ(badge.Root().AnchoredPosition(), QPointF(64, -48));
+    EXPECT_EQ(badge.Tab().Scale(), QPointF(-1, 1));
+    badge.ChangePos(SeatPosition::Bottom);
+    EXPECT_EQ(badge.Root().AnchoredPosition(), QPointF(-64, -48));
+    EXPECT_EQ(badge.Tab().Scale(), QPointF(1, 1));
+}
+
+TEST_F(BadgeAndRingTest, RingCountsDownAndHidesTheNumberWhenEmpty) {
+    data.ThinkTime = 15;
+    CircleMask ring(parent);
+    EXPECT_TRUE(ring.BindErrors().isEmpty()) << ring.BindErrors().join("; ").toStdString();
+    EXPECT_FALSE(ring.Ring().ActiveSelf());
+    EXPECT_FALSE(ring.Number().ActiveSelf());
+
+    ring.Enable(-1, false);
+    EXPECT_FALSE(ring.Ring().ActiveSelf());
+
+    ring.Enable(2, false);
+    EXPECT_TRUE(ring.Ring().ActiveSelf());
+    Frames(1);
+    EXPECT_NEAR(ring.Ring().FillAmount(), (2 - 1.0 / 60) / 15, 1e-9);
+    EXPECT_EQ(ring.Number().PlainText(), QStringLiteral("2"));
+    clock.Advance(1100);
+    EXPECT_EQ(ring.Number().PlainText(), QStringLiteral("1"));
+    EXPECT_TRUE(ring.Number().ActiveSelf());
+    clock.Advance(1000);
+    EXPECT_FALSE(ring.Activated());
+    EXPECT_FALSE(ring.Number().ActiveSelf());
+    EXPECT_LE(ring.Ring().FillAmount(), 0);
+
+    ring.Disable();
+    EXPECT_FALSE(ring.Ring().ActiveSelf());
+}
+
+TEST_F(BadgeAndRingTest, TicksSoundAndVibrateOnlyWhenAskedFor) {
+    std::vector<int> vibrations;
+    const auto previous = CircleMask::SetVibrator([&](int ms) { vibrations.push_back(ms); });
+    CircleMask ring(parent);
+    // Ticks at 3.48, 2.48, 1.48 and 0.48 seconds left; the last three vibrate.
+    ring.Enable(3.5, true);
+    clock.Advance(5000);
+    EXPECT_EQ(sounds.Played.mid(0, 2), (QStringList{"half_time", "time"}));
+    EXPECT_EQ(sounds.Played.count("time"), 4);
+    EXPECT_EQ(vibrations, (std::vector<int>{500, 500, 500}));
+
+    sounds.Played.clear();
+    ring.Enable(3, false);
+    clock.Advance(4000);
+    EXPECT_TRUE(sounds.Played.isEmpty());
+    CircleMask::SetVibrator(previous);
+}
+
+TEST_F(BadgeAndRingTest, HidingTheAvatarEndsTheCountdown) {
+    CircleMask ring(parent);
+    ring.Enable(10, true);
+    Frames(2);
+    ASSERT_TRUE(ring.Activated());
+    parent.Hide();
+    EXPECT_FALSE(ring.Activated());
+    parent.Show();
+}
+
+} // namespace
+} // namespace brivane::test

@@ -1,0 +1,156 @@
+#include "TableWorld.h"
+
+#include "FrameSteps.h"
+#include "brivane/host.h"
+#include "state/GameSetting.h"
+#include "table/TableViews.h"
+#include "ui/dialogs/PokerUI.h"
+#include "ui/toolkit/NameTable.h"
+#include "ui/toolkit/Text.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QMouseEvent>
+
+namespace brivane::test {
+
+namespace {
+QStringList* capturedWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (capturedWarnings && (type == QtWarningMsg || type == QtCriticalMsg))
+        capturedWarnings->append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+QJsonObject Json(const char* text) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(text), &error);
+    EXPECT_TRUE(doc.isObject()) << "bad JSON in test: " << error.errorString().toStdString();
+    return doc.object();
+}
+
+TableWorld::TableWorld()
+    : owner([this](const QUrl&) {
+          auto s = std::make_unique<FakeSocket>();
+          socket = s.get();
+          return s;
+      }) {
+    capturedWarnings = &warnings;
+    previousHandler = qInstallMessageHandler(Capture);
+    GameSetting::SetDataDirectory(settingsDir.path());
+    Connect::Domain = QStringLiteral("http://127.0.0.1:9");
+    brivane_set_command_callback(&TableWorld::Record, this);
+    window.resize(750, 1334);
+    window.contentItem()->setSize({750, 1334});
+    window.show();
+    stage = std::make_unique<ui::Stage>(window.contentItem());
+    stageScope = std::make_unique<ui::Stage::Scope>(*stage);
+    TableViews::RegisterTemplates();
+    data.Uid = QStringLiteral("me");
+    data.Room.Set(QStringLiteral("r1"));
+}
+
+TableWorld::~TableWorld() {
+    // Every template of the table loads and runs without a QML warning.
+    QStringList ours;
+    for (const QString& line : warnings)
+        if (line.contains(QLatin1String("qrc:/brivane/table")))
+            ours << line;
+    EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
+    PokerUI::DestroyElements();
+    brivane_set_command_callback(nullptr, nullptr);
+    FlushDeletes();
+    qInstallMessageHandler(previousHandler);
+    capturedWarnings = nullptr;
+}
+
+void TableWorld::Record(void* user, const char* method, const char* args) {
+    static_cast<TableWorld*>(user)->commands.append(QString::fromUtf8(method) + QString::fromUtf8(args));
+}
+
+void TableWorld::Push(const QString& e, const QJsonObject& args) {
+    QJsonObject push{{"e", e}, {"roomid", data.Room.Value()}, {"args", args}};
+    dispatcher.OnPush(QJsonArray{push});
+}
+
+QJsonObject TableWorld::Gamer(const QString& uid, int bankroll, int prChips) {
+    return QJsonObject{{"uid", uid},       {"name", uid},       {"bankroll", bankroll},
+                       {"gamer_state", 3}, {"is_ingame", true}, {"pr_chips", prChips}};
+}
+
+QJsonObject TableWorld::Room(int seats, const std::map<int, QJsonObject>& gamers, QJsonObject extra) const {
+    QJsonObject seated;
+    for (const auto& [seat, gamer] : gamers)
+        seated.insert(QString::number(seat), gamer);
+    QJsonObject options = extra.value("options").toObject();
+    options.insert("max_seats", seats);
+    if (!options.contains("limit"))
+        options.insert("limit", 10);
+    extra.insert("options", options);
+    extra.insert("gamers", seated);
+    if (!extra.contains("name"))
+        extra.insert("name", "r1");
+    extra.insert("is_enter_look", 1);
+    return extra;
+}
+
+void TableWorld::Connected() {
+    data.Sid = QStringLiteral("SID");
+    Connect::Setup();
+    ASSERT_NE(socket, nullptr);
+    socket->Connect();
+    socket->AnswerLast(0, QJsonObject{{"profile", QJsonObject{{"uid", "me"}, {"name", "me"}}},
+                                      {"token", QJsonObject{{"pin", "PIN"}}}});
+    socket->AnswerLast(0);
+    socket->rpcs.clear();
+}
+
+QStringList TableWorld::Calls() const {
+    QStringList calls;
+    if (socket)
+        for (const QJsonObject& rpc : socket->rpcs)
+            calls << rpc.value("f").toString();
+    return calls;
+}
+
+QStringList TableWorld::Toasts() const {
+    QStringList texts;
+    const ui::View stack = stage->ToastStack();
+    for (int i = 0; i < stack.ChildCount(); ++i) {
+        const ui::View toast = stack.Child(i);
+        if (!toast.ActiveSelf())
+            continue;
+        for (QQuickItem* item : ui::NameTable::FindAll(toast.Item(), QStringLiteral("Text")))
+            texts << ui::Text(item).PlainText();
+    }
+    return texts;
+}
+
+QString TableWorld::DialogText() const {
+    AlertDialog* dialog = PokerUI::dialogAlert();
+    return dialog ? dialog->Text() : QString();
+}
+
+void TableWorld::FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TableWorld::Frames(int n) {
+    test::Frames(clock, n);
+}
+
+void TableWorld::Tap(QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF global = window.mapToGlobal(scene.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, scene, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &release);
+}
+
+} // namespace brivane::test
