@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 
+#include "state/Player.h"
+
 namespace brivane::test {
 
 namespace {
@@ -57,8 +59,30 @@ void UiTestEnv::FlushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void UiTestEnv::StepFrames(int n) {
+    int seen = 0;
+    Disposable counter = scheduler.OnFrame([&seen](double) { ++seen; });
+    while (seen < n)
+        scheduler.Advance(1);
+}
+
+void UiTestEnv::OpenSession() {
+    data.Sid = QStringLiteral("sid");
+    data.Room.Set(QStringLiteral("r1"));
+    Connect::Setup();
+}
+
+void UiTestEnv::SeatMe(int seat) {
+    data.Uid = QStringLiteral("me");
+    auto me = std::make_shared<Player>();
+    me->Uid = QStringLiteral("me");
+    me->Index = seat;
+    data.Players.Set(seat, me);
+}
+
 void UiTestEnv::Tap(QQuickItem* item) {
     ASSERT_NE(item, nullptr);
+    QCoreApplication::processEvents(); // layouts (rows, columns) place their children on polish
     const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const QPointF global = window.mapToGlobal(scene.toPoint());
     QMouseEvent press(QEvent::MouseButtonPress, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

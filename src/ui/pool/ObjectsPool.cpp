@@ -115,3 +115,17 @@ int ObjectsPool::SpawnedCount() const {
 }
 
 } // namespace brivane::ui
+
+namespace brivane::ui {
+
+int ObjectsPool::SpawnedCount(const QString& name) const {
+    const auto it = pools_.find(name);
+    if (it == pools_.end())
+        return 0;
+    int n = 0;
+    for (const auto& instance : it->second.instances)
+        n += instance->IsSpawned() ? 1 : 0;
+    return n;
+}
+
+} // namespace brivane::ui

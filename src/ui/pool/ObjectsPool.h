@@ -54,6 +54,8 @@ public:
     int InstanceCount(const QString& name) const;
     /// Instances currently taken, of every template.
     int SpawnedCount() const;
+    /// Instances of `name` currently taken.
+    int SpawnedCount(const QString& name) const;
 
     /// The holder object that owns every pooled item.
     QObject* Holder() { return &holder_; }

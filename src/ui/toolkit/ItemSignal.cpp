@@ -28,12 +28,22 @@ private:
     std::function<void()> handler_;
 };
 
+// The signal of that name (the part of `signature` before "("), with the fewest arguments:
+// QML's MouseArea sends clicked(mouse), a Button clicked(); the handler takes neither.
 QMetaMethod FindSignal(const QObject* object, const char* signature) {
     if (!object)
         return {};
-    const QByteArray normal = QMetaObject::normalizedSignature(signature);
-    const int index = object->metaObject()->indexOfSignal(normal.constData());
-    return index < 0 ? QMetaMethod() : object->metaObject()->method(index);
+    const QByteArray sig(signature);
+    const QByteArray name = sig.left(sig.indexOf('('));
+    const QMetaObject* meta = object->metaObject();
+    QMetaMethod best;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.methodType() == QMetaMethod::Signal && m.name() == name &&
+            (!best.isValid() || m.parameterCount() < best.parameterCount()))
+            best = m;
+    }
+    return best;
 }
 
 } // namespace
@@ -72,7 +82,7 @@ void ConnectForLifetime(QObject* sender, const char* signature, std::function<vo
 
 bool EmitSignal(QObject* object, const char* signature) {
     const QMetaMethod signal = FindSignal(object, signature);
-    return signal.isValid() && signal.invoke(object, Qt::DirectConnection);
+    return signal.isValid() && signal.parameterCount() == 0 && signal.invoke(object, Qt::DirectConnection);
 }
 
 } // namespace brivane::ui

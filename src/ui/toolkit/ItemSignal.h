@@ -8,16 +8,17 @@
 
 namespace brivane::ui {
 
-/// Connects a no-argument signal of a QML item to a function. QML types have no public C++
-/// headers, so the signal is looked up by its signature in the item's meta-object (once, when
-/// connecting); a missing signal is logged and nothing is connected. Disposing disconnects;
+/// Connects a signal of a QML item to a function that takes no arguments. QML types have no
+/// public C++ headers, so the signal is looked up by its name in the item's meta-object (once,
+/// when connecting; "clicked()" also finds MouseArea's clicked(mouse)); a missing signal is
+/// logged and nothing is connected. Disposing disconnects;
 /// it is safe from inside the handler.
 [[nodiscard]] Disposable ConnectSignal(QObject* sender, const char* signature, std::function<void()> handler);
 
 /// Like ConnectSignal, for as long as `sender` lives.
 void ConnectForLifetime(QObject* sender, const char* signature, std::function<void()> handler);
 
-/// True when `object` has a signal with this signature (for example "clicked()").
+/// True when `object` has a signal of this name (for example "clicked()").
 bool HasSignal(const QObject* object, const char* signature);
 
 /// Emits a no-argument signal of `object` as its own code would (the automation channel and

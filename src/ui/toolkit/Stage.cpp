@@ -11,7 +11,8 @@ Stage::Stage(QQuickItem* windowContent) : content_(windowContent) {
              .Add(QStringLiteral("UICanvas"), uiCanvas_)
              .Add(QStringLiteral("DialogCanvas"), dialogCanvas_)
              .Add(QStringLiteral("MaterialCanvas"), materialCanvas_)
-             .Add(QStringLiteral("MaterialUI"), materialUI_),
+             .Add(QStringLiteral("MaterialUI"), materialUI_)
+             .Add(QStringLiteral("ToastStack"), toastStack_),
          windowContent);
     if (content_) {
         widthConnection_ = QObject::connect(content_, &QQuickItem::widthChanged, [this] { Fit(); });

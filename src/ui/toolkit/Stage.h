@@ -27,6 +27,8 @@ public:
     View MaterialCanvas() const { return materialCanvas_; }
     /// The root of the toasts and alert dialogs, under the material layer.
     View MaterialUI() const { return materialUI_; }
+    /// Where toasts stack, under MaterialUI.
+    View ToastStack() const { return toastStack_; }
     /// Window pixels per canvas unit.
     double ScaleFactor() const;
 
@@ -34,7 +36,7 @@ private:
     void Fit();
 
     QPointer<QQuickItem> content_;
-    View canvas_, uiCanvas_, dialogCanvas_, materialCanvas_, materialUI_;
+    View canvas_, uiCanvas_, dialogCanvas_, materialCanvas_, materialUI_, toastStack_;
     QMetaObject::Connection widthConnection_, heightConnection_;
 };
 

@@ -25,6 +25,14 @@ Item {
             Item {
                 objectName: "MaterialUI"
                 anchors.fill: parent
+
+                Column {
+                    objectName: "ToastStack"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 260
+                    spacing: 16
+                }
             }
         }
     }

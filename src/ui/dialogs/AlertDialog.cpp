@@ -1,0 +1,64 @@
+#include "ui/dialogs/AlertDialog.h"
+
+#include "ui/toolkit/Image.h"
+#include "ui/toolkit/NameTable.h"
+#include "ui/toolkit/Templates.h"
+#include "ui/tween/Tweens.h"
+
+namespace brivane {
+
+using namespace ui;
+
+AlertDialog::AlertDialog(const View& parent, const QString& text, Action yesAction, const QString& yesText,
+                         Action cancelAction, const QString& cancelText, bool withCancel) {
+    QQuickItem* item = Templates::Shared().Create(Templates::UiUrl(QStringLiteral("dialogs/AlertDialog.qml")),
+                                                  parent.Item(), parent.Item(), &errors_);
+    root_ = View(item);
+    if (item) {
+        setParent(item); // the dialog object goes with its item
+        errors_ << NameTable(QStringLiteral("AlertDialog"))
+                       .Add(QStringLiteral("Panel"), panel_)
+                       .Add(QStringLiteral("Body"), body_)
+                       .Add(QStringLiteral("Yes"), yes_)
+                       .Add(QStringLiteral("YesText"), yesText_)
+                       .Add(QStringLiteral("Cancel"), cancel_)
+                       .Add(QStringLiteral("CancelText"), cancelText_)
+                       .Bind(item);
+    }
+    root_.FillParent();
+    Image(item).SetColor(Qt::transparent);
+    body_.SetText(text);
+    yesText_.SetText(yesText);
+    cancelText_.SetText(cancelText);
+    cancel_.SetActive(withCancel);
+    yesTap_ = yes_.OnClick([this, yesAction] { Press(yesAction); });
+    cancelTap_ = cancel_.OnClick([this, cancelAction] { Press(cancelAction); });
+    // Slides in from the left.
+    panel_.SetAnchoredPosition({-parent.Width(), 0});
+    Tweens::Move(panel_, {0, 0}, kSlideSeconds);
+}
+
+AlertDialog::~AlertDialog() = default;
+
+void AlertDialog::Press(const Action& action) {
+    if (!shown_)
+        return;
+    Hide();
+    if (action)
+        action();
+}
+
+void AlertDialog::Hide() {
+    if (!shown_)
+        return;
+    shown_ = false;
+    yesTap_.Dispose();
+    cancelTap_.Dispose();
+    if (root_)
+        root_.Item()->setEnabled(false); // taps reach the table while the panel leaves
+    // Leaves to the right, then goes.
+    const View root = root_;
+    Tweens::Move(panel_, {root_.Width(), 0}, kSlideSeconds).OnComplete([root] { root.Destroy(); });
+}
+
+} // namespace brivane
