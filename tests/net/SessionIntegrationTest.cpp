@@ -23,10 +23,8 @@ protected:
           }) {}
 
     /// Starts the server (again, on the same port after a kill) and points the session at it.
-    void StartServer(QStringList args = {}) {
-        if (port != 0)
-            args << "--port" << QString::number(port);
-        server = std::make_unique<NodeServer>("game-server.js", args);
+    void StartServer(const QStringList& args = {}) {
+        server = std::make_unique<NodeServer>("game-server.js", args, port);
         ASSERT_TRUE(server->Started());
         port = server->Port();
         world.external.OnMessage("SetSocket", server->Base());
@@ -65,7 +63,7 @@ protected:
         if (Connect::Shared().Socket().GetState() == ISocket::State::Reconnecting)
             world.clock.Advance(100);
     }
-    int ServerCalls(const QString& f) const { return server->CallNames().count(f); }
+    int ServerCalls(const QString& f) { return server->CallNames().count(f); }
 
     SessionWorld world;
     std::unique_ptr<NodeServer> server;

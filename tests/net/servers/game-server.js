@@ -1,6 +1,6 @@
 // A scripted game server for the session's integration tests. Every received call and
 // connection is printed as one JSON line on stdout, so the test can read what arrived.
-//   node game-server.js [--port N] [--silent-exit]
+//   PORT=N node game-server.js [--silent-exit]    (prints "listening N" when ready)
 // Behaviour by call:
 //   login      sid "bad" -> err 1; sid "slow" -> answered after 300 ms; else the profile
 //   entergame  roomid "r-audit" 1302, "r-limited" 1301, "r-none" 5; else 0, then the
@@ -13,10 +13,6 @@ const http = require('http');
 const { Server } = require('socket.io');
 
 const argv = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = argv.indexOf(`--${name}`);
-  return i >= 0 ? argv[i + 1] : fallback;
-};
 const silentExit = argv.includes('--silent-exit');
 const print = (o) => process.stdout.write(JSON.stringify(o) + '\n');
 
@@ -71,6 +67,6 @@ io.on('connection', (socket) => {
   socket.on('disconnect', (reason) => print({ event: 'disconnect', reason }));
 });
 
-httpServer.listen(Number(option('port', 0)), '127.0.0.1', () => {
-  print({ event: 'listening', port: httpServer.address().port });
+httpServer.listen(Number(process.env.PORT || 0), '127.0.0.1', () => {
+  process.stdout.write(`listening ${httpServer.address().port}\n`);
 });
