@@ -95,10 +95,12 @@ TEST_P(SessionIntegration, LogsInThenEntersWithTheExactEnvelopes) {
 
 TEST_P(SessionIntegration, CallsBeforeTheLoginAnswerAreRefusedAtOnce) {
     StartServer();
-    world.external.OnMessage("InitGame", "r1&slow");
+    world.external.OnMessage("InitGame", "r1&hold");
     ASSERT_TRUE(NodeServer::WaitFor([&] { return ServerCalls("login") == 1; }));
     const auto early = Call("fold");
     EXPECT_TRUE(early->failed);
+    HTTP::APIDomain = server->Base();
+    HTTP::Get("/release-login", {}, {});
     ASSERT_TRUE(NodeServer::WaitFor([&] { return ServerCalls("entergame") == 1; }));
     EXPECT_EQ(server->Calls().last().value("seq").toInt(), 2);
     EXPECT_EQ(ServerCalls("fold"), 0);

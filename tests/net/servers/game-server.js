@@ -2,7 +2,7 @@
 // connection is printed as one JSON line on stdout, so the test can read what arrived.
 //   PORT=N node game-server.js [--silent-exit]    (prints "listening N" when ready)
 // Behaviour by call:
-//   login      sid "bad" -> err 1; sid "slow" -> answered after 300 ms; else the profile
+//   login      sid "bad" -> err 1; sid "hold" -> answered on GET /release-login; else the profile
 //   entergame  roomid "r-audit" 1302, "r-limited" 1301, "r-none" 5; else 0, then the
 //              entry snapshot "look" (is_enter_look 1) for the room or "t1" for a match
 //   slow       held until "release" arrives       push  pushes args.pushes, then answers
@@ -16,7 +16,15 @@ const argv = process.argv.slice(2);
 const silentExit = argv.includes('--silent-exit');
 const print = (o) => process.stdout.write(JSON.stringify(o) + '\n');
 
-const httpServer = http.createServer();
+// Login answers held back until the test asks for them over plain HTTP.
+let heldLogins = [];
+const httpServer = http.createServer((req, res) => {
+  if (req.url === '/release-login') {
+    heldLogins.forEach((answer) => answer());
+    heldLogins = [];
+  }
+  res.end('{}');
+});
 const io = new Server(httpServer, { allowEIO3: true, transports: ['websocket'] });
 
 io.on('connection', (socket) => {
@@ -34,7 +42,8 @@ io.on('connection', (socket) => {
             profile: { uid: 'u1', name: '玩家一', avatar: 'a.png' },
             token: { pin: `pin-${args.sid}` },
           });
-          return args.sid === 'slow' ? setTimeout(answer, 300) : answer();
+          if (args.sid === 'hold') return heldLogins.push(answer);
+          return answer();
         }
       case 'entergame': {
         const code = { 'r-audit': 1302, 'r-limited': 1301, 'r-none': 5 }[args.roomid] || 0;
