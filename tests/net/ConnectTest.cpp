@@ -1,7 +1,10 @@
 #include "FakeSocket.h"
 #include "SessionWorld.h"
 #include "net/Version.h"
+#include "net/socketio/ProxySettings.h"
 #include "support/LogCapture.h"
+
+#include <QNetworkProxy>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,16 @@ TEST_F(ConnectTest, SetupNeedsASessionIdAndARoomOrMatch) {
     ASSERT_TRUE(Connect::HasShared());
     EXPECT_EQ(socketUrl, QUrl("http://127.0.0.1:9/socket.io/"));
     EXPECT_EQ(socket->opens, 1);
+}
+
+TEST_F(ConnectTest, TheProxyIsAppliedProcessWideWhenTheSessionIsCreated) {
+    world.external.OnMessage("SetProxy", "http://proxy.test:3128");
+    world.external.OnMessage("InitGame", "r1&s");
+    const QNetworkProxy applied = QNetworkProxy::applicationProxy();
+    socketio::ProxySettings::Set(QString());
+    EXPECT_EQ(applied.type(), QNetworkProxy::HttpProxy);
+    EXPECT_EQ(applied.hostName(), "proxy.test");
+    EXPECT_EQ(applied.port(), 3128);
 }
 
 TEST_F(ConnectTest, LogsInOnConnectThenEntersWithTheSavedIdentity) {
