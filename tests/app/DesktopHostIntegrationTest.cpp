@@ -25,7 +25,8 @@ TEST(DesktopHost, LogsInEntersAnswersOnStdoutAndExitsAfterCloseGame) {
             lines.append(table.readLine().trimmed());
     });
 
-    ASSERT_TRUE(NodeServer::WaitFor([&] { return server.CallNames() == QStringList{"login", "entergame"}; }));
+    // A first start of the window may be slow (caches of a fresh build).
+    ASSERT_TRUE(NodeServer::WaitFor([&] { return server.CallNames() == QStringList{"login", "entergame"}; }, 30000));
     EXPECT_EQ(server.Calls()[1].value("args").toObject().value("roomid").toString(), "r1");
 
     table.write("not json\n{\"message\": \"CanPlay\", \"arg\": \"nobody\"}\n");
