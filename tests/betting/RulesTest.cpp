@@ -28,6 +28,7 @@ class PanelLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PanelLayoutTest, ShowsTheButtonsOfTheOffer) {
     const LayoutCase& c = GetParam();
+    test::LogCapture log; // the inverted range's line
     const PanelLayout layout = PanelLayout::For(Offer(c.cmds));
     EXPECT_EQ(layout.Check, c.check);
     EXPECT_EQ(layout.Call, c.call);

@@ -1,0 +1,327 @@
+#include "betting/OP.h"
+
+#include "betting/BettingTemplate.h"
+#include "betting/CurrentTurn.h"
+#include "betting/PanelLayout.h"
+#include "betting/RaiseRules.h"
+#include "core/CShapeExtensions.h"
+#include "core/Format.h"
+#include "core/Scheduler.h"
+#include "net/Connect.h"
+#include "state/GameData.h"
+#include "state/MoreTimeModel.h"
+#include "table/CircleMask.h"
+#include "ui/dialogs/ModalHelper.h"
+#include "ui/dialogs/PokerUI.h"
+#include "ui/pool/PoolMan.h"
+#include "ui/toolkit/G.h"
+
+#include <cmath>
+
+using namespace brivane::CShapeExtensions;
+
+namespace brivane {
+
+using namespace ui;
+
+namespace {
+OP* current = nullptr;
+const QString kFoldQuestion = QStringLiteral("当前可以看牌，您确定要弃牌？");
+} // namespace
+
+OP::OP(QObject* owner) {
+    NameTable names(QStringLiteral("OP"));
+    names.Add(QStringLiteral("FoldGo"), foldGo_)
+        .Add(QStringLiteral("FoldGo/CD"), cd_)
+        .Add(QStringLiteral("CheckGo"), checkGo_)
+        .Add(QStringLiteral("CallGo"), callGo_)
+        .Add(QStringLiteral("CallNumber"), callNumber_)
+        .Add(QStringLiteral("CallText"), callText_)
+        .Add(QStringLiteral("RaiseGo"), raiseGo_)
+        .Add(QStringLiteral("AllinGo"), allinGo_)
+        .Add(QStringLiteral("Shortcuts"), shortcutRow_)
+        .AddList(QStringLiteral("Shortcuts/Shortcut"), shortcuts_, 4)
+        .AddList(QStringLiteral("Shortcuts/Text"), shortcutTexts_, 4)
+        .AddList(QStringLiteral("Shortcuts/Number"), shortcutNumbers_, 4)
+        .Add(QStringLiteral("AccurateBtn"), accurateBtn_)
+        .Add(QStringLiteral("AccurateBtn/Text"), accurateText_)
+        .Add(QStringLiteral("AccurateYes"), accurateYes_)
+        .Add(QStringLiteral("AccurateCacel"), accurateCacel_)
+        .Add(QStringLiteral("BuyTurnTime"), buyTurnTime_)
+        .Add(QStringLiteral("BuyTimeCost"), buyTimeCost_)
+        .Add(QStringLiteral("SlidArea"), slidArea_)
+        .Add(QStringLiteral("Slid"), slid_)
+        .Add(QStringLiteral("RaiseNumber"), raiseNumber_)
+        .Add(QStringLiteral("MaxText"), maxText_)
+        .Add(QStringLiteral("Allin"), allinMark_)
+        .Add(QStringLiteral("RoundTipsGo"), roundTipsGo_)
+        .Add(QStringLiteral("TipsText"), tipsText_)
+        .Add(QStringLiteral("SliderOK"), sliderOK_);
+    Load(BettingTemplate::Url(QStringLiteral("OP.qml")), names, nullptr, owner);
+    for (std::size_t i = 0; i < shortcuts_.size(); ++i)
+        shortcutColors_.emplace_back(shortcuts_[i], i < shortcutNumbers_.size() ? shortcutNumbers_[i] : Text(),
+                                     i < shortcutTexts_.size() ? shortcutTexts_[i] : Text());
+    accurateColor_ = OPColor(accurateBtn_, Text(), accurateText_);
+    circleMask_ = std::make_unique<CircleMask>(cd_);
+    Wire();
+}
+
+OP::~OP() {
+    if (current == this)
+        current = nullptr;
+    hideModal();
+}
+
+void OP::Wire() {
+    wiring_ += foldGo_.OnClick([this] { OnFoldClick(); });
+    wiring_ += checkGo_.OnClick([] { OPS::Check(); });
+    wiring_ += callGo_.OnClick([] { OPS::Call(); });
+    wiring_ += raiseGo_.OnClick([this] { OnRaiseClick(); });
+    wiring_ += allinGo_.OnClick([this] { OnAllinClick(); });
+    wiring_ += sliderOK_.OnClick([this] { OnSliderOK(); });
+    wiring_ += accurateBtn_.OnClick([this] { OnAccurate(); });
+    wiring_ += accurateYes_.OnClick([this] { OnAccurateYes(); });
+    wiring_ += accurateCacel_.OnClick([this] { OnAccurateCancel(); });
+    wiring_ += buyTurnTime_.OnClick([this] { OnClickBuyTime(); });
+}
+
+PoolTemplate OP::Template() {
+    return {PoolName, [](QObject* owner) { return std::make_unique<OP>(owner); }};
+}
+
+OP* OP::Spawn() {
+    if (!current || !current->IsSpawned())
+        current = PoolMan::Spawn<OP>(Template(), G::UICvs());
+    return current;
+}
+
+void OP::Despawn() {
+    if (current)
+        PoolMan::Despawn(current);
+}
+
+OP* OP::Instance() {
+    return current;
+}
+
+void OP::OnSpawn() {
+    Root().SetAnchoredPosition(Position);
+    // A panel brought back after a failed send resumes its ring where the turn stands.
+    if (turnEndsMs_ >= 0) {
+        const double left = double(turnEndsMs_ - Scheduler::Shared().NowMs()) / 1000.0;
+        if (left > 0)
+            circleMask_->Enable(left, true);
+    }
+}
+
+void OP::OnDespawn() {
+    hideRaiseSlider();
+}
+
+void OP::StartWithCmds(const QJsonObject& data, int left, int buyTimeCost) {
+    setBuyCost(buyTimeCost);
+    offer_ = TurnOffer::FromTurn(data);
+    setAccurateBtns(AccurateType::Default);
+    hideRaiseSlider();
+
+    const PanelLayout layout = PanelLayout::For(offer_);
+    const auto apply = [this](const Button& button, ButtonState state) {
+        if (state.Shown)
+            toggleEnable(button, state.Enabled);
+        else
+            button.Hide();
+    };
+    apply(checkGo_, layout.Check);
+    apply(callGo_, layout.Call);
+    callNumber_.SetText(layout.CallNumber);
+    StartCountdown(left);
+    apply(raiseGo_, layout.Raise);
+    apply(allinGo_, layout.Allin);
+    // The shortcut amounts and the keypad come with their own rules; until they are attached
+    // the shortcuts are shown but cannot be pressed.
+    disableAllBtns();
+}
+
+void OP::Reset(int left) {
+    StartCountdown(left);
+}
+
+void OP::StartCountdown(double left) {
+    turnEndsMs_ = Scheduler::Shared().NowMs() + std::int64_t(std::llround(left * 1000));
+    circleMask_->Enable(left, true);
+}
+
+void OP::SetKeypad(std::unique_ptr<AccurateKeypad> keypad) {
+    keypad_ = std::move(keypad);
+    setAccurateBtns(accurateType_);
+}
+
+void OP::toggleEnable(const Button& button, bool enable) const {
+    button.Show();
+    button.SetInteractable(enable);
+    button.SetAlpha(enable ? 1.0 : disableAlpha);
+}
+
+void OP::setBuyCost(int cost) {
+    const bool affordable = cost >= 0 && GameData::Shared().Coins >= cost;
+    buyTurnTime_.SetActive(affordable);
+    buyTimeCost_.SetText(_::Coin2Diamond(cost));
+}
+
+void OP::disableAllBtns() {
+    for (std::size_t i = 0; i < shortcuts_.size(); ++i) {
+        shortcuts_[i].SetInteractable(false);
+        shortcutColors_[i].SetColorEnabled(false);
+    }
+    accurateColor_.SetColorEnabled(false);
+    accurateBtn_.SetInteractable(false);
+}
+
+void OP::setAccurateBtns(AccurateType type) {
+    accurateType_ = type;
+    accurateColor_.SetColorEnabled(HasKeypad());
+    accurateBtn_.SetInteractable(HasKeypad());
+    raiseGo_.Hide();
+    allinGo_.Hide();
+    accurateCacel_.Hide();
+    accurateYes_.Hide();
+    switch (type) {
+    case AccurateType::Cancel:
+        accurateCacel_.Show();
+        break;
+    case AccurateType::Yes:
+        accurateYes_.Show();
+        break;
+    case AccurateType::Allin:
+        allinGo_.Show();
+        break;
+    case AccurateType::Default:
+        raiseGo_.Show();
+        if (keypad_)
+            keypad_->Hide();
+        break;
+    }
+}
+
+void OP::setToggle(bool on) {
+    shortcutRow_.SetActive(on);
+    raiseGo_.SetActive(on);
+}
+
+void OP::hideModal() {
+    if (!modal_)
+        return;
+    ModalHelper* modal = std::exchange(modal_, nullptr);
+    modal->Despawn();
+}
+
+void OP::hideRaiseSlider() {
+    hideModal();
+    slidDisposables_.Clear();
+    slidArea_.Hide();
+    accurateBtn_.Show();
+    setToggle(true);
+}
+
+void OP::OnRaiseClick() {
+    if (!offer_.CanRaise())
+        return;
+    slidDisposables_.Clear();
+    slidArea_.Show();
+    slid_.SetWholeNumbers(true);
+    slid_.SetRange(offer_.MinRaise(), offer_.MaxRaise());
+    slid_.SetValue(offer_.MinRaise());
+    maxText_.SetText(_::Num2CnDigit(offer_.MaxRaise()));
+    roundTipsGo_.Hide();
+    accurateBtn_.Hide();
+    fingerDown_ = false;
+
+    ShowSliderReadout(int(std::lround(slid_.Value())));
+    slidDisposables_ += slid_.OnValueChanged([this](double v) { ShowSliderReadout(int(std::lround(v))); });
+    slidDisposables_ +=
+        slid_.OnPressedChanged([this](bool down) { OnSliderFinger(down, (slid_.Position() - 0.5) * slid_.Width()); });
+    slidDisposables_ += slid_.OnMoved([this] {
+        if (fingerDown_)
+            OnSliderFinger(true, (slid_.Position() - 0.5) * slid_.Width());
+    });
+
+    modal_ = ModalHelper::Create();
+    if (modal_) {
+        modal_->Show(Root().Parent(), [this] { hideRaiseSlider(); });
+        Root().SetAsLastSibling();
+    }
+    setToggle(false);
+}
+
+void OP::ShowSliderReadout(int value) {
+    const RaiseRules::SliderReadout r = RaiseRules::Readout(value, offer_, fingerDown_);
+    allinMark_.SetActive(r.AllinMark);
+    roundTipsGo_.SetActive(r.Bubble);
+    raiseNumber_.SetText(r.Text);
+    tipsText_.SetText(r.Text);
+}
+
+void OP::OnSliderFinger(bool down, double localX) {
+    fingerDown_ = down;
+    if (down) {
+        const QPointF at = roundTipsGo_.AnchoredPosition();
+        roundTipsGo_.SetAnchoredPosition({RaiseRules::BubbleX(localX), at.y()});
+    }
+    ShowSliderReadout(int(std::lround(slid_.Value())));
+}
+
+void OP::OnSliderOK() {
+    const int v = int(std::lround(slid_.Value()));
+    if (RaiseRules::IsAllin(v, offer_))
+        OPS::AllIn();
+    else
+        OPS::raise(v);
+}
+
+void OP::OnAccurate() {
+    if (!keypad_ || !offer_.CanRaise())
+        return;
+    keypad_->Show(
+        offer_.Range,
+        [this](int num) {
+            accurateValue_ = num;
+            setAccurateBtns(RaiseRules::ForTyped(num, offer_));
+        },
+        [this] { setAccurateBtns(AccurateType::Default); });
+    setAccurateBtns(AccurateType::Cancel);
+}
+
+void OP::OnAccurateYes() {
+    OPS::raise(accurateValue_);
+}
+
+void OP::OnAccurateCancel() {
+    setAccurateBtns(AccurateType::Default);
+}
+
+void OP::OnAllinClick() {
+    OPS::AllIn();
+}
+
+void OP::OnFoldClick() {
+    if (offer_.CanCheck)
+        PokerUI::Alert(
+            kFoldQuestion, [] { OPS::Fold(); }, [] {});
+    else
+        OPS::Fold();
+}
+
+void OP::OnClickBuyTime() {
+    if (!Connect::HasShared())
+        return;
+    std::weak_ptr<int> alive = life_;
+    Connect::Shared().Emit(QJsonObject{{"f", "moretime"}, {"args", QJsonObject{{"type", MoreTimeModel::RoundType}}}},
+                           Connect::RetHandler([this, alive](const QJsonObject& ret) {
+                               // The price is applied whatever the answer's error code.
+                               if (!alive.expired())
+                                   setBuyCost(Int(ret, u"show_moretime"));
+                           }),
+                           Connect::ErrorHandler{}, OPS::TimeoutSeconds);
+}
+
+} // namespace brivane

@@ -1,0 +1,36 @@
+#include "BettingWorld.h"
+
+#include "ui/dialogs/PokerUI.h"
+
+#include <QCoreApplication>
+
+namespace brivane::test {
+
+BettingWorld::BettingWorld() {
+    CurrentTurn::Uid = QStringLiteral("me");
+    Connected();
+}
+
+BettingWorld::~BettingWorld() {
+    QStringList ours;
+    for (const QString& line : warnings)
+        if (line.contains(QLatin1String("qrc:/brivane/betting")))
+            ours << line;
+    EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
+    CurrentTurn::Uid.clear();
+}
+
+QJsonObject BettingWorld::LastCall() const {
+    return socket && !socket->rpcs.isEmpty() ? socket->rpcs.last() : QJsonObject{};
+}
+
+void BettingWorld::AnswerDialog(bool yes) {
+    AlertDialog* dialog = PokerUI::dialogAlert();
+    ASSERT_NE(dialog, nullptr);
+    clock.Advance(500); // the dialog has slid in
+    // Its button row is laid out when the window polishes its items.
+    QCoreApplication::processEvents();
+    Tap((yes ? dialog->YesButton() : dialog->CancelButton()).Item());
+}
+
+} // namespace brivane::test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "betting/CurrentTurn.h"
+#include "table/TableWorld.h"
+#include "ui/toolkit/View.h"
+
+namespace brivane::test {
+
+/// The table's test world with the session logged in as "me" and the turn the local
+/// user's; it also fails a test whose betting templates wrote a QML warning.
+class BettingWorld : public TableWorld {
+protected:
+    BettingWorld();
+    ~BettingWorld() override;
+
+    /// The named item under `root`.
+    static ui::View Item(const ui::View& root, const QString& path) { return root.Find(path); }
+    /// The last remote call sent.
+    QJsonObject LastCall() const;
+    /// Presses the dialog's confirm or dismiss button once it has slid in.
+    void AnswerDialog(bool yes);
+};
+
+} // namespace brivane::test

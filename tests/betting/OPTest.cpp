@@ -1,0 +1,284 @@
+#include "betting/OP.h"
+#include "BettingWorld.h"
+#include "table/CircleMask.h"
+#include "ui/dialogs/ModalHelper.h"
+#include "ui/toolkit/Button.h"
+#include "ui/toolkit/G.h"
+#include "ui/toolkit/NameTable.h"
+#include "ui/toolkit/Slider.h"
+#include "ui/toolkit/Text.h"
+
+using namespace brivane;
+using namespace brivane::test;
+
+namespace {
+
+constexpr const char* kCheckOrRaise = R"({"check":true,"call":300,"all_in":true,"raise":[400,2000]})";
+constexpr const char* kCallOrRaise = R"({"call":200,"all_in":true,"raise":[400,2000]})";
+
+class OPTest : public BettingWorld {
+protected:
+    OPTest() {
+        data.InGame = true;
+        data.Coins = 1000;
+    }
+
+    OP& Start(const char* cmds, int left = 15, int buyTimeCost = 100) {
+        OP* op = OP::Spawn();
+        EXPECT_NE(op, nullptr);
+        op->StartWithCmds(QJsonObject{{"uid", "me"}, {"cmds", Json(cmds)}}, left, buyTimeCost);
+        return *op;
+    }
+    static ui::View V(const char* path) { return OP::Instance()->Root().Find(QString::fromLatin1(path)); }
+    static ui::Button B(const char* path) { return ui::Button(V(path).Item()); }
+    static QString T(const char* path) { return ui::Text(V(path).Item()).PlainText(); }
+    static bool Shown(const char* path) { return V(path).ActiveSelf(); }
+    static bool PanelUp() { return OP::Instance() && OP::Instance()->IsSpawned(); }
+    /// A press of a shown button that can be pressed.
+    void Press(const char* path) {
+        ASSERT_TRUE(V(path).ActiveInHierarchy()) << path;
+        Tap(V(path).Item());
+    }
+    ui::Slider Slider() { return ui::Slider(V("Slid").Item()); }
+};
+
+TEST_F(OPTest, ChecksRatherThanCallsAndDimsWhatCannotBePressed) {
+    Start(kCheckOrRaise);
+    EXPECT_TRUE(Shown("CheckGo"));
+    EXPECT_TRUE(B("CheckGo").Interactable());
+    EXPECT_FALSE(Shown("CallGo"));
+
+    Start(R"({"check":false,"call":0})");
+    EXPECT_TRUE(Shown("CheckGo"));
+    EXPECT_FALSE(B("CheckGo").Interactable());
+    EXPECT_DOUBLE_EQ(V("CheckGo").Alpha(), OP::disableAlpha);
+    EXPECT_TRUE(Shown("RaiseGo"));
+    EXPECT_FALSE(B("RaiseGo").Interactable());
+
+    Start(R"({"call":12345,"raise":[24690,90000]})");
+    EXPECT_FALSE(Shown("CheckGo"));
+    EXPECT_TRUE(Shown("CallGo"));
+    EXPECT_EQ(T("CallNumber"), QString::fromUtf8("1.23万"));
+    EXPECT_TRUE(B("RaiseGo").Interactable());
+    EXPECT_DOUBLE_EQ(V("RaiseGo").Alpha(), 1.0);
+}
+
+TEST_F(OPTest, OneRaiseElementWithAllinOffersOnlyAllin) {
+    Start(R"({"call":200,"all_in":true,"raise":[800]})");
+    EXPECT_TRUE(Shown("AllinGo"));
+    for (const char* hidden : {"RaiseGo", "AccurateYes", "AccurateCacel"})
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+    EXPECT_FALSE(B("AccurateBtn").Interactable());
+    for (QQuickItem* shortcut : ui::NameTable::FindAll(OP::Instance()->Root().Item(), "Shortcut"))
+        EXPECT_FALSE(ui::Button(shortcut).Interactable());
+    Press("AllinGo");
+    EXPECT_EQ(Calls(), QStringList{"all_in"});
+    EXPECT_FALSE(PanelUp());
+}
+
+TEST_F(OPTest, EachPressSendsOneCallAndHidesThePanel) {
+    Start(kCheckOrRaise);
+    Press("CheckGo");
+    EXPECT_FALSE(PanelUp());
+    Start(kCallOrRaise);
+    Press("CallGo");
+    EXPECT_EQ(Calls(), (QStringList{"check", "call"}));
+    EXPECT_FALSE(LastCall().contains("args"));
+}
+
+TEST_F(OPTest, FoldAsksFirstWhileCheckingIsAllowed) {
+    Start(kCheckOrRaise);
+    Press("FoldGo");
+    EXPECT_EQ(DialogText(), QString::fromUtf8("当前可以看牌，您确定要弃牌？"));
+    EXPECT_TRUE(Calls().isEmpty());
+    AnswerDialog(false);
+    EXPECT_TRUE(Calls().isEmpty());
+    EXPECT_TRUE(PanelUp());
+
+    Press("FoldGo");
+    AnswerDialog(true);
+    EXPECT_EQ(Calls(), QStringList{"fold"});
+    EXPECT_FALSE(PanelUp());
+}
+
+TEST_F(OPTest, FoldWithoutCheckGoesAtOnce) {
+    Start(kCallOrRaise);
+    Press("FoldGo");
+    EXPECT_TRUE(DialogText().isEmpty());
+    EXPECT_EQ(Calls(), QStringList{"fold"});
+}
+
+TEST_F(OPTest, SliderAtTheMaximumMarksAndSendsAllin) {
+    OP& op = Start(kCallOrRaise);
+    Press("RaiseGo");
+    ASSERT_TRUE(op.SliderOpen());
+    EXPECT_EQ(ModalHelper::ModalCount(), 1);
+    EXPECT_FALSE(Shown("Shortcuts"));
+    EXPECT_FALSE(Shown("RaiseGo"));
+    EXPECT_FALSE(Shown("AccurateBtn"));
+    EXPECT_DOUBLE_EQ(Slider().Min(), 400);
+    EXPECT_DOUBLE_EQ(Slider().Max(), 2000);
+    EXPECT_EQ(T("RaiseNumber"), "400");
+    EXPECT_EQ(T("MaxText"), "2000");
+    EXPECT_FALSE(Shown("Allin"));
+
+    Slider().SetValue(2000);
+    EXPECT_TRUE(Shown("Allin"));
+    EXPECT_FALSE(Shown("RoundTipsGo"));
+    Press("SliderOK");
+    EXPECT_EQ(Calls(), QStringList{"all_in"});
+    // The panel left with its slider closed and its dimming layer returned.
+    EXPECT_EQ(ModalHelper::ModalCount(), 0);
+    OP::Spawn();
+    EXPECT_FALSE(op.SliderOpen());
+    EXPECT_TRUE(Shown("RaiseGo"));
+}
+
+TEST_F(OPTest, RaiseSendsTheAmountAsText) {
+    Start(R"({"call":200,"raise":[400,2000]})");
+    Press("RaiseGo");
+    Slider().SetValue(2000);
+    EXPECT_FALSE(Shown("Allin")); // no all-in offered: the maximum is a raise
+    Slider().SetValue(400);
+    Press("SliderOK");
+    EXPECT_EQ(LastCall().value("f"), "raise");
+    EXPECT_EQ(LastCall().value("args"), QJsonValue("400"));
+}
+
+TEST_F(OPTest, BubbleShowsBesideTheFingerOnTheFarSide) {
+    OP& op = Start(kCallOrRaise);
+    Press("RaiseGo");
+    Slider().SetValue(1200);
+    EXPECT_FALSE(Shown("RoundTipsGo"));
+    const double y = V("RoundTipsGo").AnchoredPosition().y();
+    op.OnSliderFinger(true, 30);
+    EXPECT_TRUE(Shown("RoundTipsGo"));
+    EXPECT_EQ(T("TipsText"), "1200");
+    EXPECT_EQ(V("RoundTipsGo").AnchoredPosition(), QPointF(-160, y));
+    op.OnSliderFinger(true, -30);
+    EXPECT_EQ(V("RoundTipsGo").AnchoredPosition(), QPointF(160, y));
+    Slider().SetValue(2000);
+    EXPECT_FALSE(Shown("RoundTipsGo")); // the all-in mark takes its place
+    Slider().SetValue(1500);
+    EXPECT_TRUE(Shown("RoundTipsGo"));
+    op.OnSliderFinger(false, 0);
+    EXPECT_FALSE(Shown("RoundTipsGo"));
+}
+
+TEST_F(OPTest, TappingTheDimmingLayerClosesTheSlider) {
+    OP& op = Start(kCallOrRaise);
+    Press("RaiseGo");
+    auto* modal = dynamic_cast<ModalHelper*>(pool.Find(G::UICvs().Find("Modal")));
+    ASSERT_NE(modal, nullptr);
+    modal->onClick();
+    EXPECT_FALSE(op.SliderOpen());
+    EXPECT_EQ(ModalHelper::ModalCount(), 0);
+    EXPECT_TRUE(Shown("Shortcuts"));
+    EXPECT_TRUE(Shown("RaiseGo"));
+    EXPECT_TRUE(Shown("AccurateBtn"));
+}
+
+// The panel after a send: back (as it was) when the call fails during the local player's turn.
+TEST_F(OPTest, ComesBackUnchangedAfterAnErrorReply) {
+    Start(kCallOrRaise);
+    Press("CallGo");
+    ASSERT_FALSE(PanelUp());
+    socket->AnswerLast(1);
+    EXPECT_TRUE(PanelUp());
+    EXPECT_EQ(T("CallNumber"), "200");
+    EXPECT_TRUE(Shown("CallGo"));
+}
+
+TEST_F(OPTest, StaysAwayAfterSuccessOrWhenTheTurnOrHandHasGone) {
+    Start(kCallOrRaise);
+    Press("CallGo");
+    socket->AnswerLast(0);
+    EXPECT_FALSE(PanelUp());
+
+    OP::Spawn();
+    Press("CallGo");
+    data.InGame = false;
+    socket->AnswerLast(1);
+    EXPECT_FALSE(PanelUp());
+
+    data.InGame = true;
+    OP::Spawn();
+    Press("CallGo");
+    CurrentTurn::Uid = "other";
+    socket->AnswerLast(1);
+    EXPECT_FALSE(PanelUp());
+    clock.Advance(5000);
+    EXPECT_FALSE(PanelUp());
+}
+
+TEST_F(OPTest, ComesBackWhenTheCallTimesOut) {
+    Start(kCallOrRaise);
+    Press("CallGo");
+    clock.Advance(4999);
+    EXPECT_FALSE(PanelUp());
+    clock.Advance(1);
+    EXPECT_TRUE(PanelUp());
+    // The late answer finds no caller.
+    socket->AnswerLast(1);
+    EXPECT_TRUE(PanelUp());
+}
+
+TEST_F(OPTest, ComesBackAtOnceWhenTheSendIsRefused) {
+    Start(kCallOrRaise);
+    socket->Drop();
+    Press("CallGo");
+    EXPECT_TRUE(Calls().isEmpty());
+    EXPECT_TRUE(PanelUp());
+}
+
+TEST_F(OPTest, ARingBroughtBackResumesWhereTheTurnStands) {
+    OP& op = Start(kCallOrRaise, 15);
+    Press("CallGo");
+    EXPECT_FALSE(op.Countdown()->Activated());
+    clock.Advance(5000);
+    ASSERT_TRUE(PanelUp());
+    EXPECT_TRUE(op.Countdown()->Activated());
+    Frames(1);
+    EXPECT_EQ(op.Countdown()->Number().PlainText(), "10");
+}
+
+TEST_F(OPTest, BuyTimeShowsOnlyWhenAffordableAndTakesTheNewPrice) {
+    Start(kCallOrRaise, 15, 1001);
+    EXPECT_FALSE(Shown("BuyTurnTime"));
+    Start(kCallOrRaise, 15, -1);
+    EXPECT_FALSE(Shown("BuyTurnTime"));
+    Start(kCallOrRaise, 15, 150);
+    EXPECT_TRUE(Shown("BuyTurnTime"));
+    EXPECT_EQ(T("BuyTimeCost"), "1.5");
+
+    Press("BuyTurnTime");
+    EXPECT_EQ(LastCall().value("f"), "moretime");
+    EXPECT_EQ(LastCall().value("args"), QJsonValue(QJsonObject{{"type", 112}}));
+    EXPECT_TRUE(PanelUp()); // buying time does not hide the panel
+    socket->AnswerLast(7, QJsonObject{{"show_moretime", 300}});
+    EXPECT_EQ(T("BuyTimeCost"), "3");
+    Press("BuyTurnTime");
+    socket->AnswerLast(0, QJsonObject{{"show_moretime", 5000}});
+    EXPECT_FALSE(Shown("BuyTurnTime"));
+}
+
+TEST_F(OPTest, ResetRestartsTheRing) {
+    OP& op = Start(kCallOrRaise, 3);
+    clock.Advance(3100);
+    EXPECT_FALSE(op.Countdown()->Activated());
+    op.Reset(20);
+    Frames(1);
+    EXPECT_TRUE(op.Countdown()->Activated());
+    EXPECT_EQ(op.Countdown()->Number().PlainText(), "20");
+}
+
+TEST_F(OPTest, ThePanelIsOneAndPlacedOverTheSeat) {
+    OP* first = OP::Spawn();
+    EXPECT_EQ(OP::Spawn(), first);
+    OP::Despawn();
+    EXPECT_EQ(OP::Spawn(), first);
+    EXPECT_EQ(first->Root().AnchoredPosition(), OP::Position);
+    EXPECT_EQ(first->Root().Parent(), G::UICvs());
+}
+
+} // namespace
