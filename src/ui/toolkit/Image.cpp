@@ -9,6 +9,7 @@ namespace {
 const char* const kSprite = "sprite";
 const char* const kBaseSource = "_baseSource";
 const char* const kTint = "_tint";
+const char* const kGlyph = "_glyph";
 
 bool IsPicture(const QQuickItem* item) {
     return item->inherits("QQuickImage");
@@ -17,11 +18,15 @@ bool HasColor(const QQuickItem* item) {
     return item->metaObject()->indexOfProperty("color") >= 0;
 }
 
-// A picture item shows its base source through the tint when one is set.
+// A picture item shows its base source through the tint when one is set; a glyph always
+// goes through it (its art is drawn in one colour).
 void ApplySource(QQuickItem* item) {
     const QUrl base = item->property(kBaseSource).toUrl();
-    const QColor tint = item->property(kTint).value<QColor>();
-    item->setProperty("source", tint.isValid() && !base.isEmpty() ? TintedImages::Url(base, tint) : base);
+    const bool glyph = item->property(kGlyph).toBool();
+    QColor tint = item->property(kTint).value<QColor>();
+    if (glyph && !tint.isValid())
+        tint = Qt::black;
+    item->setProperty("source", tint.isValid() && !base.isEmpty() ? TintedImages::Url(base, tint, glyph) : base);
 }
 } // namespace
 
@@ -45,8 +50,24 @@ QString Image::Sprite() const {
 void Image::SetSource(const QUrl& url) const {
     if (!item_ || !IsPicture(item_))
         return;
+    item_->setProperty(kGlyph, false);
     item_->setProperty(kBaseSource, url);
     ApplySource(item_);
+}
+
+void Image::SetGlyph(const QUrl& url, const QString& name) const {
+    if (!item_)
+        return;
+    item_->setProperty(kSprite, name);
+    if (!IsPicture(item_))
+        return;
+    item_->setProperty(kGlyph, true);
+    item_->setProperty(kBaseSource, url);
+    ApplySource(item_);
+}
+
+bool Image::IsGlyph() const {
+    return item_ && item_->property(kGlyph).toBool();
 }
 
 QUrl Image::Source() const {
@@ -58,7 +79,7 @@ QColor Image::Color() const {
         return {};
     if (IsPicture(item_)) {
         const QColor tint = item_->property(kTint).value<QColor>();
-        return tint.isValid() ? tint : QColor(Qt::white);
+        return tint.isValid() ? tint : QColor(IsGlyph() ? Qt::black : Qt::white);
     }
     return item_->property("color").value<QColor>();
 }
@@ -67,7 +88,8 @@ void Image::SetColor(const QColor& color) const {
     if (!item_)
         return;
     if (IsPicture(item_)) {
-        item_->setProperty(kTint, color == QColor(Qt::white) ? QColor() : color);
+        // White leaves a sprite as drawn (no tinted copy needed).
+        item_->setProperty(kTint, color == QColor(Qt::white) && !IsGlyph() ? QColor() : color);
         ApplySource(item_);
     } else if (HasColor(item_)) {
         item_->setProperty("color", color);

@@ -20,9 +20,13 @@ public:
     /// Shows the sprite of that name (kept in the item's "sprite" property for reading back).
     void SetSprite(const QString& name) const;
     QString Sprite() const;
-    /// Shows the picture at `url` directly (an icon glyph, a downloaded avatar).
+    /// Shows the picture at `url` directly (a downloaded avatar, a fixed picture).
     void SetSource(const QUrl& url) const;
     QUrl Source() const;
+    /// Shows a one-colour icon glyph (drawn in the colour set, black until one is set); `name`
+    /// is kept as the sprite name for reading back.
+    void SetGlyph(const QUrl& url, const QString& name = {}) const;
+    bool IsGlyph() const;
     QColor Color() const;
     void SetColor(const QColor& color) const;
     double FillAmount() const;

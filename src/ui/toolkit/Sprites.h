@@ -7,9 +7,9 @@
 
 namespace brivane::ui {
 
-/// Where the picture of a sprite name comes from. The artwork library installs its resolver;
-/// without one (or for a name it does not know) a sprite has no picture and the template's
-/// plain shape shows instead.
+/// Where the picture of a sprite name comes from: by default the app's artwork, where a sprite
+/// name is a picture's file name ("table_green", "back", "figure_8"). For a name without a
+/// picture the template's plain shape shows instead.
 class Sprites {
 public:
     using Resolver = std::function<QUrl(const QString& name)>;

@@ -27,16 +27,19 @@ void TintedImages::Install(QQmlEngine& engine) {
         engine.addImageProvider(kProvider, new TintedImages);
 }
 
-QUrl TintedImages::Url(const QUrl& base, const QColor& tint) {
+QUrl TintedImages::Url(const QUrl& base, const QColor& tint, bool glyph) {
     const QString color = tint.name(QColor::HexArgb).mid(1);
-    return QUrl(QStringLiteral("image://%1/%2/%3")
-                    .arg(kProvider, color, QString::fromLatin1(QUrl::toPercentEncoding(base.toString()))));
+    return QUrl(QStringLiteral("image://%1/%2/%3/%4")
+                    .arg(kProvider, glyph ? QStringLiteral("fill") : QStringLiteral("multiply"), color,
+                         QString::fromLatin1(QUrl::toPercentEncoding(base.toString()))));
 }
 
 QImage TintedImages::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    const qsizetype slash = id.indexOf(QLatin1Char('/'));
-    const QColor tint = QColor::fromString(QLatin1Char('#') + id.left(slash));
-    const QUrl base(QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1()));
+    // "<mode>/<aarrggbb>/<percent-encoded url>"
+    const QStringList parts = id.split(QLatin1Char('/'));
+    const bool fill = parts.value(0) == QLatin1String("fill");
+    const QColor tint = QColor::fromString(QLatin1Char('#') + parts.value(1));
+    const QUrl base(QUrl::fromPercentEncoding(parts.value(2).toLatin1()));
     QImageReader reader(LocalPath(base));
     if (requestedSize.isValid())
         reader.setScaledSize(requestedSize);
@@ -51,8 +54,10 @@ QImage TintedImages::requestImage(const QString& id, QSize* size, const QSize& r
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = line[x];
-            line[x] = qRgba(qRed(p) * r / 255 * a / 255, qGreen(p) * g / 255 * a / 255, qBlue(p) * b / 255 * a / 255,
-                            qAlpha(p) * a / 255);
+            const int alpha = qAlpha(p) * a / 255;
+            line[x] = fill ? qRgba(r * alpha / 255, g * alpha / 255, b * alpha / 255, alpha)
+                           : qRgba(qRed(p) * r / 255 * a / 255, qGreen(p) * g / 255 * a / 255,
+                                   qBlue(p) * b / 255 * a / 255, alpha);
         }
     }
     if (size)

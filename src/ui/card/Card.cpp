@@ -1,0 +1,232 @@
+#include "ui/card/Card.h"
+
+#include "core/Scheduler.h"
+#include "state/GameSetting.h"
+#include "ui/toolkit/G.h"
+#include "ui/toolkit/Sprites.h"
+#include "ui/toolkit/Templates.h"
+#include "ui/widgets/CustomIconHelper.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace brivane {
+
+using namespace ui;
+
+namespace {
+const QColor kRed = QColor::fromString("#d32f2f");
+constexpr int kFigureCount = 12;
+constexpr int kFirstFigure = 11; // jack
+
+} // namespace
+
+std::unique_ptr<Card> Card::LoadCard(const View& parent) {
+    return std::unique_ptr<Card>(new Card(parent));
+}
+
+Card::Card(const View& parent) {
+    for (int i = 0; i < kFigureCount; ++i)
+        Figures.push_back(QStringLiteral("figure_%1").arg(i));
+    Load(Templates::UiUrl(QStringLiteral("card/Card.qml")),
+         NameTable(QStringLiteral("Card"))
+             .Add(QStringLiteral("Flip"), Flip)
+             .Add(QStringLiteral("cardBg"), cardBg)
+             .Add(QStringLiteral("FaceContent"), FaceContent)
+             .Add(QStringLiteral("NumberPic"), NumberPic)
+             .Add(QStringLiteral("SuitPic"), SuitPic)
+             .Add(QStringLiteral("FigurePic"), FigurePic)
+             .Add(QStringLiteral("darkenCover"), darkenCover)
+             .Add(QStringLiteral("highlight"), highlight),
+         parent.Item());
+    const View root = Root();
+    root.SetAsFirstSibling();
+    root.SetAnchoredPosition({0, 0});
+    root.SetScale(parent.Width() / Size.width());
+    Turnback(false);
+    if (QQuickItem* item = root.Item()) {
+        // Hidden: the next ReShow flips again.
+        hidden_ = QObject::connect(item, &QQuickItem::visibleChanged, [this] {
+            if (!Root().ActiveInHierarchy())
+                hasReShow = false;
+        });
+    }
+    colourChanges_ = GameSetting::CardColor().SubscribeChanges([this](int scheme) {
+        if (_index >= 0)
+            setCardFace(_index, scheme);
+    });
+}
+
+Card::~Card() {
+    QObject::disconnect(hidden_);
+    flip_.Dispose();
+}
+
+void Card::Show(int number, bool anim, Complete complete) {
+    if (number < 0)
+        return;
+    if (number == 0) {
+        Turnback(false);
+        return;
+    }
+    const int index = CardIndex(number);
+    if (index < 0)
+        return; // an unreadable code (logged by CardIndex)
+    show(index, anim, std::move(complete));
+}
+
+void Card::show(int index, bool anim, Complete complete) {
+    Root().Show();
+    reColor();
+    const bool sameFace = index == _index;
+    if (!anim || sameFace) {
+        StopFlip();
+        setCardFace(index, GameSetting::CardColor().Value());
+        SetFlipScale(1);
+        _index = index;
+        if (complete)
+            complete();
+        return;
+    }
+    StartFlip(index, std::move(complete));
+    _index = index;
+}
+
+void Card::ShowWithSound(int number, bool anim) {
+    if (number == 0)
+        return;
+    Show(number, anim);
+    G::PlaySound(QStringLiteral("fapai_1"));
+}
+
+void Card::ShowIfDarken(int number, bool darken) {
+    Show(number, false);
+    if (darken)
+        Darken();
+}
+
+void Card::ReShow() {
+    if (hasReShow)
+        return;
+    hasReShow = true;
+    Root().Show();
+    if (_index >= 0)
+        StartFlip(_index, {});
+    G::PlaySound(QStringLiteral("fapai_1"));
+}
+
+void Card::Turnback(bool hide) {
+    StopFlip();
+    _index = -1;
+    cardBg.SetSprite(CardBack);
+    cardBg.SetColor(Qt::white);
+    Unhighlight();
+    for (int i = 0; i < FaceContent.ChildCount(); ++i)
+        FaceContent.Child(i).Hide();
+    reColor();
+    SetFlipScale(1);
+    Root().SetActive(!hide);
+}
+
+void Card::Darken() {
+    darkenCover.Show();
+}
+void Card::reColor() {
+    darkenCover.Hide();
+}
+void Card::Highlight() {
+    highlight.Show();
+}
+void Card::Unhighlight() {
+    highlight.Hide();
+}
+bool Card::IsDarkened() const {
+    return darkenCover.ActiveSelf();
+}
+bool Card::IsHighlighted() const {
+    return highlight.ActiveSelf();
+}
+
+void Card::setCardFace(int index, int cardType) {
+    if (!CardCodes::IsDisplayIndex(index))
+        return;
+    cardBg.SetSprite(Face);
+    NumberPic.Show();
+    const int n = CardCodes::FaceNumber(index);
+    const int block = CardCodes::DisplayBlock(index);
+    NumberPic.SetGlyph(CustomIconHelper::GetIcon(CardCodes::RankGlyph(index)), CardCodes::RankGlyph(index));
+    if (cardType != 0 || n < kFirstFigure) {
+        SuitPic.Show();
+        SuitPic.SetGlyph(CustomIconHelper::GetIcon(CardCodes::SuitGlyph(index)), CardCodes::SuitGlyph(index));
+        FigurePic.Hide();
+    } else {
+        FigurePic.Show();
+        FigurePic.SetSprite(Figures[std::size_t(block * 3 + n - kFirstFigure)]);
+        SuitPic.Hide();
+    }
+    QColor glyph;
+    switch (cardType) {
+    case 0:
+        cardBg.SetColor(Qt::white);
+        glyph = block == 1 || block == 3 ? kRed : QColor(Qt::black);
+        break;
+    case 1:
+        cardBg.SetColor(Qt::white);
+        glyph = QColor::fromString(CardCodes::SuitColor(block, true));
+        break;
+    case 2:
+        cardBg.SetColor(QColor::fromString(CardCodes::SuitColor(block, true)));
+        glyph = Qt::white;
+        break;
+    default:
+        return; // an unknown scheme keeps the colours
+    }
+    NumberPic.SetColor(glyph);
+    SuitPic.SetColor(glyph);
+}
+
+double Card::scaleCurve(double t) {
+    const double c = std::cos(std::numbers::pi * std::clamp(t, 0.0, 1.0));
+    return c * c;
+}
+
+void Card::HighlightCards(const std::vector<Card*>& cards, const QList<int>& highlightIndex) {
+    for (Card* card : cards) {
+        if (!card)
+            continue;
+        if (card->Index() >= 0 && highlightIndex.contains(card->Index()))
+            card->Highlight();
+        else
+            card->Unhighlight();
+    }
+}
+
+void Card::StartFlip(int index, Complete complete) {
+    StopFlip();
+    auto t = std::make_shared<double>(0);
+    auto faceDrawn = std::make_shared<bool>(false);
+    flip_ = Scheduler::Shared().OnFrame([this, t, faceDrawn, index, complete](double step) {
+        *t = std::min(*t + step / TurnCardDuration, 1.0);
+        SetFlipScale(scaleCurve(*t));
+        if (*t >= 0.5 - 1e-9 && !*faceDrawn) {
+            *faceDrawn = true; // the back turns into the face while the card is edge-on
+            setCardFace(index, GameSetting::CardColor().Value());
+        }
+        if (*t >= 1.0 - 1e-9) {
+            SetFlipScale(1);
+            flip_.Dispose();
+            if (complete)
+                complete();
+        }
+    });
+}
+
+void Card::StopFlip() {
+    flip_.Dispose();
+}
+
+void Card::SetFlipScale(double x) {
+    Flip.SetScale(QPointF(x, Flip.Scale().y()));
+}
+
+} // namespace brivane

@@ -1,0 +1,65 @@
+import QtQuick
+
+// One playing card at its design size (126 × 172). "Flip" is the part scaled during a flip;
+// "FaceContent" holds everything drawn on the face.
+Item {
+    objectName: "Card"
+    width: 126
+    height: 172
+
+    Item {
+        objectName: "Flip"
+        anchors.fill: parent
+
+        Image {
+            objectName: "cardBg"
+            anchors.fill: parent
+            sourceSize: Qt.size(252, 344)
+
+            Item {
+                objectName: "FaceContent"
+                anchors.fill: parent
+
+                Image {
+                    objectName: "NumberPic"
+                    x: 10
+                    y: 10
+                    width: 36
+                    height: 50
+                    sourceSize: Qt.size(72, 100)
+                }
+                Image {
+                    objectName: "SuitPic"
+                    x: 48
+                    y: 92
+                    width: 68
+                    height: 68
+                    sourceSize: Qt.size(136, 136)
+                }
+                Image {
+                    objectName: "FigurePic"
+                    x: 40
+                    y: 62
+                    width: 80
+                    height: 104
+                    sourceSize: Qt.size(160, 208)
+                }
+            }
+            Image {
+                objectName: "darkenCover"
+                anchors.fill: parent
+                source: "qrc:/brivane/assets/cards/darken.svg"
+                sourceSize: Qt.size(126, 172)
+            }
+            Image {
+                objectName: "highlight"
+                x: -6
+                y: -6
+                width: 138
+                height: 184
+                source: "qrc:/brivane/assets/cards/highlight.svg"
+                sourceSize: Qt.size(138, 184)
+            }
+        }
+    }
+}
