@@ -15,6 +15,8 @@
 #include "ui/tween/TweenEngine.h"
 #include "ui/tween/Tweens.h"
 
+#include <utility>
+
 using namespace brivane::CShapeExtensions;
 
 namespace brivane {
@@ -85,6 +87,12 @@ void SeatPlayerView::Init(std::shared_ptr<Player> player, Seat& seat) {
         if (gain.Grp && gain.Uid == player_->Uid)
             gain.Grp->ToParent(Root(), {});
     });
+    if (IsLocal()) {
+        // The table turns so that the local player sits at the bottom; the free seats' buttons go.
+        local_ = true;
+        bus.ChangeVectorsByIndex.OnNext(room.MySeat());
+        bus.Seating.OnNext(true);
+    }
 }
 
 void SeatPlayerView::OnDespawn() {
@@ -97,6 +105,8 @@ void SeatPlayerView::OnDespawn() {
     SetFolded(false);
     player_.reset();
     theSeat_ = nullptr;
+    if (std::exchange(local_, false))
+        RxSubjects::Shared().Seating.OnNext(false);
 }
 
 void SeatPlayerView::setScoreText(int number) {

@@ -21,7 +21,8 @@ struct GameOverJson;
 /// The view of a seated player until the own and the opponent seat views replace it: the
 /// name (or the local user's remark for that player), the chip count, the action badge, the
 /// turn ring, the bet stacks in front of the seat and the winnings flying in. A pooled view
-/// ("SeatPlayerView") placed under its seat view.
+/// ("SeatPlayerView") placed under its seat view. For the local user it also turns the table
+/// to the user's seat and marks the user as seated (`RxSubjects::Seating`) while it shows.
 class SeatPlayerView : public ui::PooledView {
 public:
     static inline const QString PoolName = QStringLiteral("SeatPlayerView");
@@ -75,6 +76,7 @@ private:
     ActionState lastState_ = ActionState::None;
     int actCardsNumber_ = 0;
     Disposable resultTimer_;
+    bool local_ = false; ///< shows the local user (who then counts as seated)
 };
 
 } // namespace brivane

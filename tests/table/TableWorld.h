@@ -11,6 +11,7 @@
 #include "net/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/ISoundPlayer.h"
+#include "support/LogCapture.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/toolkit/Stage.h"
 #include "ui/toolkit/Templates.h"
@@ -83,6 +84,7 @@ protected:
     /// A tap in the middle of `item`, as a finger gives it.
     void Tap(QQuickItem* item);
 
+    LogCapture log; ///< keeps the program's log lines out of the test output
     QTemporaryDir settingsDir;
     VirtualScheduler clock;
     Scheduler::Scope clockScope{clock};

@@ -1,0 +1,365 @@
+#include "table/Controller.h"
+
+#include "core/Format.h"
+#include "core/Log.h"
+#include "host/Commander.h"
+#include "net/Connect.h"
+#include "net/RxSubjects.h"
+#include "state/GameData.h"
+#include "state/GameSetting.h"
+#include "state/Player.h"
+#include "table/RoomSettings.h"
+#include "table/SeatPlayerView.h"
+#include "table/TableEvents.h"
+#include "table/TableGeometry.h"
+#include "table/TableHooks.h"
+#include "table/TableTemplate.h"
+#include "table/TableTexts.h"
+#include "table/TableViews.h"
+#include "ui/assets/Assets.h"
+#include "ui/dialogs/ModalHelper.h"
+#include "ui/pool/ObjectsPool.h"
+#include "ui/pool/PoolMan.h"
+#include "ui/toolkit/G.h"
+
+#include <QJsonObject>
+
+namespace brivane {
+
+namespace {
+constexpr int kSeatViews = 9;
+
+// Game type → the glyph of `matchLogo`; a normal cash game has none.
+QString IconOf(GameType type) {
+    switch (type) {
+    case GameType::KingThree:
+        return QStringLiteral("king_three");
+    case GameType::MTT:
+        return QStringLiteral("mtt");
+    case GameType::SNG:
+        return QStringLiteral("sng");
+    case GameType::Omaha:
+        return QStringLiteral("omaha");
+    case GameType::SixPlus:
+        return QStringLiteral("six_plus");
+    case GameType::Normal:
+        break;
+    }
+    return {};
+}
+} // namespace
+
+Controller::Controller() : self_(std::make_shared<Controller*>(this)) {
+    ui::ObjectsPool::Init();
+    TableViews::RegisterTemplates();
+    Views& v = views_;
+    Load(TableTemplate::Url(QStringLiteral("Controller.qml")),
+         ui::NameTable(QStringLiteral("Controller"))
+             .Add(QStringLiteral("LoadingModal"), v.LoadingModal)
+             .Add(QStringLiteral("startButton"), v.startButton)
+             .AddList(QStringLiteral("PublicCardContainers"), v.PublicCardContainers, 5)
+             .AddList(QStringLiteral("gameInfoTexts"), v.gameInfoTexts, 3)
+             .AddList(QStringLiteral("cardBorders"), v.cardBorders, 5)
+             .Add(QStringLiteral("infoText"), v.infoText)
+             .Add(QStringLiteral("BBGo"), v.BBGo)
+             .Add(QStringLiteral("BBGo/Value"), v.BBValue)
+             .Add(QStringLiteral("TimeLeftGo"), v.TimeLeftGo)
+             .Add(QStringLiteral("TimeLeftGo/Value"), v.TimeLeftValue)
+             .Add(QStringLiteral("InviteCodeGo"), v.InviteCodeGo)
+             .Add(QStringLiteral("Logo"), v.Logo)
+             .Add(QStringLiteral("matchLogo"), v.matchLogo)
+             .Add(QStringLiteral("SNGBtn"), v.SNGBtn)
+             .Add(QStringLiteral("SNGMsgButton"), v.SNGMsgButton)
+             .Add(QStringLiteral("OwnerButton"), v.OwnerButton)
+             .Add(QStringLiteral("ExpressionButton"), v.ExpressionButton)
+             .Add(QStringLiteral("ChatButton"), v.ChatButton)
+             .Add(QStringLiteral("TalkButton"), v.TalkButton)
+             .Add(QStringLiteral("SeeLeftCard"), v.SeeLeftCard)
+             .Add(QStringLiteral("SeeCardFee"), v.SeeCardFee)
+             .Add(QStringLiteral("SeeCardTable"), v.SeeCardTable),
+         G::UICvs().Item());
+    LogoVector = v.Logo.ScenePosition();
+    v.LoadingModal.Hide();
+    v.SeeLeftCard.Hide();
+    v.matchLogo.Hide();
+    pots_ = std::make_unique<Pots>(Root());
+    pots_->Root().SetAnchoredPosition(TableGeometry::PotTarget());
+    dealer_ = std::make_unique<Dealer>(Root());
+    publicCards_ = std::make_unique<PublicCardRow>(v.PublicCardContainers);
+    disposables += v.startButton.OnClick([this] { OnStartClick(); });
+    disposables += v.SeeLeftCard.OnClick([this] { OnClickSeeCard(); });
+}
+
+Controller::~Controller() {
+    *self_ = nullptr;
+    events_.reset();
+    roomSettings_.reset();
+    disposables.Clear();
+    for (SeatPlayerView* view : playerViews_)
+        if (view && view->IsSpawned())
+            ui::PoolMan::Despawn(view);
+}
+
+void Controller::init() {
+    gameReload();
+    registerEvents();
+    setupDealer();
+    setOptions();
+    if (!GameSetting::Opened()) {
+        if (TableHooks::Shared().ShowNoviceGuide)
+            TableHooks::Shared().ShowNoviceGuide();
+        else
+            TableHooks::Missing("ShowNoviceGuide");
+        GameSetting::setOpened(true);
+    }
+    isReady_ = true;
+    showChatBtn();
+}
+
+void Controller::registerEvents() {
+    if (isReady_)
+        return;
+    events_ = std::make_unique<TableEvents>(*this);
+    events_->SubscribeFirst();
+    publicCards_->Subscribe();
+    subsPlayer();
+    roomSettings_ = std::make_unique<RoomSettings>(*this);
+    events_->SubscribeRest();
+}
+
+void Controller::gameReload() {
+    const GameData& room = GameData::Shared();
+    setRoomSetting();
+    views_.SeeLeftCard.Hide();
+    publicCards_->ClearQueue();
+    views_.SNGBtn.SetActive(room.IsMatch());
+    setBBText();
+    showChatBtn();
+}
+
+void Controller::setRoomSetting() {
+    const GameData& room = GameData::Shared();
+    if (room.Type.Value() == GameType::MTT)
+        return;
+    const auto lines = TableTexts::Limits(room.IPLimit.Value(), room.GPSLimit.Value(), room.NeedInsurance.Value());
+    views_.gameInfoTexts[1].SetText(lines.Line1);
+    views_.gameInfoTexts[2].SetText(lines.Line2);
+}
+
+void Controller::setBBText() {
+    const GameData& room = GameData::Shared();
+    views_.BBValue.SetText(TableTexts::Blinds(room.BB, room.Straddle.Value(), room.Ante.Value()));
+}
+
+void Controller::setNotStarted() {
+    const GameData& room = GameData::Shared();
+    if (room.Type.Value() == GameType::SNG) {
+        setInfoText(QStringLiteral("比赛报名中"));
+    } else if (!room.Owner) {
+        setInfoText(QStringLiteral("等待房主开始游戏"));
+    } else {
+        setStartButton(true);
+        HideInfo();
+    }
+}
+
+void Controller::setInfoText(const QString& text) {
+    views_.infoText.SetText(text);
+    views_.infoText.Parent().Show();
+    setStartButton(false);
+}
+
+void Controller::HideInfo() {
+    views_.infoText.Parent().Hide();
+}
+
+bool Controller::InfoShown() const {
+    return views_.infoText.Parent().ActiveSelf();
+}
+
+void Controller::setStartButton(bool active) {
+    views_.startButton.SetActive(active);
+    for (const ui::Image& border : views_.cardBorders)
+        border.SetEnabled(!active);
+}
+
+void Controller::OnStartClick() {
+    if (!Connect::HasShared())
+        return;
+    std::weak_ptr<Controller*> self = self_;
+    Connect::Shared().Emit(QJsonObject{{"f", "start"}}, Connect::AnswerHandler([self](const QJsonObject&, int err) {
+                               auto alive = self.lock();
+                               if (alive && *alive && err == 0)
+                                   (*alive)->setStartButton(false);
+                           }),
+                           Connect::ErrorHandler{});
+}
+
+void Controller::OnClickSeeCard() {
+    views_.SeeLeftCard.Hide();
+    if (Connect::HasShared())
+        Connect::Shared().Emit(QJsonObject{{"f", "seecard"}});
+}
+
+void Controller::SeeCardBtnActive() {
+    views_.SeeLeftCard.Show();
+    views_.SeeCardFee.SetText(_::Coin2Diamond(GameData::Shared().SeeCardFee));
+}
+
+void Controller::setText(const ui::View& holder, const QString& text) {
+    ui::Text(holder.Find(QStringLiteral("Value")).Item()).SetText(text);
+}
+
+void Controller::setOptions() {
+    Commander::Shared().OptionToggle(!GameSetting::talkSoundClose(), 2);
+    Commander::Shared().OptionToggle(!GameSetting::chatBubbleClose(), 1);
+    GameData::Shared().OpRBtnsTypes.Set(GameSetting::GetAllOpBtnsType());
+}
+
+void Controller::showChatBtn() {
+    const bool seated = GameData::Shared().GetMyPlayer()->IsValid();
+    views_.ChatButton.SetActive(seated);
+    views_.TalkButton.SetActive(seated);
+    ModalHelper::VoiceToggle(seated);
+}
+
+void Controller::TalkLimit(bool limit) {
+    views_.ChatButton.SetActive(!limit);
+    views_.TalkButton.SetActive(!limit);
+    ModalHelper::VoiceToggle(!limit);
+    if (limit)
+        Commander::Shared().CloseChat();
+}
+
+void Controller::setIconByType(GameType type) {
+    const QString icon = IconOf(type);
+    if (!icon.isEmpty())
+        views_.matchLogo.SetSource(Assets::GlyphUrl(icon));
+    views_.matchLogo.Show();
+}
+
+void Controller::getRoomEnter() {
+    GameData& room = GameData::Shared();
+    if (requesting_ || room.Type.Value() != GameType::MTT || !room.Players.Empty() || !Connect::HasShared())
+        return;
+    requesting_ = true;
+    std::weak_ptr<Controller*> self = self_;
+    const auto done = [self] {
+        auto alive = self.lock();
+        if (alive && *alive)
+            (*alive)->requesting_ = false;
+    };
+    Connect::Shared().Emit(QJsonObject{{"f", "getroom"}, {"for_match", "1"}},
+                           Connect::RetHandler([done](const QJsonObject& ret) {
+                               done();
+                               const QString roomId = ret.value(QLatin1String("roomid")).toString();
+                               if (!roomId.isEmpty() && Connect::HasShared())
+                                   Connect::Shared().Enter(roomId);
+                           }),
+                           done);
+}
+
+SeatLayout::Result Controller::getVectors(int total) {
+    const QSizeF canvas = G::CanvasSize();
+    return SeatLayout::Vectors(total, static_cast<float>(canvas.width()), static_cast<float>(canvas.height()));
+}
+
+void Controller::EnsureSeats() {
+    if (!seats_.empty())
+        return;
+    for (int i = 0; i < kSeatViews; ++i) {
+        seats_.push_back(std::make_unique<Seat>());
+        seats_.back()->Root().Hide();
+    }
+}
+
+void Controller::setupSeats(int n) {
+    EnsureSeats();
+    const auto layout = getVectors(n);
+    if (!layout.Ok()) {
+        _::Log(QStringLiteral("Brivane: ") + layout.Error + QStringLiteral(" ") + QString::number(n));
+        return;
+    }
+    anchorPositions_ = layout.Positions;
+    for (int i = 0; i < kSeatViews; ++i) {
+        Seat& seat = *seats_[static_cast<std::size_t>(i)];
+        const bool used = i < n;
+        seat.Root().SetActive(used);
+        if (used)
+            seat.Init(i, anchorPositions_[static_cast<std::size_t>(i)]);
+    }
+}
+
+void Controller::changePositions(int index, bool animate) {
+    if (index < 0 || index >= static_cast<int>(seats_.size()))
+        return;
+    if (seats_[static_cast<std::size_t>(index)]->GetPos() == SeatPosition::Bottom)
+        return;
+    const int n = GameData::Shared().PlayerCount.Value();
+    if (n <= 0 || static_cast<int>(anchorPositions_.size()) != n || n > static_cast<int>(seats_.size()))
+        return;
+    for (int k = 0; k < n; ++k) {
+        const int slot = SeatLayout::RotatedSlot(k, index, n);
+        seats_[static_cast<std::size_t>(k)]->ChgPos(anchorPositions_[static_cast<std::size_t>(slot)], animate);
+    }
+}
+
+SeatPlayerView* Controller::PlayerViewAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(playerViews_.size()))
+        return nullptr;
+    SeatPlayerView* view = playerViews_[static_cast<std::size_t>(index)];
+    // A view returned to the pool may since have been handed to another seat.
+    if (!view || !view->IsSpawned() || view->TheSeat() != seats_[static_cast<std::size_t>(index)].get())
+        return nullptr;
+    return view;
+}
+
+void Controller::ShowPlayer(const std::shared_ptr<Player>& player) {
+    const int index = player->Index;
+    if (index < 0 || index >= static_cast<int>(seats_.size())) {
+        _::Log(QStringLiteral("Brivane: no seat view for seat %1").arg(index));
+        return;
+    }
+    if (SeatPlayerView* old = PlayerViewAt(index))
+        ui::PoolMan::Despawn(old);
+    Seat& seat = *seats_[static_cast<std::size_t>(index)];
+    playerViews_[static_cast<std::size_t>(index)] = SeatPlayerView::Spawn(player, seat);
+    seat.Hide();
+}
+
+void Controller::EnableSeat(int index) {
+    if (index >= 0 && index < static_cast<int>(seats_.size()))
+        seats_[static_cast<std::size_t>(index)]->Show();
+}
+
+void Controller::subsPlayer() {
+    RxSubjects& bus = RxSubjects::Shared();
+    GameData& room = GameData::Shared();
+    disposables += bus.ChangeVectorsByIndex.Subscribe([this](const int& seat) { changePositions(seat, false); });
+    disposables += bus.ChangeVectorsByIndexAnimate.Subscribe([this](const int& seat) { changePositions(seat, true); });
+    disposables += room.Players.ObserveReplace(
+        [this](const int&, const std::shared_ptr<Player>& old, const std::shared_ptr<Player>& now) {
+            old->Destroy();
+            ShowPlayer(now);
+        });
+    disposables +=
+        room.Players.ObserveAdd([this](const int&, const std::shared_ptr<Player>& player) { ShowPlayer(player); });
+    disposables += room.Players.ObserveRemove([this](const int& seat, const std::shared_ptr<Player>& old) {
+        if (GameData::Shared().MySeat() == -1)
+            EnableSeat(seat);
+        old->Destroy();
+    });
+    for (const auto& [seat, player] : room.Players)
+        ShowPlayer(player);
+}
+
+void Controller::setupDealer() {
+    // The button follows seat views; they exist from here on even before the first table size.
+    EnsureSeats();
+    std::vector<Seat*> seats;
+    for (const auto& seat : seats_)
+        seats.push_back(seat.get());
+    dealer_->Init(std::move(seats));
+}
+
+} // namespace brivane

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "cards/GameType.h"
+#include "core/DisposableGroup.h"
+#include "table/Dealer.h"
+#include "table/Pots.h"
+#include "table/PublicCardRow.h"
+#include "table/Seat.h"
+#include "table/SeatLayout.h"
+#include "ui/toolkit/Button.h"
+#include "ui/toolkit/Image.h"
+#include "ui/toolkit/Text.h"
+#include "ui/toolkit/ViewBase.h"
+
+#include <QPointF>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace brivane {
+
+class Player;
+class RoomSettings;
+class SeatPlayerView;
+class TableEvents;
+
+/// The one controller of the table scene: the header texts (room, limits, blinds, time
+/// left), the seats for the table size and the players in them, the five public cards, the
+/// start and see-remaining-cards buttons, the info banner, the chat buttons, the pots and
+/// the dealer button. It follows the shared room state and the push events for as long as it
+/// lives (the table scene's life).
+class Controller : public ui::ViewBase {
+public:
+    /// The scene's named items.
+    struct Views {
+        ui::View LoadingModal;
+        ui::Button startButton;
+        std::vector<ui::View> PublicCardContainers; ///< five, left to right
+        std::vector<ui::Text> gameInfoTexts;        ///< room name, limits or table, insurance
+        std::vector<ui::Image> cardBorders;
+        ui::Text infoText; ///< its parent is the banner
+        ui::View BBGo, TimeLeftGo;
+        ui::Text BBValue, TimeLeftValue;
+        ui::View InviteCodeGo, Logo;
+        ui::Image matchLogo;
+        ui::Button SNGBtn, SNGMsgButton, OwnerButton, ExpressionButton, ChatButton, TalkButton;
+        ui::Button SeeLeftCard;
+        ui::Text SeeCardFee; ///< the fee on SeeLeftCard
+        ui::View SeeCardTable;
+    };
+
+    /// Where folded cards fly to: the table logo, in scene coordinates.
+    static inline QPointF LogoVector;
+    static constexpr float TopMargin = SeatLayout::TopMargin;
+
+    /// Makes the scene on the UI layer; the pool and the table's templates are made ready.
+    Controller();
+    ~Controller() override;
+
+    /// The one-time set-up when the scene is first shown: header and buttons, the
+    /// subscriptions to the room and the events (once for the controller's life), the dealer
+    /// button, the host's chat options, the first-run guide.
+    void init();
+    /// Refreshes the header and buttons after the room state was (re)loaded.
+    void gameReload();
+    bool IsReady() const { return isReady_; }
+
+    // Header, banner and buttons.
+    void setRoomSetting();
+    void setBBText();
+    void setNotStarted();
+    /// Writes the banner text, shows the banner and hides the start button.
+    void setInfoText(const QString& text);
+    void HideInfo();
+    bool InfoShown() const;
+    /// Shows or hides the start button; the empty card places show while it is hidden.
+    void setStartButton(bool active);
+    void OnStartClick();
+    void OnClickSeeCard();
+    void SeeCardBtnActive();
+    static void setText(const ui::View& holder, const QString& text);
+    void setOptions();
+    void showChatBtn();
+    void TalkLimit(bool limit);
+    void setIconByType(GameType type);
+    /// In a multi-table tournament room without players: asks which table the user plays at.
+    void getRoomEnter();
+
+    // Seats.
+    /// Makes the nine seat views once and places the first `n` for a table of `n` seats.
+    void setupSeats(int n);
+    /// The seat layout of a table of `total` seats on the current canvas.
+    static SeatLayout::Result getVectors(int total);
+    /// Turns the table so that seat `index` is at the bottom centre.
+    void changePositions(int index, bool animate);
+    const std::vector<std::unique_ptr<Seat>>& Seats() const { return seats_; }
+    /// The player view in seat `index`, or nullptr.
+    SeatPlayerView* PlayerViewAt(int index) const;
+
+    const Views& views() const { return views_; }
+    /// Empty once the controller is gone (for answers that arrive late).
+    std::weak_ptr<Controller*> Life() const { return self_; }
+    PublicCardRow& publicCards() { return *publicCards_; }
+    Pots& pots() { return *pots_; }
+    Dealer& dealer() { return *dealer_; }
+
+private:
+    void registerEvents();
+    void subsPlayer();
+    void ShowPlayer(const std::shared_ptr<Player>& player);
+    void EnableSeat(int index);
+    void setupDealer();
+    void EnsureSeats();
+
+    Views views_;
+    std::vector<std::unique_ptr<Seat>> seats_;
+    std::vector<QPointF> anchorPositions_;
+    std::array<SeatPlayerView*, 9> playerViews_{};
+    std::unique_ptr<Pots> pots_;
+    std::unique_ptr<Dealer> dealer_;
+    std::unique_ptr<PublicCardRow> publicCards_;
+    std::unique_ptr<RoomSettings> roomSettings_;
+    std::unique_ptr<TableEvents> events_;
+    bool isReady_ = false;
+    bool requesting_ = false;
+    /// Answers of remote calls may arrive after the controller is gone.
+    std::shared_ptr<Controller*> self_;
+};
+
+} // namespace brivane

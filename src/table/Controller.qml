@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Controls
+
+// The table scene: the felt, the header, the five public card places, the info banner,
+// the table's buttons and the connecting cover. Seats, pots and the dealer button are views
+// of their own, placed on the UI layer by the controller.
+Item {
+    id: scene
+    objectName: "Controller"
+    anchors.fill: parent
+
+    component RoundButton: AbstractButton {
+        width: 88
+        height: 88
+        property alias label: caption.text
+        background: Image { source: "qrc:/brivane/assets/buttons/round_dark.svg" }
+        contentItem: Text {
+            id: caption
+            color: "white"
+            font.pixelSize: 24
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/brivane/assets/table/table.svg"
+    }
+    Text {
+        objectName: "Logo"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -200
+        text: "BRIVANE"
+        color: "#26FFFFFF"
+        font.pixelSize: 56
+        font.bold: true
+    }
+
+    Column {
+        x: 24
+        y: 24
+        spacing: 6
+        Text { objectName: "gameInfoTexts"; color: "#B3FFFFFF"; font.pixelSize: 24 }
+        Text { objectName: "gameInfoTexts"; color: "#B3FFFFFF"; font.pixelSize: 22 }
+        Text { objectName: "gameInfoTexts"; color: "#FFD54F"; font.pixelSize: 22 }
+        Row {
+            objectName: "BBGo"
+            spacing: 8
+            Text { text: "盲注"; color: "#80FFFFFF"; font.pixelSize: 22 }
+            Text { objectName: "Value"; color: "white"; font.pixelSize: 22 }
+        }
+        Row {
+            objectName: "TimeLeftGo"
+            spacing: 8
+            Text { text: "剩余"; color: "#80FFFFFF"; font.pixelSize: 22 }
+            Text { objectName: "Value"; color: "white"; font.pixelSize: 22 }
+        }
+        Item { objectName: "InviteCodeGo"; width: 1; height: 1 }
+    }
+    Image {
+        objectName: "matchLogo"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 24
+        width: 56
+        height: 56
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -40
+        spacing: 8
+        Repeater {
+            model: 5
+            Item {
+                objectName: "PublicSlot"
+                width: 100
+                height: 137
+                Image {
+                    objectName: "cardBorders"
+                    anchors.fill: parent
+                    source: "qrc:/brivane/assets/cards/slot.svg"
+                }
+                Item {
+                    objectName: "PublicCardContainers"
+                    anchors.fill: parent
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "InfoBanner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: 90
+        width: 460
+        height: 56
+        radius: 28
+        color: "#99000000"
+        Text {
+            objectName: "infoText"
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: 26
+        }
+    }
+
+    AbstractButton {
+        objectName: "startButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: 90
+        width: 240
+        height: 80
+        background: Image { source: "qrc:/brivane/assets/buttons/button_green.svg" }
+        contentItem: Text {
+            text: "开始游戏"
+            color: "white"
+            font.pixelSize: 30
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    AbstractButton {
+        objectName: "SeeLeftCard"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: 160
+        width: 260
+        height: 64
+        Image { anchors.fill: parent; source: "qrc:/brivane/assets/buttons/button_orange.svg" }
+        Text {
+            objectName: "SeeCardFee"
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: 24
+        }
+    }
+
+    Item {
+        objectName: "SeeCardTable"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: 220
+        width: 600
+        height: 60
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        spacing: 12
+        RoundButton { objectName: "SNGBtn"; label: "赛况" }
+        RoundButton { objectName: "SNGMsgButton"; label: "赛事" }
+        RoundButton { objectName: "OwnerButton"; label: "房主" }
+    }
+    Column {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        spacing: 12
+        RoundButton { objectName: "ExpressionButton"; label: "表情" }
+        RoundButton { objectName: "ChatButton"; label: "聊天" }
+        RoundButton { objectName: "TalkButton"; label: "语音" }
+    }
+
+    Rectangle {
+        objectName: "LoadingModal"
+        anchors.fill: parent
+        color: "#B3000000"
+        MouseArea { anchors.fill: parent }
+        Text {
+            anchors.centerIn: parent
+            text: "正在连接…"
+            color: "white"
+            font.pixelSize: 30
+        }
+    }
+}

@@ -1,0 +1,16 @@
+#include "table/TableHooks.h"
+
+#include "core/Log.h"
+
+namespace brivane {
+
+TableHooks& TableHooks::Shared() {
+    static TableHooks hooks;
+    return hooks;
+}
+
+void TableHooks::Missing(const char* hook) {
+    _::Log(QStringLiteral("Brivane: no view for %1 yet").arg(QLatin1String(hook)));
+}
+
+} // namespace brivane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "TableWorld.h"
+
+#include "table/Controller.h"
+#include "table/SeatPlayerView.h"
+#include "table/TableHooks.h"
+
+#include <memory>
+
+namespace brivane::test {
+
+/// The table scene over the test world: `MakeTable` builds the controller and runs its
+/// first set-up, as the start-up flow does once the first snapshot is in.
+class TableFixture : public TableWorld {
+protected:
+    ~TableFixture() override {
+        table.reset();
+        TableHooks::Shared() = TableHooks{};
+    }
+
+    Controller& MakeTable() {
+        table = std::make_unique<Controller>();
+        EXPECT_TRUE(table->BindErrors().isEmpty()) << table->BindErrors().join("; ").toStdString();
+        table->init();
+        return *table;
+    }
+    /// Enters a cash room of `seats` seats with these players (the entry snapshot).
+    void Enter(int seats, const std::map<int, QJsonObject>& gamers, QJsonObject extra = {}) {
+        Push("look", Room(seats, gamers, std::move(extra)));
+    }
+    Seat& SeatAt(int i) { return *table->Seats().at(static_cast<std::size_t>(i)); }
+    SeatPlayerView* ViewAt(int i) { return table->PlayerViewAt(i); }
+    /// The layout position `slot` of a table of `seats`.
+    static QPointF Slot(int seats, int slot) {
+        return Controller::getVectors(seats).Positions.at(static_cast<std::size_t>(slot));
+    }
+
+    std::unique_ptr<Controller> table;
+};
+
+} // namespace brivane::test
