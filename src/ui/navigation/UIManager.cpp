@@ -1,0 +1,225 @@
+#include "ui/navigation/UIManager.h"
+
+#include "betting/Supplement.h"
+#include "core/CShapeExtensions.h"
+#include "core/Log.h"
+#include "host/Commander.h"
+#include "net/Connect.h"
+#include "net/RxSubjects.h"
+#include "state/GameData.h"
+#include "state/Player.h"
+#include "ui/dialogs/DOPopup.h"
+#include "ui/dialogs/ModalHelper.h"
+#include "ui/dialogs/PokerUI.h"
+#include "ui/toolkit/ItemSignal.h"
+#include "ui/toolkit/Templates.h"
+
+#include <QFile>
+
+using namespace brivane::CShapeExtensions;
+
+namespace brivane {
+
+using namespace ui;
+
+namespace {
+const QString kBundleRoot = QStringLiteral(":/brivane/bundle/");
+const QUrl kSwipeArea(QStringLiteral("qrc:/brivane/navigation/SwipeArea.qml"));
+} // namespace
+
+UIManager::UIManager() {
+    RxSubjects& rx = RxSubjects::Shared();
+    subscriptions_ += rx.TakeCoin.Subscribe([this](const RxData& e) { OnTakeCoin(e.Data); });
+    subscriptions_ += rx.Bye.Subscribe([this](const RxData& e) { OnBye(Int(e.Data, u"type")); });
+    subscriptions_ += GameData::Shared().Type.SubscribeChanges([this](GameType) { RefreshButtons(); });
+}
+
+UIManager::~UIManager() {
+    subscriptions_.Clear();
+    buttonTaps_.Clear();
+    swipeArea_.Destroy();
+}
+
+void UIManager::Start() {
+    if (started_)
+        return;
+    started_ = true;
+    subscriptions_ += GameData::Shared().ShowAudit.Subscribe([this](bool show) { OnShowAudit(show); });
+}
+
+void UIManager::SetPages(Pages pages) {
+    pages_ = std::move(pages);
+    RefreshButtons();
+}
+
+void UIManager::BindButtons(const Buttons& buttons) {
+    buttonTaps_.Clear();
+    buttons_ = buttons;
+    buttonTaps_ += buttons_.Menu.OnClick([this] { ShowMenu(); });
+    buttonTaps_ += buttons_.Recalls.OnClick([this] { OnShowRecalls(); });
+    buttonTaps_ += buttons_.Score.OnClick([this] { ScorePage(); });
+    buttonTaps_ += buttons_.HoldCards.OnClick([this] { OnClickHoldCardPage(); });
+    buttonTaps_ += buttons_.Expression.OnClick([this] { OnClickExpressionPage(); });
+    buttonTaps_ += buttons_.Chat.OnClick([this] { OnClickChat(); });
+    buttonTaps_ += buttons_.ShowInsurance.OnClick([this] { OnClickShowInsurance(); });
+    RefreshButtons();
+}
+
+void UIManager::RefreshButtons() {
+    buttons_.Menu.SetActive(bool(pages_.RoomMenu));
+    buttons_.Recalls.SetActive(bool(pages_.Replay));
+    buttons_.Score.SetActive(bool(ScoreProvider()));
+    buttons_.HoldCards.SetActive(bool(pages_.HandList));
+    buttons_.Expression.SetActive(bool(pages_.ExpressionPage));
+}
+
+const std::function<DOPopup*()>& UIManager::ScoreProvider() const {
+    return GameData::Shared().Type.Value() == GameType::MTT ? pages_.MatchRanking : pages_.Scoreboard;
+}
+
+void UIManager::ShowModalPage(DOPopup* popup, std::function<void()> onClickModal) {
+    if (popup)
+        popup->Show(std::move(onClickModal), true, true, true);
+}
+
+void UIManager::ShowMenu() {
+    if (pages_.RoomMenu)
+        ShowModalPage(pages_.RoomMenu());
+}
+
+void UIManager::OnShowRecalls() {
+    if (pages_.Replay)
+        pages_.Replay();
+}
+
+void UIManager::ScorePage() {
+    if (const auto& provider = ScoreProvider())
+        ShowModalPage(provider());
+}
+
+void UIManager::OnClickHoldCardPage() {
+    if (pages_.HandList)
+        pages_.HandList();
+}
+
+void UIManager::OnClickExpressionPage() {
+    if (pages_.ExpressionPage)
+        ShowModalPage(pages_.ExpressionPage());
+}
+
+void UIManager::OnClickChat() {
+    if (Commander::HasShared())
+        Commander::Shared().Chat();
+}
+
+void UIManager::OnClickShowInsurance() {
+    if (Connect::HasShared())
+        Connect::Shared().Emit(QJsonObject{{"f", "showinsurance"}});
+}
+
+void UIManager::OnSwipe(const Swipe& swipe) {
+    if (swipe.Length < MinSwipe || ModalHelper::ModalCount() > 0)
+        return;
+    switch (swipe.Dir) {
+    case Swipe::Direction::Left:
+        OnShowRecalls();
+        break;
+    case Swipe::Direction::Right:
+        ScorePage();
+        break;
+    case Swipe::Direction::Up:
+        if (GameData::Shared().MySeat() != -1)
+            OnClickExpressionPage();
+        break;
+    default:
+        break;
+    }
+}
+
+void UIManager::AttachSwipes(const View& area) {
+    swipeArea_.Destroy();
+    QStringList errors;
+    QQuickItem* item = Templates::Shared().Create(kSwipeArea, area.Item(), area.Item(), &errors);
+    if (!item) {
+        _::Log(QStringLiteral("Brivane: no swipes on the table: %1").arg(errors.join(QLatin1String("; "))));
+        return;
+    }
+    swipeArea_ = View(item);
+    swipeArea_.FillParent();
+    swipeArea_.SetAsFirstSibling();
+    // The catcher reports item coordinates (y down); swipes are measured with y up.
+    QPointer<QQuickItem> catcher = item;
+    subscriptions_ += ConnectSignal(item, "swiped()", [this, catcher] {
+        if (!catcher)
+            return;
+        const QPointF from = catcher->property("startPoint").toPointF();
+        const QPointF to = catcher->property("endPoint").toPointF();
+        OnSwipe(Swipe::Between({from.x(), -from.y()}, {to.x(), -to.y()}));
+    });
+}
+
+void UIManager::OnTakeCoin(const QJsonObject& payload) {
+    GameData& data = GameData::Shared();
+    if (payload.contains(QLatin1String("coins")))
+        data.Coins = Int(payload, u"coins");
+    DOPopup* popup = nullptr;
+    if (data.IsMatch()) {
+        if (!pages_.MatchEntry) {
+            _::Log(QStringLiteral("Brivane: the server asks for an entry, but this table has no entry dialog"));
+            return;
+        }
+        popup = pages_.MatchEntry();
+    } else if (Supplement* panel = Supplement::Spawn()) {
+        popup = &panel->Popup();
+    }
+    ShowModalPage(popup, [] { UnseatIfBroke(); });
+}
+
+void UIManager::UnseatIfBroke() {
+    const std::shared_ptr<Player> me = GameData::Shared().GetMyPlayer();
+    if (me->Index == -1 || me->Bankroll.Value() > 0 || !Connect::HasShared())
+        return;
+    Connect::Shared().Emit(QJsonObject{{"f", "unseat"}}, Connect::AnswerHandler{}, Connect::ErrorHandler{},
+                           Connect::kTimeoutSeconds);
+}
+
+void UIManager::OnBye(int type) {
+    if (type == ByeKicked)
+        PokerUI::DisAlert(QStringLiteral("您已被房主踢出牌局"));
+    else if (type == ByeConflict)
+        PokerUI::ConflictAlert();
+}
+
+void UIManager::OnShowAudit(bool show) {
+    if (!show) {
+        if (DOPopup* notice = std::exchange(auditMsg_, nullptr))
+            notice->Close();
+        return;
+    }
+    if (auditMsg_ || !pages_.AuditNotice)
+        return;
+    DOPopup* notice = pages_.AuditNotice([] {
+        if (Commander::HasShared())
+            Commander::Shared().Audit();
+    });
+    if (!notice)
+        return;
+    auditMsg_ = notice;
+    std::weak_ptr<int> alive = life_;
+    notice->OnReleased = [this, alive, notice] {
+        if (!alive.expired() && auditMsg_ == notice)
+            auditMsg_ = nullptr;
+    };
+    notice->Show({}, false, false, false);
+}
+
+QUrl UIManager::GetFromAssetsBundle(const QString& name) {
+    const QString path = kBundleRoot + name + QStringLiteral(".qml");
+    if (!QFile::exists(path)) {
+        _::Log(QStringLiteral("Brivane: the view bundle has no template %1").arg(name));
+        return {};
+    }
+    return QUrl(QStringLiteral("qrc") + path);
+}
+
+} // namespace brivane

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/DisposableGroup.h"
+#include "ui/navigation/Swipe.h"
+#include "ui/toolkit/Button.h"
+#include "ui/toolkit/View.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace brivane {
+
+class DOPopup;
+
+/// The table scene's page manager: the table's buttons and swipes open the secondary pages,
+/// the server's request for chips opens the pay-in dialog, the room owner sees the audit
+/// notice, and the server's goodbye reasons are shown. One per table scene; its
+/// subscriptions end with it.
+///
+/// Pages built by other subsystems are handed in as `Pages`; a button whose page is not
+/// there is hidden, and a swipe to it does nothing.
+class UIManager {
+public:
+    /// Shortest swipe, in canvas units, that opens a page.
+    static constexpr double MinSwipe = 200;
+    /// "type" values of the "bye" push.
+    static constexpr int ByeConflict = 2;
+    static constexpr int ByeKicked = 3;
+
+    /// How the pages are taken from their pools. A popup provider returns the page's popup
+    /// not yet shown (the manager shows it); the others show themselves.
+    struct Pages {
+        std::function<void()> Replay;
+        std::function<void()> HandList;
+        std::function<DOPopup*()> Scoreboard;
+        std::function<DOPopup*()> MatchRanking;
+        std::function<DOPopup*()> RoomMenu;
+        std::function<DOPopup*()> ExpressionPage;
+        /// The tournament entry dialog (the cash buy-in dialog is built in).
+        std::function<DOPopup*()> MatchEntry;
+        /// The audit notice; pressing it runs `onTap`.
+        std::function<DOPopup*(std::function<void()> onTap)> AuditNotice;
+    };
+
+    /// The table's buttons the manager drives (any may be missing).
+    struct Buttons {
+        ui::Button Menu, Recalls, Score, HoldCards, Expression, Chat, ShowInsurance;
+    };
+
+    /// Subscribes to the pay-in requests and the goodbye reasons.
+    UIManager();
+    ~UIManager();
+    UIManager(const UIManager&) = delete;
+    UIManager& operator=(const UIManager&) = delete;
+
+    /// Subscribes to the audit notice's flag (once).
+    void Start();
+    /// Takes the pages built so far; the buttons follow.
+    void SetPages(Pages pages);
+    /// Wires the table's buttons; each is shown only while its page is there.
+    void BindButtons(const Buttons& buttons);
+    /// Turns swipes on `area` (an item of the table) into `OnSwipe`: a catcher is laid over
+    /// the area, below its other children.
+    void AttachSwipes(const ui::View& area);
+
+    void ShowMenu();
+    void OnShowRecalls();
+    /// The tournament ranking in a multi-table tournament room, otherwise the scoreboard.
+    void ScorePage();
+    void OnClickHoldCardPage();
+    void OnClickExpressionPage();
+    void OnClickChat();
+    void OnClickShowInsurance();
+    /// Left opens the replay, right the score page, up (seated only) the expression page;
+    /// nothing while a modal popup is open or for a swipe shorter than `MinSwipe`.
+    void OnSwipe(const Swipe& swipe);
+
+    /// The view template `name` of the view bundle (templates kept outside the scene, under
+    /// qrc:/brivane/bundle/); an empty URL, logged, when the bundle has none.
+    static QUrl GetFromAssetsBundle(const QString& name);
+
+    /// The audit notice shown now, or nullptr.
+    DOPopup* AuditMsg() const { return auditMsg_; }
+
+private:
+    void OnTakeCoin(const QJsonObject& payload);
+    void OnBye(int type);
+    void OnShowAudit(bool show);
+    void ShowModalPage(DOPopup* popup, std::function<void()> onClickModal = {});
+    void RefreshButtons();
+    const std::function<DOPopup*()>& ScoreProvider() const;
+    static void UnseatIfBroke();
+
+    Pages pages_;
+    Buttons buttons_;
+    DOPopup* auditMsg_ = nullptr;
+    bool started_ = false;
+    ui::View swipeArea_;
+    DisposableGroup subscriptions_;
+    DisposableGroup buttonTaps_;
+    /// Expires with the manager: popups released later find no manager.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+} // namespace brivane
