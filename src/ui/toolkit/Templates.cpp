@@ -1,6 +1,7 @@
 #include "ui/toolkit/Templates.h"
 
 #include "core/Log.h"
+#include "ui/assets/AssetImageProvider.h"
 #include "ui/toolkit/TintedImages.h"
 
 #include <QQmlComponent>
@@ -33,7 +34,11 @@ Templates::Templates(QQmlEngine& engine) : engine_(engine) {
 Templates::~Templates() = default;
 
 QUrl Templates::UiUrl(const QString& relativePath) {
-    return QUrl(QStringLiteral("qrc:/brivane/ui/") + relativePath);
+    return ModuleUrl(QStringLiteral("ui"), relativePath);
+}
+
+QUrl Templates::ModuleUrl(const QString& module, const QString& relativePath) {
+    return QUrl(QStringLiteral("qrc:/brivane/%1/%2").arg(module, relativePath));
 }
 
 QQmlComponent* Templates::Component(const QUrl& url, QStringList* errors) {

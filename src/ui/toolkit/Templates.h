@@ -21,7 +21,8 @@ namespace brivane::ui {
 /// window; tests install their own.
 class Templates : public SharedInstance<Templates> {
 public:
-    /// Uses `engine` (not owned) and registers the tint picture provider on it.
+    /// Uses `engine` (not owned) and registers the picture providers on it: "tint" (tinted
+    /// copies of any resource picture) and "brivane" (the artwork, see AssetImageProvider).
     explicit Templates(QQmlEngine& engine);
     ~Templates();
     Templates(const Templates&) = delete;
@@ -29,6 +30,9 @@ public:
 
     /// The URL of a template of this library: "card/Card.qml" → qrc:/brivane/ui/card/Card.qml.
     static QUrl UiUrl(const QString& relativePath);
+    /// The URL of a template of another library's QML module "brivane.<module>":
+    /// ModuleUrl("table", "Seat.qml") → qrc:/brivane/table/Seat.qml.
+    static QUrl ModuleUrl(const QString& module, const QString& relativePath);
 
     /// A new instance of the template at `url`, under the visual parent `parent` (may be none)
     /// and owned by `owner` (as QObject parent; none: the caller deletes it). Returns nullptr

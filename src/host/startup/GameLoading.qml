@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+
+// The loading screen: the table's background, the back button, and the place of the loading
+// panel and of the tournament waiting panel.
+Rectangle {
+    objectName: "GameLoading"
+    color: "#0D1B2A"
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/brivane/assets/table/table.svg"
+        sourceSize: Qt.size(750, 1334)
+        opacity: 0.35
+    }
+
+    Item {
+        objectName: "PanelPlace"
+        anchors.fill: parent
+    }
+
+    Button {
+        objectName: "BackButton"
+        x: 24
+        y: 48
+        width: 88
+        height: 88
+        flat: true
+        background: Item {}
+        contentItem: Image {
+            source: "image://brivane/glyphs/back.svg?tint=%23ffffff"
+            sourceSize: Qt.size(64, 64)
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/toolkit/Text.h"
+#include "ui/toolkit/ViewBase.h"
+
+#include <QStringList>
+
+namespace brivane {
+
+/// The loading panel: a label with a poker tip, or the template's fixed text.
+class Loading : public ui::ViewBase {
+public:
+    /// The ten tips, in order.
+    static const QStringList& TextList();
+
+    /// Makes the panel under `parent` and shows a tip.
+    explicit Loading(const ui::View& parent);
+
+    /// Shows `Txt` when it is set, otherwise one of the ten tips chosen uniformly at random.
+    void SetRndText();
+
+    ui::Text LoadingText;
+    /// A fixed text from the template (`property string txt`); empty means random.
+    QString Txt;
+};
+
+} // namespace brivane

@@ -1,0 +1,152 @@
+#include "UiTestEnv.h"
+
+#include "host/startup/GameLoading.h"
+#include "host/startup/SoundPlayer.h"
+#include "host/startup/StatusBar.h"
+#include "state/GameSetting.h"
+#include "ui/dialogs/ModalHelper.h"
+#include "ui/toolkit/G.h"
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+namespace brivane::test {
+namespace {
+
+using namespace brivane::ui;
+
+class GameLoadingTest : public UiTestEnv {
+protected:
+    GameLoadingTest() {
+        tableParent = View(templates.Create(Fixture(QStringLiteral("Box.qml")), stage->UICanvas().Item(), &window));
+        table = tableParent.Find(QStringLiteral("Inner"));
+        mtt = View(templates.Create(Fixture(QStringLiteral("Panel.qml")), stage->UICanvas().Item(), &window));
+        loading = std::make_unique<GameLoading>(stage->UICanvas());
+        loading->SetTable(table, [this] { ++reEnters; });
+        loading->SetMatchPanel(mtt, [this](const QJsonObject& data) { matchData = data; });
+        commands.clear();
+    }
+    void Look() { bus.Look.OnNext(RxData{QJsonObject{}, QStringLiteral("look")}); }
+
+    View tableParent, table, mtt;
+    std::unique_ptr<GameLoading> loading;
+    int reEnters = 0;
+    QJsonObject matchData;
+};
+
+TEST_F(GameLoadingTest, StartsOnTheLoadingScreenWithATip) {
+    EXPECT_TRUE(loading->IsLoadingShown());
+    EXPECT_EQ(loading->loadingScene.Parent(), stage->UICanvas());
+    EXPECT_EQ(loading->loadingScene.SiblingIndex(), stage->UICanvas().ChildCount() - 1) << "on top of the table";
+    EXPECT_FALSE(tableParent.ActiveSelf());
+    EXPECT_FALSE(mtt.ActiveSelf());
+    EXPECT_TRUE(Loading::TextList().contains(loading->Loading->LoadingText.PlainText()));
+    EXPECT_EQ(Loading::TextList().size(), 10);
+}
+
+TEST_F(GameLoadingTest, TheFirstLookShowsTheTableOnce) {
+    Look();
+    EXPECT_FALSE(loading->IsLoadingShown());
+    EXPECT_TRUE(table.ActiveInHierarchy());
+    EXPECT_EQ(reEnters, 1);
+    EXPECT_TRUE(commands.contains(QStringLiteral("VoiceIconToggle(true)")));
+    Look();
+    EXPECT_EQ(reEnters, 1) << "later snapshots change nothing here";
+}
+
+TEST_F(GameLoadingTest, AResetReturnsToTheLoadingScreenAndEveryPooledView) {
+    Look();
+    ModalHelper* modal = ModalHelper::Create();
+    commands.clear();
+    bus.GameReset.OnNext(true);
+    EXPECT_TRUE(loading->IsLoadingShown());
+    EXPECT_TRUE(loading->Loading->Root().ActiveSelf());
+    EXPECT_FALSE(tableParent.ActiveSelf());
+    EXPECT_FALSE(modal->IsSpawned());
+    EXPECT_EQ(commands.filter(QStringLiteral("VoiceIconToggle")).last(), QStringLiteral("VoiceIconToggle(false)"));
+    Look();
+    EXPECT_EQ(reEnters, 2) << "the next start enters the table again";
+}
+
+TEST_F(GameLoadingTest, AWaitingTournamentShowsItsPanel) {
+    bus.MatchLook.OnNext(RxData{QJsonObject{{"match_state", 9}, {"match_id", "m1"}}, QStringLiteral("match_look")});
+    EXPECT_FALSE(loading->Loading->Root().ActiveSelf());
+    EXPECT_TRUE(mtt.ActiveSelf());
+    EXPECT_EQ(matchData.value("match_id").toString(), QStringLiteral("m1"));
+    bus.GameReset.OnNext(true);
+    EXPECT_FALSE(mtt.ActiveSelf());
+    EXPECT_TRUE(loading->Loading->Root().ActiveSelf());
+}
+
+TEST_F(GameLoadingTest, ATournamentWithoutASeatLeavesWithAToast) {
+    bus.MatchLook.OnNext(RxData{QJsonObject{{"match_state", 10}}, QStringLiteral("match_look")});
+    EXPECT_FALSE(mtt.ActiveSelf());
+    ASSERT_EQ(stage->ToastStack().ChildCount(), 1);
+    EXPECT_EQ(Text(stage->ToastStack().Child(0).Find(QStringLiteral("Text")).Item()).PlainText(),
+              QStringLiteral("未匹配到您的比赛信息"));
+    scheduler.Advance(2000 + External::kCloseSequenceMs);
+    EXPECT_TRUE(commands.contains(QStringLiteral("Exit()")));
+}
+
+TEST_F(GameLoadingTest, TheBackButtonLeaves) {
+    Tap(loading->Root().Find(QStringLiteral("BackButton")).Item());
+    scheduler.Advance(External::kCloseSequenceMs);
+    EXPECT_TRUE(commands.contains(QStringLiteral("Exit()")));
+}
+
+class StatusBarTest : public UiTestEnv {};
+
+TEST_F(StatusBarTest, TheBatteryBarShowsTheLevelAsAShareOfItsWidth) {
+    auto recorder = std::make_unique<RecordingCommander>(commands);
+    RecordingCommander* power = recorder.get();
+    Commander battery(std::move(recorder));
+    Commander::Scope scope(battery);
+    power->power = 50;
+    StatusBar bar(stage->UICanvas(), [] { return QTime(13, 5); });
+    EXPECT_EQ(bar.power.PlainText(), QStringLiteral("50%"));
+    EXPECT_DOUBLE_EQ(bar.rect.Width(), bar.width / 2);
+    EXPECT_DOUBLE_EQ(bar.rect.Height(), bar.height);
+    EXPECT_EQ(bar.timeText.PlainText(), QStringLiteral("01:05"));
+    power->power = 100;
+    scheduler.Advance(StatusBar::kRefreshMs);
+    EXPECT_DOUBLE_EQ(bar.rect.Width(), bar.width);
+}
+
+TEST(StatusBarClock, TwelveHourWithoutMark) {
+    EXPECT_EQ(StatusBar::ClockText(QTime(0, 30)), QStringLiteral("12:30"));
+    EXPECT_EQ(StatusBar::ClockText(QTime(9, 7)), QStringLiteral("09:07"));
+    EXPECT_EQ(StatusBar::ClockText(QTime(12, 0)), QStringLiteral("12:00"));
+    EXPECT_EQ(StatusBar::ClockText(QTime(23, 59)), QStringLiteral("11:59"));
+}
+
+class SoundTest : public UiTestEnv {
+protected:
+    SoundTest() { GameSetting::SetDataDirectory(dir.path()); }
+    ~SoundTest() override { GameSetting::setMuted(false); }
+    QTemporaryDir dir;
+    SoundPlayer player;
+    ISoundPlayer::Scope scope{player};
+};
+
+TEST_F(SoundTest, MutedSoundLoadsNothing) {
+    GameSetting::setMuted(true);
+    G::PlaySound(QStringLiteral("fapai_1"));
+    EXPECT_EQ(player.Requests(), 0);
+    EXPECT_EQ(player.LoadedClips(), 0);
+}
+
+TEST_F(SoundTest, ASoundIsPlayedOrSkippedWithoutAnError) {
+    GameSetting::setMuted(false);
+    warnings.Clear();
+    G::PlaySound(QStringLiteral("chip"));
+    G::PlaySound(QStringLiteral("chip"));
+    EXPECT_EQ(player.Requests(), 2);
+    EXPECT_LE(player.LoadedClips(), 1) << "one clip per name, loaded once";
+    // The audio backend itself may note once that there is no sound server; nothing else.
+    QStringList ours = warnings.Lines();
+    ours.removeIf([](const QString& line) { return line.startsWith(QLatin1String("PulseAudioService")); });
+    EXPECT_TRUE(ours.isEmpty()) << ours.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace brivane::test
