@@ -21,7 +21,7 @@ namespace {
 class FakePage : public ui::PooledView {
 public:
     explicit FakePage(QObject* owner) {
-        const QString root = qEnvironmentVariable("BRIVANE_SOURCE_DIR");
+        const QString root = qEnvironmentVariable("BRIVANE_SOURCE_DIR", QStringLiteral(BRIVANE_TEST_SOURCE_DIR));
         Load(QUrl::fromLocalFile(root + "/tests/ui/fixtures/Box.qml"), ui::NameTable("Box"), nullptr, owner);
         popup = std::make_unique<DOPopup>(*this);
     }
