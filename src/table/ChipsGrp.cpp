@@ -35,6 +35,7 @@ void ChipsGrp::Destroy() {
         return;
     destroyed_ = true;
     disposables.Clear();
+    Root().Hide();
     Root().Destroy();
 }
 

@@ -19,6 +19,7 @@ SeeCardNotice::SeeCardNotice(const QString& name, const ui::View& holder) {
     ui::Tweens::Fade(Root(), 1, FadeSeconds).SetTag(InstanceId()).OnComplete([this] {
         ui::Tweens::Fade(Root(), 0, FadeSeconds).SetDelay(StaySeconds).SetTag(InstanceId()).OnComplete([this] {
             done_ = true;
+            Root().Hide();
             Root().Destroy();
         });
     });

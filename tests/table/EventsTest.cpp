@@ -1,0 +1,253 @@
+#include "TableFixture.h"
+
+#include "state/GameSetting.h"
+#include "table/SeeCardNotice.h"
+#include "ui/dialogs/PokerUI.h"
+#include "ui/toolkit/NameTable.h"
+#include "ui/toolkit/Text.h"
+
+namespace brivane::test {
+namespace {
+
+class EventsTest : public TableFixture {};
+
+TEST_F(EventsTest, FiveMinuteWarningOncePerStretch) {
+    Enter(6, {}, QJsonObject{{"begin_time", 1700000000}, {"left_time", 301}});
+    MakeTable();
+    const auto warnings = [this] { return Toasts().count(QStringLiteral("牌局将在5分钟内结束")); };
+    EXPECT_EQ(warnings(), 0);
+    data.LeftTime.OnNext(300);
+    EXPECT_EQ(warnings(), 1);
+    data.LeftTime.OnNext(250);
+    EXPECT_EQ(warnings(), 1);
+    data.LeftTime.OnNext(400);
+    data.LeftTime.OnNext(290);
+    EXPECT_EQ(warnings(), 2);
+    EXPECT_EQ(table->views().TimeLeftValue.PlainText(), QStringLiteral("00:04:50"));
+}
+
+TEST_F(EventsTest, NoFiveMinuteWarningInTournaments) {
+    Enter(6, {}, QJsonObject{{"type", "sng"}, {"begin_time", 1700000000}, {"blind_countdown", 100}});
+    MakeTable();
+    EXPECT_TRUE(Toasts().isEmpty());
+    EXPECT_EQ(table->views().TimeLeftValue.PlainText(), QStringLiteral("00:01:40"));
+}
+
+TEST_F(EventsTest, ConnectingCoverFollowsTheSession) {
+    Enter(6, {});
+    MakeTable();
+    const ui::View& cover = table->views().LoadingModal;
+    EXPECT_FALSE(cover.ActiveSelf());
+    bus.Connecting.OnNext(true);
+    EXPECT_TRUE(cover.ActiveSelf());
+    EXPECT_EQ(cover.SiblingIndex(), cover.Parent().ChildCount() - 1);
+    bus.Connecting.OnNext(false);
+    EXPECT_FALSE(cover.ActiveSelf());
+}
+
+TEST_F(EventsTest, ConnectingCoverShowsWhenTheSocketStaysDown) {
+    Connected();
+    Enter(6, {});
+    MakeTable();
+    socket->Drop();
+    clock.Advance(1900);
+    EXPECT_FALSE(table->views().LoadingModal.ActiveSelf());
+    clock.Advance(200);
+    EXPECT_TRUE(table->views().LoadingModal.ActiveSelf());
+}
+
+TEST_F(EventsTest, BlindsRiseWithTournamentNotices) {
+    Enter(9, {}, QJsonObject{{"type", "mtt"}, {"name", "2"}, {"options", QJsonObject{{"limit_level", 5}}}});
+    MakeTable();
+    Push("raise_blind", R"({"big_blind":400,"blind_countdown":600,"ante":20,"blind_lv":4})");
+    EXPECT_EQ(Toasts(), (QStringList{"盲注已升至200/400", "本级别过后将无法再增购"}));
+    EXPECT_EQ(table->views().BBValue.PlainText(), QStringLiteral("200/400 (20)"));
+    EXPECT_EQ(data.LeftTime.Value(), 600);
+}
+
+TEST_F(EventsTest, ApprovedBuyInAndTimeoutUnseat) {
+    Enter(6, {{2, Gamer("me")}}, QJsonObject{{"is_ingame", true}});
+    MakeTable();
+    Push("pass", R"({"uid":"me","where":2,"bankroll":1000,"coins":50})");
+    EXPECT_EQ(Toasts(), QStringList{"筹码量带入成功（下一手生效）"});
+    Push("unseat", R"({"uid":"ann","type":2,"where":3})");
+    EXPECT_EQ(DialogText(), QString());
+    Push("unseat", R"({"uid":"me","type":2,"where":2})");
+    EXPECT_EQ(DialogText(), QStringLiteral("您已连续3次超时，先站起来休息下吧~"));
+}
+
+TEST_F(EventsTest, TheEndOfTheRoomOpensItsRecordPage) {
+    struct Case {
+        const char* type;
+        const char* command;
+    };
+    const Case cases[] = {{"normal", "gameEnd[\"r1\",\"record.html\"]"},
+                          {"sng", "gameEnd[\"r1\",\"record_sng.html\"]"},
+                          {"mtt", "gameEnd[\"m9\",\"record_mtt.html\"]"}};
+    Connected();
+    MakeTable();
+    for (const auto& c : cases) {
+        commands.clear();
+        Enter(6, {}, QJsonObject{{"type", c.type}, {"name", "1"}, {"options", QJsonObject{{"matchid", "m9"}}}});
+        Push("game_end", R"({})");
+        EXPECT_TRUE(socket->handlers.empty()) << c.type;
+        clock.Advance(100);
+        EXPECT_TRUE(commands.contains(QString::fromUtf8(c.command)))
+            << c.type << " " << commands.join(' ').toStdString();
+        data.Room.Set(QStringLiteral("r1"));
+    }
+}
+
+TEST_F(EventsTest, EliminatedFromATournamentTheTableCloses) {
+    Connected();
+    Enter(9, {}, QJsonObject{{"type", "mtt"}, {"name", "1"}});
+    MakeTable();
+    Push("match_look", R"({"match_state":5,"myself":{"rank":3}})");
+    Push("match_look", R"({"match_state":10})");
+    EXPECT_TRUE(Toasts().isEmpty());
+    Push("match_look", R"({"match_state":10,"myself":{"rank":3}})");
+    EXPECT_EQ(Toasts(), QStringList{"您已被淘汰"});
+}
+
+TEST_F(EventsTest, MovedToAnotherTournamentTable) {
+    Connected();
+    Enter(9, {{1, Gamer("ann")}}, QJsonObject{{"type", "mtt"}, {"name", "1"}});
+    MakeTable();
+    Push("mtt_match", R"({"type":6})");
+    EXPECT_EQ(Toasts(), QStringList{"即将进入奖励圈"});
+    Push("mtt_match", R"({"type":3,"data":"r2"})");
+    ASSERT_EQ(Calls(), QStringList{"entergame"});
+    EXPECT_EQ(socket->rpcs[0].value("args").toObject().value("roomid").toString(), QStringLiteral("r2"));
+    // Entered without a seat there: ask which table the user plays at.
+    data.Players.Clear();
+    socket->AnswerLast(0);
+    EXPECT_EQ(Calls(), (QStringList{"entergame", "getroom"}));
+    EXPECT_EQ(socket->rpcs[1].value("for_match").toString(), QStringLiteral("1"));
+    table->getRoomEnter(); // a call in flight: no second one
+    EXPECT_EQ(Calls().count("getroom"), 1);
+}
+
+TEST_F(EventsTest, SomebodyLookedAtTheRemainingCards) {
+    Enter(6, {});
+    MakeTable();
+    data.SetRemarkMap("ann", "<b>老安</b>");
+    Push("someone_seecard", R"({"uid":"ann","name":"安"})");
+    const ui::View holder = table->views().SeeCardTable;
+    ASSERT_EQ(holder.ChildCount(), 1);
+    const ui::View notice = holder.Child(0);
+    const auto texts = ui::NameTable::FindAll(notice.Item(), QStringLiteral("Text"));
+    ASSERT_EQ(texts.size(), 1u);
+    // The remark is text, not markup.
+    EXPECT_EQ(ui::Text(texts[0]).PlainText(), QStringLiteral("<b>老安</b>看了剩余公共牌"));
+    EXPECT_DOUBLE_EQ(notice.Alpha(), 0);
+    clock.Advance(210);
+    EXPECT_DOUBLE_EQ(notice.Alpha(), 1);
+    clock.Advance(2500);
+    EXPECT_DOUBLE_EQ(notice.Alpha(), 1);
+    clock.Advance(250);
+    EXPECT_DOUBLE_EQ(notice.Alpha(), 0);
+    EXPECT_FALSE(notice.ActiveSelf());
+    FlushDeletes();
+    EXPECT_EQ(holder.ChildCount(), 0);
+}
+
+TEST_F(EventsTest, EmoticonsAreAimedFromSeatToSeat) {
+    Enter(6, {{1, Gamer("ann")}, {3, Gamer("me")}});
+    MakeTable();
+    std::vector<EmoticonThrow> thrown;
+    TableHooks::Shared().ThrowEmoticon = [&](const EmoticonThrow& e) { thrown.push_back(e); };
+    Push("emoticon", R"({"seat":1,"toseat":3,"pid":5})");
+    Push("emoticon", R"({"seat":-1,"toseat":1,"pid":2})");
+    ASSERT_EQ(thrown.size(), 2u);
+    EXPECT_EQ(thrown[0].From, SeatAt(1).Root().AnchoredPosition());
+    EXPECT_EQ(thrown[0].Target, &SeatAt(3));
+    EXPECT_TRUE(thrown[0].AimedAtMe);
+    EXPECT_TRUE(thrown[0].MayTurn);
+    EXPECT_EQ(thrown[1].From, QPointF(0, 1920));
+    EXPECT_EQ(thrown[1].Target, &SeatAt(1));
+    EXPECT_FALSE(thrown[1].AimedAtMe);
+    EXPECT_FALSE(thrown[1].MayTurn);
+
+    GameSetting::setEmoticonClose(true);
+    Push("emoticon", R"({"seat":1,"toseat":3,"pid":5})");
+    EXPECT_EQ(thrown.size(), 2u);
+    GameSetting::setEmoticonClose(false);
+}
+
+TEST_F(EventsTest, ASecondExpressionReplacesTheFirst) {
+    Enter(6, {{1, Gamer("ann")}, {3, Gamer("me")}});
+    MakeTable();
+    QStringList played;
+    // The table takes still-playing expressions away when it goes, after this body ends.
+    auto stops = std::make_shared<int>(0);
+    int& stopped = *stops;
+    std::function<void()> finish;
+    TableHooks::Shared().PlayExpression = [&](const QString& name, const ui::View& place, std::function<void()> done) {
+        played << name + QStringLiteral("@") + place.Name();
+        finish = std::move(done);
+        return std::function<void()>([stops] { ++*stops; });
+    };
+    Push("expression", R"({"expression":"smile","uid":"ann","seat":1})");
+    Push("expression", R"({"expression":"cry","uid":"ann","seat":1})");
+    EXPECT_EQ(stopped, 1);
+    Push("expression", R"({"expression":"wink","uid":"me","seat":3})");
+    // From a seat without a player view nothing plays, and nothing fails.
+    Push("expression", R"({"expression":"wink","uid":"cat","seat":5})");
+    EXPECT_EQ(played, (QStringList{"smile@SeatPlayerView", "cry@SeatPlayerView", "wink@ExpressionButton"}));
+    finish();
+    Push("expression", R"({"expression":"smile","uid":"me","seat":3})");
+    EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(EventsTest, ViewsOfLaterPartsGoThroughTheirHooks) {
+    Enter(6, {{3, Gamer("me")}}, QJsonObject{{"begin_time", 1700000000}, {"left_time", 3600}});
+    MakeTable();
+    QStringList opened;
+    auto& hooks = TableHooks::Shared();
+    hooks.OpenInsurance = [&](const QJsonObject&, bool canBuy) { opened << (canBuy ? "buy" : "watch"); };
+    hooks.OpenRebuyOrAddon = [&](bool addOn) { opened << (addOn ? "addon" : "rebuy"); };
+    hooks.ShowAward27 = [&] { opened << "27"; };
+    hooks.ShowOffScore = [&](const QString& avatar, int take, int rest) {
+        opened << QStringLiteral("offscore %1 %2 %3").arg(avatar).arg(take).arg(rest);
+    };
+    hooks.ShowChatLine = [&](const QString& text) { opened << text; };
+    hooks.ShowMatchWinner = [&](const QJsonObject&) { opened << "winner"; };
+    Push("to_insurance", R"({})");
+    EXPECT_TRUE(data.InsuranceState.Value());
+    Push("show_insurance", R"({})");
+    Push("to_addon", R"({})");
+    Push("to_rebuy", R"({})");
+    Push("award_27", R"({})");
+    Push("offscore", R"({"type":1,"avatar":"a.png","data":{"takecoin":300,"bankroll":1000}})");
+    bus.SendChat.OnNext(R"({"uid":"ann","name":"安","text":"你好"})");
+    bus.ShowAudio.OnNext(R"({"uid":"ann","name":"安"})");
+    bus.ShowAudio.OnNext(R"(not json)");
+    data.IsMatchState = true;
+    Push("match_rank", R"({})");
+    EXPECT_EQ(opened, (QStringList{"buy", "watch", "addon", "rebuy", "27", "offscore a.png 300 700", "安: 你好",
+                                   "安发送了一段语音", "winner"}));
+    EXPECT_EQ(data.Bankroll.Value(), 0);
+    EXPECT_FALSE(data.IsMatchState);
+}
+
+TEST_F(EventsTest, WithoutItsViewAHookIsOnlyLogged) {
+    Enter(6, {});
+    MakeTable();
+    Push("to_insurance", R"({})");
+    EXPECT_TRUE(log.Contains(QStringLiteral("no view for OpenInsurance yet")));
+}
+
+TEST_F(EventsTest, AResetClearsTheBannerAndTheDialogs) {
+    Enter(6, {});
+    MakeTable();
+    ASSERT_TRUE(table->InfoShown());
+    PokerUI::Alert(QStringLiteral("x"));
+    PokerUI::Toast(QStringLiteral("y"));
+    bus.GameReset.OnNext(true);
+    EXPECT_FALSE(table->InfoShown());
+    EXPECT_EQ(DialogText(), QString());
+    EXPECT_TRUE(Toasts().isEmpty());
+}
+
+} // namespace
+} // namespace brivane::test
