@@ -1,0 +1,340 @@
+'use strict';
+
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { ProcessGroup, LineLog } = require('./processes');
+
+// Drives the desktop host against a dev server: starts both, speaks the host's line protocol
+// (host messages and automation requests in, host commands and automation replies out) and
+// stops both again.
+
+const REPO = path.resolve(__dirname, '..', '..');
+const DEVSERVER = path.join(REPO, 'tools', 'devserver');
+
+function defaultBinary() {
+  return process.env.BRIVANE_TABLE || path.join(REPO, 'build', 'debug', 'app', 'brivane-table');
+}
+
+/** Dev server options as command-line flags; fast defaults for tests. */
+function serverArgs({ seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn, extra = [] }) {
+  const args = ['--port', '0', '--control'];
+  const add = (flag, v) => v !== undefined && v !== null && args.push(flag, String(v));
+  add('--seats', seats);
+  add('--bots', bots);
+  add('--seed', seed);
+  add('--bot-delay', botDelayMs);
+  add('--time-scale', timeScale);
+  add('--think-time', thinkTime);
+  add('--big-blind', bigBlind);
+  add('--buy-in', buyIn);
+  return [...args, ...extra];
+}
+
+function describeError(message, ...logs) {
+  const parts = [message];
+  for (const [name, log] of logs) if (log) parts.push(`--- last lines of ${name} ---\n${log.tail()}`);
+  return new Error(parts.join('\n'));
+}
+
+/** True when `item.path` matches: a RegExp, or a path suffix ending at a segment boundary. */
+function pathMatches(pattern, itemPath) {
+  if (pattern instanceof RegExp) return pattern.test(itemPath);
+  return itemPath === pattern || itemPath.endsWith(`/${pattern}`);
+}
+
+class Driver {
+  constructor() {
+    this.group = new ProcessGroup();
+    this.server = null; // { url, port, proc, log }
+    this.table = null; // the brivane-table child
+    this.tableLog = null;
+    this.commands = []; // host commands printed by the table, in order
+    this.otherLines = []; // stdout lines that were neither
+    this._pending = null; // the automation request waiting for its reply
+    this._queue = Promise.resolve();
+    this._commandWaiters = [];
+    this._stopped = false;
+    this.dataDir = null;
+  }
+
+  /**
+   * Starts the dev server and the table connected to it.
+   * options: server {seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn, extra},
+   *   room ("demo"), sid ("demo"), binary, display (false: offscreen), automation (true),
+   *   logDir (copies of both logs), requestTimeoutMs (10000).
+   */
+  static async start(options = {}) {
+    const d = new Driver();
+    try {
+      await d._start(options);
+    } catch (e) {
+      await d.stop();
+      throw e;
+    }
+    return d;
+  }
+
+  async _start({
+    server = {},
+    room = 'demo',
+    sid = 'demo',
+    binary = defaultBinary(),
+    display = false,
+    automation = true,
+    logDir = process.env.BRIVANE_E2E_LOG_DIR || null,
+    requestTimeoutMs = 10000,
+    extraEnv = {},
+  }) {
+    this.requestTimeoutMs = requestTimeoutMs;
+    if (!fs.existsSync(binary)) throw new Error(`no desktop host at ${binary}: build it first (cmake --build build/debug)`);
+    if (logDir) fs.mkdirSync(logDir, { recursive: true });
+    this.server = await this._startServer(server, logDir);
+    this.dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brivane-e2e-'));
+    const args = ['--socket', this.server.url, '--api', this.server.url, '--game', `${room}&${sid}`];
+    args.push('--data-dir', this.dataDir);
+    if (automation) args.push('--automation');
+    const env = { ...process.env, ...extraEnv };
+    if (!display) {
+      env.QT_QPA_PLATFORM = 'offscreen';
+      env.QT_QUICK_BACKEND = env.QT_QUICK_BACKEND || 'software';
+    }
+    const child = this.group.spawn(binary, args, { env });
+    this.table = child;
+    this.tableExit = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal })));
+    child.on('error', (e) => this._failPending(new Error(`brivane-table: ${e.message}`)));
+    child.stdin.on('error', () => {}); // a write after it died; the exit handler reports that
+    this.tableLog = new LineLog(child.stderr, {
+      file: logDir && path.join(logDir, 'brivane-table.log'),
+      onLine: (line) => this._onTableStderr(line),
+    });
+    new LineLog(child.stdout, { keep: 0, onLine: (line) => this._onTableStdout(line) });
+    child.once('exit', (code, signal) =>
+      this._failPending(describeError(`brivane-table exited (${signal || code})`, ['brivane-table', this.tableLog])),
+    );
+  }
+
+  _startServer(options, logDir) {
+    const proc = this.group.spawn(process.execPath, [DEVSERVER, ...serverArgs(options)], {
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    const log = new LineLog(proc.stderr, { file: logDir && path.join(logDir, 'devserver.log') });
+    return new Promise((resolve, reject) => {
+      let out = '';
+      const timer = setTimeout(() => reject(describeError('devserver did not start', ['devserver', log])), 15000);
+      proc.once('error', (e) => reject(new Error(`devserver: ${e.message}`)));
+      proc.once('exit', (code) => {
+        clearTimeout(timer);
+        reject(describeError(`devserver exited with ${code}`, ['devserver', log]));
+      });
+      proc.stdout.setEncoding('utf8');
+      proc.stdout.on('data', (chunk) => {
+        out += chunk;
+        const m = /devserver listening on (http:\/\/127\.0\.0\.1:(\d+))\n/.exec(out);
+        if (m) {
+          clearTimeout(timer);
+          resolve({ url: m[1], port: Number(m[2]), proc, log });
+        }
+      });
+    });
+  }
+
+  _onTableStdout(line) {
+    let msg;
+    try {
+      msg = JSON.parse(line);
+    } catch {
+      this.otherLines.push(line);
+      return;
+    }
+    if (msg && typeof msg === 'object' && 'automation' in msg) {
+      const p = this._pending;
+      if (p && p.verb === msg.automation) {
+        this._pending = null;
+        clearTimeout(p.timer);
+        p.resolve(msg);
+      } else {
+        this.otherLines.push(line); // a reply nobody waits for (its request timed out)
+      }
+    } else if (msg && typeof msg === 'object' && 'command' in msg) {
+      this.commands.push(msg);
+      for (const w of [...this._commandWaiters]) {
+        if (w.match(msg)) {
+          this._commandWaiters.splice(this._commandWaiters.indexOf(w), 1);
+          w.resolve(msg);
+        }
+      }
+    } else {
+      this.otherLines.push(line);
+    }
+  }
+
+  _onTableStderr(line) {
+    // The host refused the line instead of answering it: no reply will come.
+    if (this._pending && line.startsWith('brivane-table: ignored stdin line') && line.includes('"automation"'))
+      this._failPending(new Error(line));
+  }
+
+  _failPending(error) {
+    const p = this._pending;
+    if (!p) return;
+    this._pending = null;
+    clearTimeout(p.timer);
+    p.reject(error);
+  }
+
+  _write(obj) {
+    if (!this.table || this.table.exitCode !== null || this.table.signalCode !== null)
+      throw describeError('brivane-table is not running', ['brivane-table', this.tableLog]);
+    this.table.stdin.write(`${JSON.stringify(obj)}\n`);
+  }
+
+  /** Sends a host message ("Exit", "SendChat", ...). */
+  send(message, arg) {
+    this._write(arg === undefined ? { message } : { message, arg });
+  }
+
+  /**
+   * One automation request; requests go out one at a time, in call order. Resolves with the
+   * reply object; rejects when the reply says not ok, when none comes in time, or when the
+   * table exits.
+   */
+  request(verb, fields = {}, { timeoutMs = this.requestTimeoutMs } = {}) {
+    const run = () =>
+      new Promise((resolve, reject) => {
+        const timer = setTimeout(() => {
+          if (this._pending && this._pending.timer === timer) this._pending = null;
+          reject(describeError(`no reply to automation "${verb}" within ${timeoutMs} ms`, ['brivane-table', this.tableLog]));
+        }, timeoutMs);
+        this._pending = { verb, resolve, reject, timer };
+        try {
+          this._write({ automation: verb, ...fields });
+        } catch (e) {
+          this._pending = null;
+          clearTimeout(timer);
+          reject(e);
+        }
+      }).then((reply) => {
+        if (!reply.ok) throw new Error(`automation "${verb}" ${JSON.stringify(fields)} failed: ${reply.error}`);
+        return reply;
+      });
+    const result = this._queue.then(run, run);
+    this._queue = result.catch(() => {});
+    return result;
+  }
+
+  /** Every named view on screen: [{path, text, x, y, w, h}]. */
+  async tree() {
+    return (await this.request('tree')).items;
+  }
+
+  /** The views whose path matches `pattern` (a RegExp, or a path suffix such as "Seat#3/Container"). */
+  async find(pattern) {
+    return (await this.tree()).filter((item) => pathMatches(pattern, item.path));
+  }
+
+  /** The one view matching `pattern`; throws when there is none or more than one. */
+  async findOne(pattern) {
+    const found = await this.find(pattern);
+    if (found.length !== 1)
+      throw new Error(`${found.length} views match ${pattern}${found.length ? `: ${found.map((i) => i.path).join(', ')}` : ''}`);
+    return found[0];
+  }
+
+  async tap(itemPath) {
+    return this.request('tap', { path: itemPath });
+  }
+
+  async set(itemPath, value) {
+    return this.request('set', { path: itemPath, value });
+  }
+
+  /** Saves a PNG of the window to `file` (made absolute; its folder is created). */
+  async screenshot(file) {
+    const abs = path.resolve(file);
+    fs.mkdirSync(path.dirname(abs), { recursive: true });
+    await this.request('screenshot', { path: abs }, { timeoutMs: Math.max(this.requestTimeoutMs, 20000) });
+    return abs;
+  }
+
+  /** The room state as the table holds it. */
+  async state() {
+    return (await this.request('state')).state;
+  }
+
+  /**
+   * Polls `probe` (async, gets nothing) until it returns a truthy value, which it resolves
+   * with. Bounded: rejects after `timeoutMs` with `what` and the last value seen.
+   */
+  async waitFor(probe, { timeoutMs = 20000, intervalMs = 100, what = 'condition' } = {}) {
+    const deadline = Date.now() + timeoutMs;
+    let last;
+    for (;;) {
+      last = await probe();
+      if (last) return last;
+      if (Date.now() >= deadline) {
+        throw describeError(`timed out after ${timeoutMs} ms waiting for ${what}`, ['brivane-table', this.tableLog]);
+      }
+      await new Promise((r) => setTimeout(r, intervalMs));
+    }
+  }
+
+  /** Waits until `pred(state)` holds; resolves with that state. */
+  waitForState(pred, options = {}) {
+    return this.waitFor(async () => {
+      const s = await this.state();
+      return pred(s) ? s : null;
+    }, options);
+  }
+
+  /** Waits until a view matching `pattern` exists (and `pred(item)` holds); resolves with it. */
+  waitForItem(pattern, pred = () => true, options = {}) {
+    return this.waitFor(async () => (await this.find(pattern)).find(pred) || null, {
+      what: `a view ${pattern}`,
+      ...options,
+    });
+  }
+
+  /** Resolves with the first host command (already printed, or coming) that `match` accepts. */
+  waitForCommand(match, { timeoutMs = 20000 } = {}) {
+    const m = typeof match === 'string' ? (c) => c.command === match : match;
+    const seen = this.commands.find(m);
+    if (seen) return Promise.resolve(seen);
+    return new Promise((resolve, reject) => {
+      const w = { match: m };
+      w.timer = setTimeout(() => {
+        this._commandWaiters.splice(this._commandWaiters.indexOf(w), 1);
+        reject(new Error(`no host command ${match} within ${timeoutMs} ms`));
+      }, timeoutMs);
+      w.resolve = (c) => {
+        clearTimeout(w.timer);
+        resolve(c);
+      };
+      this._commandWaiters.push(w);
+    });
+  }
+
+  /** A request to the dev server's control interface; resolves with the JSON answer. */
+  async control(method, route, body) {
+    const res = await fetch(`${this.server.url}/__control/${route}`, {
+      method,
+      headers: { 'content-type': 'application/json' },
+      body: body ? JSON.stringify(body) : undefined,
+    });
+    const answer = await res.json();
+    if (!res.ok) throw new Error(`control ${method} ${route}: ${res.status} ${JSON.stringify(answer)}`);
+    return answer;
+  }
+
+  /** Stops the table and the dev server and removes the data folder. Idempotent. */
+  async stop() {
+    if (this._stopped) return;
+    this._stopped = true;
+    for (const w of this._commandWaiters.splice(0)) clearTimeout(w.timer);
+    this._failPending(new Error('driver stopped'));
+    await this.group.stopAll();
+    if (this.dataDir) fs.rmSync(this.dataDir, { recursive: true, force: true });
+  }
+}
+
+module.exports = { Driver, pathMatches, defaultBinary, REPO };
