@@ -16,6 +16,8 @@ ChipsGo::ChipsGo(QObject* owner) {
     Load(TableTemplate::Url(QStringLiteral("UpChip.qml")),
          ui::NameTable(PoolName).Add(QStringLiteral("TextNumber"), textNumber_).Add(QStringLiteral("Chip"), chip_),
          nullptr, owner);
+    // The amount shows once the stack has landed.
+    textNumber_.Hide();
 }
 
 void ChipsGo::Register() {

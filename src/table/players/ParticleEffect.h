@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Disposable.h"
+#include "ui/toolkit/View.h"
+
+namespace brivane {
+
+/// A particle effect of a player view: an item whose template animates while its `running`
+/// property is set. Playing shows it for one burst; a looping effect starts a new burst
+/// whenever one ends, until stopped.
+class ParticleEffect {
+public:
+    /// One burst.
+    static constexpr int BurstMs = 1200;
+
+    ParticleEffect() = default;
+    explicit ParticleEffect(ui::View item) : item_(std::move(item)) {}
+
+    void Play(bool loop = false);
+    void Stop();
+    bool IsPlaying() const { return playing_; }
+    bool IsLooping() const { return loop_; }
+    const ui::View& Item() const { return item_; }
+
+private:
+    void Burst();
+
+    ui::View item_;
+    bool playing_ = false;
+    bool loop_ = false;
+    Disposable end_;
+};
+
+} // namespace brivane

@@ -1,0 +1,168 @@
+import QtQuick
+
+// The part every seated player's view shares: avatar with the turn ring, chip count, badge
+// (made by C++), voice indicator, chat place, reservation countdown, away marker, winnings
+// banner, rank badge and win percentage. C++ shows, hides and fills every named item.
+Item {
+    objectName: "PlayerBase"
+    width: 150
+    height: 190
+
+    Item {
+        objectName: "Circle"
+        anchors.centerIn: parent
+        width: 132
+        height: 132
+
+        Image {
+            anchors.fill: parent
+            source: "qrc:/brivane/assets/seat/turn_ring_track.svg"
+        }
+    }
+    Item {
+        objectName: "Avt"
+        anchors.centerIn: parent
+        width: 124
+        height: 124
+
+        Image {
+            anchors.fill: parent
+            source: "qrc:/brivane/assets/seat/avatar_default.svg"
+        }
+        Image {
+            anchors.fill: parent
+            source: "qrc:/brivane/assets/seat/frame.svg"
+        }
+    }
+    Image {
+        objectName: "HandGo"
+        anchors.centerIn: parent
+        width: 64
+        height: 64
+        visible: false
+        source: "qrc:/brivane/assets/glyphs/away.svg"
+    }
+    Item {
+        objectName: "ScoreArea"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: 140
+        height: 34
+
+        Image {
+            anchors.fill: parent
+            source: "qrc:/brivane/assets/seat/name_plate.svg"
+        }
+        Text {
+            objectName: "ScoreLabel"
+            anchors.centerIn: parent
+            color: "#FFD54F"
+            font.pixelSize: 24
+            font.bold: true
+        }
+    }
+    Image {
+        objectName: "Volume"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: 34
+        height: 34
+        visible: false
+        source: "qrc:/brivane/assets/glyphs/voice.svg"
+    }
+    Rectangle {
+        objectName: "StateArea"
+        anchors.centerIn: parent
+        width: 124
+        height: 44
+        radius: 22
+        color: "#B3000000"
+        visible: false
+
+        Text {
+            objectName: "StateLabel"
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: 24
+        }
+    }
+    Item {
+        objectName: "SpkText"
+        x: 0
+        y: -60
+        width: 150
+        height: 60
+    }
+    Item {
+        objectName: "WinBanner"
+        x: -55
+        y: 0
+        width: 260
+        height: 70
+        visible: false
+
+        Image {
+            objectName: "WinBg"
+            anchors.fill: parent
+            source: "qrc:/brivane/assets/seat/win_banner.svg"
+        }
+        Text {
+            objectName: "WinNumber"
+            anchors.centerIn: parent
+            font.pixelSize: 36
+            font.bold: true
+        }
+    }
+    Rectangle {
+        objectName: "RankBadge"
+        x: 25
+        y: 150
+        width: 100
+        height: 40
+        radius: 20
+        color: "#B3000000"
+        visible: false
+
+        Text {
+            objectName: "RankText"
+            anchors.centerIn: parent
+            color: "#FFD740"
+            font.pixelSize: 26
+        }
+    }
+    Item {
+        objectName: "WinPercent"
+        x: 35
+        y: 60
+        width: 80
+        height: 40
+        visible: false
+
+        Rectangle {
+            objectName: "Bg"
+            anchors.fill: parent
+            radius: 20
+            color: "#868d94"
+        }
+        Text {
+            objectName: "Text"
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: 24
+        }
+    }
+    Particle {
+        objectName: "winParticle"
+        anchors.centerIn: parent
+    }
+    Particle {
+        objectName: "chipsParticle"
+        anchors.centerIn: parent
+        sparkColor: "#FFAB40"
+    }
+    Particle {
+        objectName: "allinParticle"
+        anchors.centerIn: parent
+        sparkColor: "#FF3D00"
+    }
+}
