@@ -1,0 +1,83 @@
+#include "ui/widgets/Avatar.h"
+
+#include "core/Log.h"
+#include "ui/toolkit/Templates.h"
+#include "ui/widgets/AvatarPictures.h"
+#include "ui/widgets/TexturePool.h"
+
+#include <QRegularExpression>
+
+namespace brivane {
+
+using namespace ui;
+
+namespace {
+std::function<void(const QString&)>& ProfileOpener() {
+    static std::function<void(const QString&)> open;
+    return open;
+}
+} // namespace
+
+Avatar::Avatar(const View& root) : root_(root), picture_(root.Find(QStringLiteral("Picture")).Item()) {
+    if (!picture_)
+        _::Log(QStringLiteral("Brivane: avatar %1 has no Picture").arg(root.Name()));
+    ClickObject = root.Find(QStringLiteral("ClickObject"));
+    if (!ClickObject) {
+        // The tap object gets a button when it has none.
+        ClickObject = View(Templates::Shared().Create(Templates::UiUrl(QStringLiteral("widgets/TapArea.qml")),
+                                                      root.Item(), root.Item()));
+        ClickObject.FillParent();
+    }
+    tap_ = Button(ClickObject.Item()).OnClick([this] { OnClick(); });
+    AvatarPictures::Install(Templates::Shared().Engine());
+}
+
+Avatar::~Avatar() {
+    *alive_ = false;
+    if (!url.isEmpty())
+        TexturePool::Instance().Despawn(url);
+}
+
+std::unique_ptr<Avatar> Avatar::Create(const View& parent) {
+    QQuickItem* item = Templates::Shared().Create(Templates::UiUrl(QStringLiteral("widgets/Avatar.qml")), parent.Item(),
+                                                  parent.Item());
+    return std::make_unique<Avatar>(View(item));
+}
+
+void Avatar::SetProfileOpener(std::function<void(const QString&)> open) {
+    ProfileOpener() = std::move(open);
+}
+
+QString Avatar::Normalize(const QString& address) {
+    static const QRegularExpression size(QStringLiteral("/w/(\\d)+/h/(\\d)+/format/jpg"));
+    QString out = address;
+    return out.replace(size, QStringLiteral("/w/124/h/124/format/png"));
+}
+
+void Avatar::SetImage(const QString& address) {
+    if (address.isEmpty())
+        return;
+    const QString next = Normalize(address);
+    TexturePool& pool = TexturePool::Instance();
+    if (!url.isEmpty())
+        pool.Despawn(url);
+    url = next;
+    std::weak_ptr<bool> alive = alive_;
+    pool.Spawn(url, [this, alive, next](const QImage&) {
+        if (alive.expired() || url != next)
+            return; // destroyed, or showing another address by now
+        picture_.SetSource(AvatarPictures::Url(next));
+    });
+}
+
+void Avatar::SetAlpha(bool isInRoom) {
+    picture_.SetAlpha(isInRoom ? 1.0 : kAwayAlpha);
+}
+
+void Avatar::OnClick() const {
+    if (Uid.isEmpty() || !ProfileOpener())
+        return;
+    ProfileOpener()(Uid);
+}
+
+} // namespace brivane
