@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kCalls = 5000;
 constexpr int kWarmupCalls = 500;
-constexpr int kRounds = 5;
-constexpr int kWarmupBurst = 1000;
+constexpr int kRounds = 7;
+constexpr int kWarmupBurst = 2000;
 constexpr int kEnterGuardMs = 15000;
 constexpr int kRpcGuardMs = 120000;
 constexpr int kBurstGuardMs = 60000;

@@ -85,13 +85,15 @@ std::vector<double> NetBenchSession::RoundTrips(int count, int guardMs) {
                                    else
                                        Wake();
                                }),
-                               [this] { Wake(); });
+                               [this, weak] {
+                                   if (weak.lock())
+                                       Wake();
+                               });
     };
     if (count > 0) {
         chain->next();
         Run(guardMs);
     }
-    chain->next = nullptr;
     return std::move(chain->samples);
 }
 

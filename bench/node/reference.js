@@ -19,7 +19,7 @@ const kVersion = 'bench';
 const kGuardMs = 60000;
 
 function options(argv) {
-  const o = { url: '', calls: 5000, warmup: 500, rounds: 5 };
+  const o = { url: '', calls: 5000, warmup: 500, rounds: 7 };
   for (let i = 0; i < argv.length; i += 2) {
     const key = argv[i].replace(/^--/, '');
     if (!(key in o)) throw new Error(`unknown option ${argv[i]}`);
@@ -235,7 +235,7 @@ function burst(session, stream) {
 }
 
 async function measurePush(session, stream, rounds) {
-  await burst(session, { ...stream, count: Math.min(stream.count, 1000) });
+  await burst(session, { ...stream, count: Math.min(stream.count, 2000) });
   const rates = [];
   for (let r = 0; r < rounds; ++r) rates.push(await burst(session, stream));
   rates.sort((a, b) => a - b);

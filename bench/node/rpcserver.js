@@ -3,9 +3,9 @@
 // Every "rpc" envelope is answered at once with "rpc_ret" carrying its "seq":
 //   login        err 0 with a profile and a token
 //   entergame    err 0, then the entry snapshot push "look" (is_enter_look 1) for args.roomid
-//   push_stream  err 0, then args.count copies of the push of stream args.kind (streams.json),
-//                with the room of the session; the frame is encoded once per burst, so the
-//                server spends little per event and the client is what the burst measures
+//   push_stream  err 0, then args.count copies of the push of stream args.kind (streams.json)
+//                with the session's room, written as one block of ready-made frames, so that
+//                the client, not the server, is what a burst measures
 //   anything     err 0, ret {}
 'use strict';
 const http = require('http');
@@ -13,17 +13,47 @@ const { Server } = require('socket.io');
 const { loadStreams } = require('./streams');
 
 const streams = new Map(loadStreams().map((s) => [s.kind, s]));
+const kMaxBurstBytes = 256 * 1024 * 1024;
 
-// The Socket.IO event packet as the server's parser writes it: type 2, root namespace.
-const encodeEvent = (name, arg) => '2' + JSON.stringify([name, arg]);
+// One WebSocket text frame from the server (unmasked, final) carrying the Engine.IO message
+// "4" + `packet`, as the server's own layers would write it.
+function wsFrame(packet) {
+  const payload = Buffer.from('4' + packet, 'utf8');
+  const n = payload.length;
+  const header = Buffer.alloc(n < 126 ? 2 : n < 65536 ? 4 : 10);
+  header[0] = 0x81;
+  if (n < 126) {
+    header[1] = n;
+  } else if (n < 65536) {
+    header[1] = 126;
+    header.writeUInt16BE(n, 2);
+  } else {
+    header[1] = 127;
+    header.writeBigUInt64BE(BigInt(n), 2);
+  }
+  return Buffer.concat([header, payload]);
+}
 
-function burst(socket, room, args) {
-  const stream = streams.get(args.kind);
-  if (!stream) return false;
-  const frame = encodeEvent('push', { ...stream.push, roomid: room });
-  const count = Math.max(0, Math.min(Number(args.count) || 0, 1000000));
-  for (let i = 0; i < count; ++i) socket.conn.write(frame);
-  return true;
+// The TCP socket under the session's WebSocket (ws keeps it as _socket), or null.
+function tcpOf(socket) {
+  const transport = socket.conn.transport;
+  return transport && transport.name === 'websocket' && transport.socket ? transport.socket._socket || null : null;
+}
+
+// The burst goes out as one write of ready-made frames straight onto the connection: the
+// server's own per-event work (packet objects, buffering, a framing call per event) would
+// otherwise cap the rate below what a client takes, and the burst would time the server.
+// One write is never split by another, so the frames of the session's own traffic stay whole.
+function burst(socket, room, stream, requested) {
+  const packet = '2' + JSON.stringify(['push', { ...stream.push, roomid: room }]);
+  const frame = wsFrame(packet);
+  const count = Math.max(0, Math.min(Number(requested) || 0, Math.floor(kMaxBurstBytes / frame.length)));
+  const tcp = tcpOf(socket);
+  if (tcp) {
+    tcp.write(Buffer.concat(Array(count).fill(frame)));
+    return;
+  }
+  for (let i = 0; i < count; ++i) socket.conn.write(packet);
 }
 
 function serve(socket) {
@@ -44,9 +74,9 @@ function serve(socket) {
         socket.emit('push', { e: 'look', roomid: room, args: { is_enter_look: 1, options: { matchid: '' } } });
         return;
       case 'push_stream': {
-        const known = streams.has(args.kind);
-        reply(known ? 0 : 1, {});
-        if (known) burst(socket, room, args);
+        const stream = streams.get(args.kind);
+        reply(stream ? 0 : 1, {});
+        if (stream) burst(socket, room, stream, args.count);
         return;
       }
       default:
