@@ -95,9 +95,13 @@ Controller::~Controller() {
     events_.reset();
     roomSettings_.reset();
     disposables.Clear();
-    for (SeatPlayerView* view : playerViews_)
-        if (view && view->IsSpawned())
-            ui::PoolMan::Despawn(view);
+    // Pooled views standing in the seats must not outlive them.
+    for (const auto& seat : seats_) {
+        const ui::View root = seat->Root();
+        for (int i = root.ChildCount() - 1; i >= 0; --i)
+            if (ui::ObjectsPool::HasShared())
+                ui::PoolMan::Despawn(root.Child(i));
+    }
 }
 
 void Controller::init() {

@@ -15,16 +15,24 @@ Item {
             width: 110
             height: 150
 
-            Image {
+            Rectangle {
                 objectName: "Eye"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 6
-                width: 36
-                height: 36
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.top
+                anchors.bottomMargin: 4
+                width: 72
+                height: 32
+                radius: 16
+                color: "#FFAB40"
                 z: 10
                 visible: false
-                source: "qrc:/brivane/assets/glyphs/smile.svg"
+
+                Text {
+                    anchors.centerIn: parent
+                    text: "亮牌"
+                    color: "white"
+                    font.pixelSize: 20
+                }
             }
         }
         MouseArea {
@@ -32,16 +40,24 @@ Item {
             width: 110
             height: 150
 
-            Image {
+            Rectangle {
                 objectName: "Eye"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 6
-                width: 36
-                height: 36
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.top
+                anchors.bottomMargin: 4
+                width: 72
+                height: 32
+                radius: 16
+                color: "#FFAB40"
                 z: 10
                 visible: false
-                source: "qrc:/brivane/assets/glyphs/smile.svg"
+
+                Text {
+                    anchors.centerIn: parent
+                    text: "亮牌"
+                    color: "white"
+                    font.pixelSize: 20
+                }
             }
         }
         MouseArea {
@@ -49,16 +65,24 @@ Item {
             width: 110
             height: 150
 
-            Image {
+            Rectangle {
                 objectName: "Eye"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 6
-                width: 36
-                height: 36
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.top
+                anchors.bottomMargin: 4
+                width: 72
+                height: 32
+                radius: 16
+                color: "#FFAB40"
                 z: 10
                 visible: false
-                source: "qrc:/brivane/assets/glyphs/smile.svg"
+
+                Text {
+                    anchors.centerIn: parent
+                    text: "亮牌"
+                    color: "white"
+                    font.pixelSize: 20
+                }
             }
         }
         MouseArea {
@@ -66,16 +90,24 @@ Item {
             width: 110
             height: 150
 
-            Image {
+            Rectangle {
                 objectName: "Eye"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 6
-                width: 36
-                height: 36
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.top
+                anchors.bottomMargin: 4
+                width: 72
+                height: 32
+                radius: 16
+                color: "#FFAB40"
                 z: 10
                 visible: false
-                source: "qrc:/brivane/assets/glyphs/smile.svg"
+
+                Text {
+                    anchors.centerIn: parent
+                    text: "亮牌"
+                    color: "white"
+                    font.pixelSize: 20
+                }
             }
         }
     }

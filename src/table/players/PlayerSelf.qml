@@ -1,0 +1,138 @@
+import QtQuick
+
+// The local user's seat: the shared player base (made by C++ in BaseObject), the hole
+// cards' place, the best hand's name, the two pre-action buttons, the winner banner and
+// the return-to-game button.
+Item {
+    objectName: "PlayerSelf"
+    width: 150
+    height: 190
+
+    Item {
+        objectName: "BaseObject"
+        anchors.fill: parent
+    }
+    Item {
+        objectName: "ccParent"
+        anchors.fill: parent
+    }
+    Text {
+        objectName: "CardDesc"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 430
+        visible: false
+        color: "#FFD740"
+        font.pixelSize: 30
+        font.bold: true
+    }
+    Row {
+        objectName: "AutoArea"
+        x: -250
+        y: -130
+        spacing: 20
+        visible: false
+
+        MouseArea {
+            objectName: "AutoOpera"
+            width: 200
+            height: 90
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: "#B3000000"
+                border.color: "#18FFFF"
+            }
+            Rectangle {
+                objectName: "Selected"
+                x: 10
+                y: 31
+                width: 28
+                height: 28
+                radius: 14
+                color: "#18FFFF"
+                visible: false
+            }
+            Text {
+                x: 48
+                anchors.verticalCenter: parent.verticalCenter
+                text: "看或弃"
+                color: "white"
+                font.pixelSize: 28
+            }
+        }
+        MouseArea {
+            objectName: "AutoOpera"
+            width: 200
+            height: 90
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: "#B3000000"
+                border.color: "#18FFFF"
+            }
+            Rectangle {
+                objectName: "Selected"
+                x: 10
+                y: 31
+                width: 28
+                height: 28
+                radius: 14
+                color: "#18FFFF"
+                visible: false
+            }
+            Text {
+                objectName: "Text"
+                x: 48
+                anchors.verticalCenter: parent.verticalCenter
+                color: "white"
+                font.pixelSize: 28
+            }
+        }
+    }
+    Item {
+        objectName: "YouWin"
+        x: -75
+        y: -120
+        width: 300
+        height: 100
+        visible: false
+
+        Image {
+            anchors.fill: parent
+            source: "qrc:/brivane/assets/seat/win_banner.svg"
+        }
+        Text {
+            anchors.centerIn: parent
+            text: "YOU WIN"
+            color: "#FAD028"
+            font.pixelSize: 44
+            font.bold: true
+        }
+    }
+    Particle {
+        objectName: "WinParticle"
+        anchors.centerIn: parent
+    }
+    MouseArea {
+        objectName: "BackGameBtn"
+        x: -25
+        y: -90
+        width: 200
+        height: 70
+        visible: false
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 35
+            color: "#2196F3"
+        }
+        Text {
+            anchors.centerIn: parent
+            text: "回到游戏"
+            color: "white"
+            font.pixelSize: 30
+        }
+    }
+}
