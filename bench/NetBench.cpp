@@ -7,6 +7,7 @@
 #include "NetBenchReference.h"
 #include "NetBenchSession.h"
 #include "NetBenchStreams.h"
+#include "core/Log.h"
 #include "support/NodeProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -133,6 +134,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     QCoreApplication app(argc, argv);
+    // A debug build still builds every log line (that is part of its cost) but does not flood
+    // the terminal with one line per push.
+    _::SetLogSink([](const QString&) {});
 
     QString error;
     const std::vector<PushStream> streams = LoadPushStreams(error);
