@@ -42,29 +42,29 @@ QJsonObject ParseJson(const QString& json) {
 
 PlayerBase::PlayerBase(const View& parent) {
     ui::View winParticleItem, chipsParticleItem, allinParticleItem;
-    Load(PlayersTemplate::Url(QStringLiteral("PlayerBase.qml")),
-         NameTable(QStringLiteral("PlayerBase"))
-             .Add(QStringLiteral("Avt"), Avt)
-             .Add(QStringLiteral("Circle"), Circle)
-             .Add(QStringLiteral("SpkText"), SpkText)
-             .Add(QStringLiteral("Volume"), Volume)
-             .Add(QStringLiteral("ScoreArea"), ScoreArea)
-             .Add(QStringLiteral("ScoreLabel"), ScoreLabel)
-             .Add(QStringLiteral("StateArea"), StateArea)
-             .Add(QStringLiteral("StateLabel"), StateLabel)
-             .Add(QStringLiteral("HandGo"), HandGo)
-             .Add(QStringLiteral("WinBanner"), WinBanner)
-             .Add(QStringLiteral("WinBg"), WinBg)
-             .Add(QStringLiteral("WinNumber"), WinNumber)
-             .Add(QStringLiteral("RankBadge"), RankBadge)
-             .Add(QStringLiteral("RankText"), RankText)
-             .Add(QStringLiteral("WinPercent"), WinPercent)
-             .Add(QStringLiteral("WinPercent/Bg"), WinPercentBg)
-             .Add(QStringLiteral("WinPercent/Text"), WinPercentText)
-             .Add(QStringLiteral("winParticle"), winParticleItem)
-             .Add(QStringLiteral("chipsParticle"), chipsParticleItem)
-             .Add(QStringLiteral("allinParticle"), allinParticleItem),
-         parent.Item());
+    ViewBase::Load(PlayersTemplate::Url(QStringLiteral("PlayerBase.qml")),
+                   NameTable(QStringLiteral("PlayerBase"))
+                       .Add(QStringLiteral("Avt"), Avt)
+                       .Add(QStringLiteral("Circle"), Circle)
+                       .Add(QStringLiteral("SpkText"), SpkText)
+                       .Add(QStringLiteral("Volume"), Volume)
+                       .Add(QStringLiteral("ScoreArea"), ScoreArea)
+                       .Add(QStringLiteral("ScoreLabel"), ScoreLabel)
+                       .Add(QStringLiteral("StateArea"), StateArea)
+                       .Add(QStringLiteral("StateLabel"), StateLabel)
+                       .Add(QStringLiteral("HandGo"), HandGo)
+                       .Add(QStringLiteral("WinBanner"), WinBanner)
+                       .Add(QStringLiteral("WinBg"), WinBg)
+                       .Add(QStringLiteral("WinNumber"), WinNumber)
+                       .Add(QStringLiteral("RankBadge"), RankBadge)
+                       .Add(QStringLiteral("RankText"), RankText)
+                       .Add(QStringLiteral("WinPercent"), WinPercent)
+                       .Add(QStringLiteral("WinPercent/Bg"), WinPercentBg)
+                       .Add(QStringLiteral("WinPercent/Text"), WinPercentText)
+                       .Add(QStringLiteral("winParticle"), winParticleItem)
+                       .Add(QStringLiteral("chipsParticle"), chipsParticleItem)
+                       .Add(QStringLiteral("allinParticle"), allinParticleItem),
+                   parent.Item());
     winParticle = ParticleEffect(winParticleItem);
     chipsParticle = ParticleEffect(chipsParticleItem);
     allinParticle = ParticleEffect(allinParticleItem);
@@ -138,7 +138,7 @@ void PlayerBase::Subscribe() {
     });
     disposables += theSeat_->SeatPos.Subscribe([this](const SeatPosition& pos) {
         PlayerAct->ChangePos(pos);
-        WinPercent.SetAnchoredPosition(IsLocal()                     ? kPercentSelf
+        WinPercent.SetAnchoredPosition(IsLocal()                   ? kPercentSelf
                                        : pos == SeatPosition::Left ? kPercentLeft
                                                                    : kPercentRight);
     });

@@ -155,13 +155,12 @@ void PlayerSelf::toggleAutoBtns(int index) {
 void PlayerSelf::BackGame() {
     if (!Connect::HasShared())
         return;
-    Connect::Shared().Emit(
-        QJsonObject{{"f", "ready"}}, Connect::AnswerHandler([](const QJsonObject&, int) {
-            const std::shared_ptr<Player> me = GameData::Shared().GetMyPlayer();
-            if (me->IsValid())
-                me->SetState(PlayerState::Normal, 0);
-        }),
-        Connect::ErrorHandler{}, Connect::kTimeoutSeconds);
+    Connect::Shared().Emit(QJsonObject{{"f", "ready"}}, Connect::AnswerHandler([](const QJsonObject&, int) {
+                               const std::shared_ptr<Player> me = GameData::Shared().GetMyPlayer();
+                               if (me->IsValid())
+                                   me->SetState(PlayerState::Normal, 0);
+                           }),
+                           Connect::ErrorHandler{}, Connect::kTimeoutSeconds);
 }
 
 void PlayerSelf::showOP(const QJsonObject& data, int left, int buyTimeCost) {
@@ -177,8 +176,8 @@ void PlayerSelf::showOP(const QJsonObject& data, int left, int buyTimeCost) {
 void PlayerSelf::turnTo(const QJsonObject& dict, int left, int buyTimeCost, bool restore) {
     PlayerBase::CurrentUid = GameData::Shared().Uid;
     showOP(dict, left, buyTimeCost);
-    const AutoAction::Play play = AutoAction::Decide(player_->Trust.FlagString(), player_->Trust.CallNumber.Value(),
-                                                     TurnOffer::FromTurn(dict));
+    const AutoAction::Play play =
+        AutoAction::Decide(player_->Trust.FlagString(), player_->Trust.CallNumber.Value(), TurnOffer::FromTurn(dict));
     switch (play) {
     case AutoAction::Play::Check:
         OP::Despawn();

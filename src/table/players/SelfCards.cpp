@@ -43,8 +43,7 @@ SelfCards* SelfCards::Create(const PoolTemplate& tmpl, const View& parent, std::
         return nullptr;
     cards->player_ = std::move(player);
     cards->disposables += RxSubjects::Shared().GameOver.Subscribe([cards](const RxData&) { cards->gameover_ = true; });
-    cards->disposables +=
-        cards->player_->ShowCard.Subscribe([cards](const QString& mask) { cards->ShowEyes(mask); });
+    cards->disposables += cards->player_->ShowCard.Subscribe([cards](const QString& mask) { cards->ShowEyes(mask); });
     return cards;
 }
 
@@ -105,7 +104,8 @@ void SelfCards::toggleEye(int index) {
     mask[at] = mask[at] == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
     player_->ShowCard.Set(mask);
     if (Connect::HasShared())
-        Connect::Shared().Emit(QJsonObject{{"f", "showcard"}, {"args", QJsonObject{{"showcard", mask.toInt(nullptr, 2)}}}});
+        Connect::Shared().Emit(
+            QJsonObject{{"f", "showcard"}, {"args", QJsonObject{{"showcard", mask.toInt(nullptr, 2)}}}});
 }
 
 void SelfCards::Despawn() {

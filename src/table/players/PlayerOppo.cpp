@@ -1,0 +1,246 @@
+#include "table/players/PlayerOppo.h"
+
+#include "cards/CardCodes.h"
+#include "core/Scheduler.h"
+#include "state/GameData.h"
+#include "state/Player.h"
+#include "table/Controller.h"
+#include "table/Seat.h"
+#include "table/players/PlayersTemplate.h"
+#include "ui/pool/PoolMan.h"
+#include "ui/tween/TweenEngine.h"
+#include "ui/tween/Tweens.h"
+
+#include <algorithm>
+
+namespace brivane {
+
+using namespace ui;
+
+namespace {
+const QColor kGreen(0x69, 0xF0, 0xAE);
+const QColor kAmber(0xFF, 0xD7, 0x40);
+const QColor kRed(0xFF, 0x52, 0x52);
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+} // namespace
+
+PlayerOppo::PlayerOppo(QObject* owner) {
+    View baseObject, particle;
+    Load(PlayersTemplate::Url(QStringLiteral("PlayerOppo.qml")),
+         NameTable(PoolName)
+             .Add(QStringLiteral("BaseObject"), baseObject)
+             .Add(QStringLiteral("NameLabel"), NameLabel)
+             .Add(QStringLiteral("CardDescBanner"), CardDescBanner)
+             .Add(QStringLiteral("CardDesc"), CardDesc)
+             .Add(QStringLiteral("Cardfaces"), Cardfaces)
+             .AddList(QStringLiteral("Cardfaces/OmahaCards"), OmahaCards, 2)
+             .Add(QStringLiteral("cardParent"), cardParent)
+             .AddList(QStringLiteral("cardParent/CardPlace"), cardPlaces, 4)
+             .Add(QStringLiteral("Countdown"), Countdown)
+             .Add(QStringLiteral("CountdownSpin"), countdownSpin)
+             .Add(QStringLiteral("countdownParticle"), particle),
+         nullptr, owner);
+    countdownParticle = ParticleEffect(particle);
+    base_ = PlayerBase::Load(baseObject);
+    for (const View& place : cardPlaces)
+        cardContainers_.push_back(std::make_unique<CardContainer>(place));
+    // The ring, the face-down stack and the shown cards turn with the avatar's circle.
+    Countdown.Hide();
+    Countdown.SetParent(base_->Circle, false);
+    Countdown.SetAsFirstSibling();
+    Countdown.SetAnchoredPosition({0, 0});
+    Cardfaces.SetParent(base_->Circle, false);
+    Cardfaces.SetSiblingIndex(3);
+    Cardfaces.SetAnchoredPosition(CardfacesPosition);
+    cardParent.SetParent(base_->Circle, false);
+    cardParent.SetAsLastSibling();
+    cardParent.SetAnchoredPosition({0, 0});
+}
+
+PlayerOppo::~PlayerOppo() = default;
+
+PoolTemplate PlayerOppo::Template() {
+    return {PoolName, [](QObject* owner) { return std::make_unique<PlayerOppo>(owner); }};
+}
+
+PlayerOppo* PlayerOppo::Init(std::shared_ptr<Player> player, Seat& seat) {
+    auto* view = PoolMan::Spawn<PlayerOppo>(Template(), seat.Root());
+    if (!view)
+        return nullptr;
+    view->Root().SetAnchoredPosition({0, 0});
+    view->init(std::move(player), seat);
+    return view;
+}
+
+void PlayerOppo::init(std::shared_ptr<Player> player, Seat& seat) {
+    player_ = std::move(player);
+    base_->Init(player_, seat, *this);
+    Cardfaces.SetActive(player_->InGame && !cardParent.ActiveSelf());
+    GameData& room = GameData::Shared();
+    disposables += player_->Countdown.Subscribe([this](const Player::RestoreData& restore) {
+        if (restore.seconds > 0)
+            TurnTo(restore.data, restore.seconds);
+    });
+    disposables += room.Type.Subscribe([this](const GameType& type) {
+        const bool omaha = type == GameType::Omaha;
+        for (const Image& card : OmahaCards)
+            card.SetEnabled(omaha);
+        cardParent.SetProperty("spacing", omaha ? OmahaSpacing : 0.0);
+    });
+    disposables += room.UserRemarkMap.Subscribe([this](const QJsonObject&) {
+        NameLabel.SetText(GameData::Shared().GetRemarkOrName(player_->Uid, player_->Name));
+    });
+}
+
+void PlayerOppo::showCardType(int maxFiveRank) {
+    const QString name = CardCodes::GetCardDesc(maxFiveRank, GameData::Shared().Type.Value());
+    if (name.isEmpty())
+        return;
+    CardDescBanner.Show();
+    CardDescBanner.SetAlpha(1);
+    CardDesc.SetText(name);
+    NameLabel.Hide();
+}
+
+void PlayerOppo::showTheCards(const QList<int>& cards, bool anim) {
+    if (cards.size() < 2)
+        return;
+    cardParent.SetAlpha(1);
+    base_->PlayerAct->SetActive(false, true);
+    Cardfaces.Hide();
+    if (std::none_of(cards.begin(), cards.end(), [](int code) { return code > 0; }))
+        return;
+    cardParent.Show();
+    showCards(cards, anim);
+}
+
+void PlayerOppo::showCards(const QList<int>& cards, bool anim) {
+    for (int i = 0; i < cards.size() && i < int(cardContainers_.size()); ++i) {
+        cardPlaces[std::size_t(i)].Show();
+        cardContainers_[std::size_t(i)]->CardInstance()->Show(cards[i], anim);
+    }
+}
+
+void PlayerOppo::hideCards() {
+    for (std::size_t i = 0; i < cardContainers_.size(); ++i) {
+        cardContainers_[i]->CardInstance()->Turnback(false);
+        cardPlaces[i].Hide();
+    }
+}
+
+void PlayerOppo::MoveOut() {
+    base_->Ring->Disable();
+    activated_ = false; // the running countdown ends at its next step
+    Countdown.Hide();
+}
+
+void PlayerOppo::TurnTo(const QJsonObject&, int left) {
+    PlayerBase::CurrentUid = player_->Uid;
+    EndCountdown();
+    StartCountdown(left);
+}
+
+void PlayerOppo::StartCountdown(double left) {
+    Countdown.Show();
+    activated_ = true;
+    left_ = std::max(left, 0.0);
+    elapsed_ = 0;
+    time_ = left;
+    total_ = std::max<double>(GameData::Shared().ThinkTime, left);
+    Countdown.SetColor(RingColor(0));
+    Countdown.SetFillAmount(total_ > 0 ? std::min(1.0, time_ / total_) : 0);
+    base_->Ring->Number().Show();
+    countdownParticle.Play(true);
+    frames_ = Scheduler::Shared().OnFrame([this](double dt) { Step(dt); });
+}
+
+void PlayerOppo::Step(double dt) {
+    if (time_ <= 0 || !activated_ || total_ <= 0) {
+        EndCountdown();
+        return;
+    }
+    time_ -= dt;
+    elapsed_ += dt;
+    const double p = std::min(1.0, time_ / total_);
+    const QColor colour = RingColor(left_ > 0 ? elapsed_ / left_ : 1);
+    Countdown.SetFillAmount(p);
+    Countdown.SetColor(colour);
+    base_->Ring->SetTextColor(colour);
+    base_->Ring->SetFillAmount(time_ / total_, time_);
+    countdownSpin.SetRotation(p * 360);
+}
+
+void PlayerOppo::EndCountdown() {
+    frames_.Dispose();
+    activated_ = false;
+    Countdown.Hide();
+    countdownParticle.Stop();
+}
+
+QColor PlayerOppo::RingColor(double progress) {
+    const double t = std::clamp(progress, 0.0, 1.0);
+    return t < 0.5 ? Mix(kGreen, kAmber, t * 2) : Mix(kAmber, kRed, (t - 0.5) * 2);
+}
+
+void PlayerOppo::Fold() {
+    MoveOut();
+    const QPointF logo = Cardfaces.AnchoredPositionForScenePoint(Controller::LogoVector);
+    const QEasingCurve flash = Ease::Flash();
+    const View stack = Cardfaces;
+    Tweens::Move(Cardfaces, logo, FoldSeconds).SetEase(flash).SetTag(base_->AnimID());
+    Tweens::Fade(Cardfaces, 0, FoldSeconds).SetEase(flash).SetTag(base_->AnimID()).OnComplete([stack] {
+        stack.Hide();
+    });
+}
+
+void PlayerOppo::ResetTime(int time) {
+    TurnTo({}, time);
+}
+
+void PlayerOppo::Despawn() {
+    PoolMan::Despawn(this);
+}
+
+void PlayerOppo::ShowCard(const QList<int>& cards) {
+    showTheCards(cards, player_->SeeCardAnim);
+}
+
+void PlayerOppo::HandOver(const GameOverJson& data) {
+    showTheCards(data.cards, true);
+    showCardType(data.maxFiveRank);
+}
+
+void PlayerOppo::WinEnd() {
+    const double fade = PlayerBase::BannerFade;
+    Tweens::Fade(cardParent, 0, fade).SetTag(base_->AnimID());
+    if (!CardDescBanner.ActiveSelf())
+        return;
+    const View banner = CardDescBanner;
+    const View name = NameLabel;
+    Tweens::Fade(CardDescBanner, 0, fade).SetTag(base_->AnimID()).OnComplete([banner, name] {
+        banner.Hide();
+        name.Show();
+    });
+}
+
+void PlayerOppo::OnDespawn() {
+    if (TweenEngine::HasShared())
+        Tweens::Kill(base_->AnimID());
+    CardDescBanner.Hide();
+    Cardfaces.SetAnchoredPosition(CardfacesPosition);
+    Cardfaces.SetAlpha(1);
+    MoveOut();
+    EndCountdown();
+    hideCards();
+    cardParent.Hide();
+    NameLabel.Show();
+    base_->Reset();
+    player_.reset();
+}
+
+} // namespace brivane

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "table/players/ParticleEffect.h"
+#include "table/players/PlayerBase.h"
+#include "table/players/PlayerDelegate.h"
+#include "ui/card/CardContainer.h"
+#include "ui/pool/ObjectsPool.h"
+#include "ui/pool/PooledView.h"
+#include "ui/toolkit/Image.h"
+#include "ui/toolkit/Text.h"
+
+#include <memory>
+#include <vector>
+
+namespace brivane {
+
+/// The player view of every seat held by somebody other than the local user (the pooled view
+/// "PlayerOppo"): on top of the shared PlayerBase, the name or the local user's remark, a
+/// small face-down stack while the player is in the hand, the countdown ring while the
+/// player thinks, the cards shown and the best hand's name at showdown.
+class PlayerOppo : public ui::PooledView, public PlayerDelegate {
+public:
+    static inline const QString PoolName = QStringLiteral("PlayerOppo");
+    static constexpr QPointF CardfacesPosition{40, -40};
+    static constexpr double FoldSeconds = 0.5;
+    /// Spacing of the shown cards: the four of "omaha" overlap.
+    static constexpr double OmahaSpacing = -48;
+
+    explicit PlayerOppo(QObject* owner);
+    ~PlayerOppo() override;
+
+    static ui::PoolTemplate Template();
+    /// Takes the view from the pool under `seat` and binds it to `player`.
+    static PlayerOppo* Init(std::shared_ptr<Player> player, Seat& seat);
+
+    /// Shows the best hand's name instead of the player's name (nothing for a rank value
+    /// without a name).
+    void showCardType(int maxFiveRank);
+    /// Shows the cards of the showdown; a list of face-down codes only takes the stack away.
+    void showTheCards(const QList<int>& cards, bool anim);
+    void showCards(const QList<int>& cards, bool anim);
+    void hideCards();
+
+    // PlayerDelegate.
+    void MoveOut() override;
+    void TurnTo(const QJsonObject& data, int left) override;
+    void Fold() override;
+    void SetFolded() override {}
+    void ResetTime(int time) override;
+    void Despawn() override;
+    void ShowCard(const QList<int>& cards) override;
+    void HandOver(const GameOverJson& data) override;
+    void WinEnd() override;
+
+    /// The ring's colour `progress` (0..1) of the way through the countdown: green, then
+    /// amber, then red.
+    static QColor RingColor(double progress);
+
+    bool Activated() const { return activated_; }
+    PlayerBase& Base() { return *base_; }
+
+    ui::Text NameLabel, CardDesc;
+    ui::View CardDescBanner, Cardfaces, cardParent, countdownSpin;
+    std::vector<ui::Image> OmahaCards;
+    std::vector<ui::View> cardPlaces;
+    ui::Image Countdown;
+    ParticleEffect countdownParticle;
+
+protected:
+    void OnDespawn() override;
+
+private:
+    void init(std::shared_ptr<Player> player, Seat& seat);
+    void StartCountdown(double left);
+    void Step(double dt);
+    void EndCountdown();
+
+    std::unique_ptr<PlayerBase> base_;
+    std::shared_ptr<Player> player_;
+    std::vector<std::unique_ptr<CardContainer>> cardContainers_;
+    bool activated_ = false;
+    double time_ = 0, total_ = 0, left_ = 0, elapsed_ = 0;
+    Disposable frames_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+} // namespace brivane

@@ -1,0 +1,32 @@
+#include "PlayersWorld.h"
+
+namespace brivane::test {
+
+PlayersWorld::PlayersWorld() {
+    CurrentTurn::Uid.clear();
+    Connected();
+}
+
+PlayersWorld::~PlayersWorld() {
+    QStringList ours;
+    for (const QString& line : warnings)
+        if (line.contains(QLatin1String("qrc:/brivane/players")))
+            ours << line;
+    EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
+    CurrentTurn::Uid.clear();
+}
+
+void PlayersWorld::Look(const std::map<int, QJsonObject>& gamers, QJsonObject extra) {
+    Push("look", Room(6, gamers, std::move(extra)));
+}
+
+Seat& PlayersWorld::SeatAt(int index) {
+    auto& seat = seats_[index];
+    if (!seat) {
+        seat = std::make_unique<Seat>();
+        seat->Init(index, {0, 400});
+    }
+    return *seat;
+}
+
+} // namespace brivane::test
