@@ -21,6 +21,14 @@ void Log(const QString& text) {
 #endif
 }
 
+bool LogEnabled() {
+#ifdef QT_NO_DEBUG
+    return false;
+#else
+    return g_sink != nullptr || lcBrivane().isDebugEnabled();
+#endif
+}
+
 LogSink SetLogSink(LogSink sink) {
     LogSink previous = g_sink;
     g_sink = sink;

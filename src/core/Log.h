@@ -11,6 +11,10 @@ namespace brivane::_ {
 /// session id, pin or other secret here.
 void Log(const QString& text);
 
+/// True when Log writes anything: a debug build with the category's debug level on, or a
+/// sink installed. Check it before building an expensive line (a whole push as JSON).
+bool LogEnabled();
+
 /// Receives every line written by Log (tests capture log lines through this). Returns the
 /// previous sink; pass nullptr to restore the default (the Qt log).
 using LogSink = void (*)(const QString& line);

@@ -193,7 +193,8 @@ bool Connect::Send(QJsonObject json, AnswerHandler success, ErrorHandler error, 
     json.insert("pin", gd.Pin);
     json.insert("uid", gd.Uid);
     json.insert("ver", AppVersion());
-    _::Log(QStringLiteral("Brivane: rpc ") + Masked(json));
+    if (_::LogEnabled())
+        _::Log(QStringLiteral("Brivane: rpc ") + Masked(json));
     socket_->Emit(QStringLiteral("rpc"), QJsonArray{json});
     if (success)
         successCallbacks_[seq] = [this, seq, success = std::move(success)](const QJsonObject& ret, int err) {

@@ -38,8 +38,9 @@ void PushDispatcher::OnPush(const QJsonArray& socketArgs) {
     const QString roomid = String(push, u"roomid");
     const QJsonObject args = Dict(push, u"args");
     auto& gd = GameData::Shared();
-    _::Log(QStringLiteral("接收事件：e=") + e + QStringLiteral(";Room=") + gd.Room.Value() + QStringLiteral(";json=") +
-           Masked(push));
+    if (_::LogEnabled()) // the masked JSON text costs more than the dispatch itself
+        _::Log(QStringLiteral("接收事件：e=") + e + QStringLiteral(";Room=") + gd.Room.Value() +
+               QStringLiteral(";json=") + Masked(push));
 
     if (IsEntrySnapshot(e, args)) {
         TakeRoomFromEntrySnapshot(roomid, args);
