@@ -1,5 +1,6 @@
 #include "table/CircleMask.h"
 
+#include "host/startup/Vibration.h"
 #include "state/GameData.h"
 #include "table/TableTemplate.h"
 #include "ui/toolkit/G.h"
@@ -12,7 +13,7 @@ namespace brivane {
 
 namespace {
 CircleMask::Vibrator& InstalledVibrator() {
-    static CircleMask::Vibrator vibrator;
+    static CircleMask::Vibrator vibrator = [](int ms) { Vibration::Vibrate(ms); };
     return vibrator;
 }
 } // namespace

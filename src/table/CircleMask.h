@@ -37,8 +37,8 @@ public:
     const ui::Image& Ring() const { return proImage_; }
     const ui::Text& Number() const { return numberText_; }
 
-    /// Installs the device's vibration for every ring (the host bridge does at start-up);
-    /// returns the previous one. Without one, the ticks only sound.
+    /// Replaces the device's vibration (`Vibration::Vibrate`) for every ring; returns the
+    /// previous one.
     static Vibrator SetVibrator(Vibrator vibrator);
 
 private:

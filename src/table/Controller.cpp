@@ -21,6 +21,7 @@
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/G.h"
+#include "ui/widgets/NoviceBoot.h"
 
 #include <QJsonObject>
 
@@ -55,6 +56,7 @@ Controller::Controller() : self_(std::make_shared<Controller*>(this)) {
     Views& v = views_;
     Load(TableTemplate::Url(QStringLiteral("Controller.qml")),
          ui::NameTable(QStringLiteral("Controller"))
+             .Add(QStringLiteral("GameScene"), v.GameScene)
              .Add(QStringLiteral("LoadingModal"), v.LoadingModal)
              .Add(QStringLiteral("startButton"), v.startButton)
              .AddList(QStringLiteral("PublicCardContainers"), v.PublicCardContainers, 5)
@@ -110,14 +112,20 @@ void Controller::init() {
     setupDealer();
     setOptions();
     if (!GameSetting::Opened()) {
-        if (TableHooks::Shared().ShowNoviceGuide)
-            TableHooks::Shared().ShowNoviceGuide();
-        else
-            TableHooks::Missing("ShowNoviceGuide");
+        NoviceBoot::Create(G::UICvs());
         GameSetting::setOpened(true);
     }
     isReady_ = true;
     showChatBtn();
+}
+
+void Controller::ReEnter() {
+    if (!isReady_) {
+        init();
+        return;
+    }
+    gameReload();
+    setOptions();
 }
 
 void Controller::registerEvents() {
@@ -272,7 +280,7 @@ void Controller::EnsureSeats() {
     if (!seats_.empty())
         return;
     for (int i = 0; i < kSeatViews; ++i) {
-        seats_.push_back(std::make_unique<Seat>());
+        seats_.push_back(std::make_unique<Seat>(Root()));
         seats_.back()->Root().Hide();
     }
 }

@@ -34,6 +34,7 @@ class Controller : public ui::ViewBase {
 public:
     /// The scene's named items.
     struct Views {
+        ui::View GameScene; ///< the scene; its parent (the controller's root) holds the whole table
         ui::View LoadingModal;
         ui::Button startButton;
         std::vector<ui::View> PublicCardContainers; ///< five, left to right
@@ -62,6 +63,9 @@ public:
     /// subscriptions to the room and the events (once for the controller's life), the dealer
     /// button, the host's chat options, the first-run guide.
     void init();
+    /// The table is shown (again) after the loading screen: the first time the full set-up,
+    /// later a refresh of the header, buttons and chat options.
+    void ReEnter();
     /// Refreshes the header and buttons after the room state was (re)loaded.
     void gameReload();
     bool IsReady() const { return isReady_; }

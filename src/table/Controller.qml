@@ -5,8 +5,13 @@ import QtQuick.Controls
 // the table's buttons and the connecting cover. Seats, pots and the dealer button are views
 // of their own, placed on the UI layer by the controller.
 Item {
-    id: scene
     objectName: "Controller"
+    anchors.fill: parent
+
+    // The table scene itself; its parent (this item) also holds the seats, the bet stacks
+    // and the dealer button, so hiding it hides the whole table.
+    Item {
+    objectName: "GameScene"
     anchors.fill: parent
 
     component RoundButton: AbstractButton {
@@ -181,4 +186,5 @@ Item {
             font.pixelSize: 30
         }
     }
+}
 }

@@ -43,12 +43,12 @@ QString RefusalText(int err) {
 
 } // namespace
 
-Seat::Seat() {
+Seat::Seat(const ui::View& layer) : layer_(layer) {
     Load(TableTemplate::Url(QStringLiteral("Seat.qml")),
          ui::NameTable(QStringLiteral("Seat"))
              .Add(QStringLiteral("Container"), container_)
              .Add(QStringLiteral("ButtonText"), buttonText_),
-         G::UICvs().Item());
+         layer_.Item());
     Root().SetAnchor(ui::Anchors::BottomCenter);
     disposables += container_.OnClick([this] { OnClick(); });
     disposables += GameData::Shared().Type.Subscribe([this](const GameType& type) {
@@ -66,7 +66,7 @@ Seat::~Seat() {
 void Seat::Init(int index, QPointF position) {
     index_ = index;
     realVector_ = position;
-    Root().SetParent(G::UICvs(), false);
+    Root().SetParent(layer_, false);
     Root().SetAnchor(ui::Anchors::BottomCenter);
     Place(position);
     if (InMTT())

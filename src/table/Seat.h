@@ -12,14 +12,15 @@
 
 namespace brivane {
 
-/// One seat view on the UI layer. It stands at its place of the oval (anchored from the
+/// One seat view over the UI layer. It stands at its place of the oval (anchored from the
 /// canvas's bottom centre), slides to a new place when the table turns, publishes the side of
 /// the screen it is on, and while empty offers the sit-down button, which asks the server for
 /// the seat (with the device's location in rooms with the GPS limit).
 class Seat : public ui::ViewBase {
 public:
-    /// Makes the seat view (not yet placed: `Index` is -1 until Init).
-    Seat();
+    /// Makes the seat view on `layer`, a full-canvas item that holds the table (not yet
+    /// placed: `Index` is -1 until Init).
+    explicit Seat(const ui::View& layer);
     ~Seat() override;
 
     /// The side of the screen, updated whenever the seat has finished moving.
@@ -51,6 +52,7 @@ public:
 private:
     void Place(QPointF position);
 
+    ui::View layer_;
     ui::Button container_;
     ui::Text buttonText_;
     int index_ = -1;

@@ -45,8 +45,6 @@ struct TableHooks {
     std::function<void()> ShowAward27;
     /// The early cash-out result (`OffScore.Show` with avatar, takecoin, bankroll − takecoin).
     std::function<void(const QString& avatar, int takeCoin, int rest)> ShowOffScore;
-    /// The first-run guide (`NoviceBoot`) on the UI layer.
-    std::function<void()> ShowNoviceGuide;
 
     /// The program's hooks.
     static TableHooks& Shared();

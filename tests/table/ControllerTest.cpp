@@ -2,6 +2,8 @@
 
 #include "ui/card/Card.h"
 #include "ui/dialogs/PokerUI.h"
+#include "ui/toolkit/G.h"
+#include "ui/toolkit/NameTable.h"
 
 #include <QJsonDocument>
 
@@ -203,6 +205,27 @@ TEST_F(ControllerTest, PausesAndOwnerActionsAreAnnounced) {
     Push("ending", R"({})");
     EXPECT_EQ(Toasts(), (QStringList{"服务器即将升级，牌局将强制暂停", "安被房主请出房间", "鲍勃被房主强制站起",
                                      "猫被房主禁言", "房主提前结束牌局"}));
+}
+
+TEST_F(ControllerTest, TheFirstRunGuideShowsOnce) {
+    GameSetting::setOpened(false);
+    Enter(6, {});
+    MakeTable();
+    EXPECT_TRUE(GameSetting::Opened());
+    const auto guides = ui::NameTable::FindAll(G::UICvs().Item(), QStringLiteral("NoviceBoot"));
+    EXPECT_EQ(guides.size(), 1u);
+}
+
+TEST_F(ControllerTest, ReEnteringRefreshesWithoutSubscribingTwice) {
+    Enter(6, {}, QJsonObject{{"options", QJsonObject{{"limit", 20}}}});
+    Controller table2;
+    table2.ReEnter();
+    EXPECT_TRUE(table2.IsReady());
+    data.BB = 40;
+    table2.ReEnter();
+    EXPECT_EQ(table2.views().BBValue.PlainText(), QStringLiteral("20/40"));
+    Push("kickout", R"({"uid":"ann","name":"安"})");
+    EXPECT_EQ(Toasts(), QStringList{"安被房主请出房间"});
 }
 
 TEST_F(ControllerTest, RemarksReplaceNamesInNotices) {

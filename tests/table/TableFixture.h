@@ -2,6 +2,7 @@
 
 #include "TableWorld.h"
 
+#include "state/GameSetting.h"
 #include "table/Controller.h"
 #include "table/SeatPlayerView.h"
 #include "table/TableHooks.h"
@@ -14,6 +15,8 @@ namespace brivane::test {
 /// first set-up, as the start-up flow does once the first snapshot is in.
 class TableFixture : public TableWorld {
 protected:
+    // The first-run guide would cover the table; FirstRunGuide shows it on purpose.
+    TableFixture() { GameSetting::setOpened(true); }
     ~TableFixture() override {
         table.reset();
         TableHooks::Shared() = TableHooks{};
