@@ -44,7 +44,8 @@ void PokerUI::Toast(const QString& msg, double seconds) {
     if (!item)
         return;
     Text text;
-    NameTable(QStringLiteral("Toast")).Add(QStringLiteral("Text"), text).Bind(item);
+    NameTable::Report(QStringLiteral("Toast"),
+                      NameTable(QStringLiteral("Toast")).Add(QStringLiteral("Text"), text).Bind(item));
     Image(item).SetColor(kToastColor);
     text.SetColor(Qt::white);
     text.SetFontSize(kToastFontSize);

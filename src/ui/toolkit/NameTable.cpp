@@ -1,5 +1,9 @@
 #include "ui/toolkit/NameTable.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcBrivaneViews, "brivane.views")
+
 namespace brivane::ui {
 
 namespace {
@@ -70,6 +74,15 @@ QStringList NameTable::Bind(QQuickItem* root) const {
 
 QStringList NameTable::Check(QQuickItem* root) const {
     return Resolve(root, false);
+}
+
+void NameTable::Report(const QString& className, const QStringList& problems) {
+    if (problems.isEmpty())
+        return;
+    // A template out of step with its class is a build mistake the contract test catches; in
+    // a running app it must be seen in the log, not crash the table.
+    qCCritical(lcBrivaneViews).noquote() << "Brivane: view" << className
+                                         << "does not match its template:" << problems.join(QLatin1String("; "));
 }
 
 } // namespace brivane::ui

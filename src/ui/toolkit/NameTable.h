@@ -49,6 +49,9 @@ public:
     /// The problems Bind would report, without filling anything.
     QStringList Check(QQuickItem* root) const;
 
+    /// Logs `problems` of the view class `className` loudly (one critical line), when any.
+    static void Report(const QString& className, const QStringList& problems);
+
     /// Every item under `root` (root excluded) named `name`, in tree order.
     static std::vector<QQuickItem*> FindAll(QQuickItem* root, const QString& name);
 

@@ -34,7 +34,7 @@ void TabView::SetTabs(const QStringList& titles, const std::vector<View>& pages)
     item_->setProperty(kPages, QVariant::fromValue(pageItems));
     for (const QString& title : titles) {
         QQuickItem* button =
-            Templates::Shared().Create(Templates::UiUrl(QStringLiteral("toolkit/TabViewButton.qml")), nullptr, item_);
+            Templates::Shared().Create(Templates::UiUrl(QStringLiteral("toolkit/Tab.qml")), nullptr, item_);
         if (!button)
             continue;
         button->setProperty("text", title);

@@ -11,7 +11,7 @@
 namespace brivane::ui {
 
 /// A strip of tabs (QML TabBar) and the pages it switches: selecting tab i shows page i and
-/// hides the others. The tabs are made from titles by C++ (toolkit/TabViewButton.qml).
+/// hides the others. The tabs are made from titles by C++ (toolkit/Tab.qml).
 class TabView : public View {
 public:
     using View::View;

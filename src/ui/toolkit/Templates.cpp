@@ -29,6 +29,8 @@ void Report(const QUrl& url, const QStringList& reasons, QStringList* errors) {
 
 Templates::Templates(QQmlEngine& engine) : engine_(engine) {
     TintedImages::Install(engine);
+    if (!engine.imageProvider(QLatin1String(AssetImageProvider::kId)))
+        engine.addImageProvider(QLatin1String(AssetImageProvider::kId), new AssetImageProvider);
 }
 
 Templates::~Templates() = default;

@@ -2,11 +2,7 @@
 
 #include "ui/toolkit/Templates.h"
 
-#include <QLoggingCategory>
-
 #include <atomic>
-
-Q_LOGGING_CATEGORY(lcBrivaneViews, "brivane.views")
 
 namespace brivane::ui {
 
@@ -26,12 +22,7 @@ bool ViewBase::Load(const QUrl& url, const NameTable& names, QQuickItem* parent,
     root_ = View(item);
     if (item)
         bindErrors_ << names.Bind(item);
-    if (!bindErrors_.isEmpty()) {
-        // A template out of step with its class is a build mistake the contract test
-        // catches; in a running app it must be seen in the log, not crash the table.
-        qCCritical(lcBrivaneViews).noquote() << "Brivane: view" << names.ClassName()
-                                             << "does not match its template:" << bindErrors_.join(QLatin1String("; "));
-    }
+    NameTable::Report(names.ClassName(), bindErrors_);
     return bindErrors_.isEmpty();
 }
 

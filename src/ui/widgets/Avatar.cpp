@@ -1,6 +1,7 @@
 #include "ui/widgets/Avatar.h"
 
 #include "core/Log.h"
+#include "ui/toolkit/NameTable.h"
 #include "ui/toolkit/Templates.h"
 #include "ui/widgets/AvatarPictures.h"
 #include "ui/widgets/TexturePool.h"
@@ -18,13 +19,14 @@ std::function<void(const QString&)>& ProfileOpener() {
 }
 } // namespace
 
-Avatar::Avatar(const View& root) : root_(root), picture_(root.Find(QStringLiteral("Picture")).Item()) {
-    if (!picture_)
-        _::Log(QStringLiteral("Brivane: avatar %1 has no Picture").arg(root.Name()));
+Avatar::Avatar(const View& root) : root_(root) {
+    // The avatar may be drawn inside another view's template: its root keeps that view's name.
+    NameTable::Report(QStringLiteral("Avatar"),
+                      NameTable(root.Name()).Add(QStringLiteral("Picture"), picture_).Bind(root.Item()));
     ClickObject = root.Find(QStringLiteral("ClickObject"));
     if (!ClickObject) {
         // The tap object gets a button when it has none.
-        ClickObject = View(Templates::Shared().Create(Templates::UiUrl(QStringLiteral("widgets/TapArea.qml")),
+        ClickObject = View(Templates::Shared().Create(Templates::UiUrl(QStringLiteral("widgets/ClickObject.qml")),
                                                       root.Item(), root.Item()));
         ClickObject.FillParent();
     }

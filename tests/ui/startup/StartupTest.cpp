@@ -7,6 +7,8 @@
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/toolkit/G.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
@@ -146,6 +148,30 @@ TEST_F(SoundTest, ASoundIsPlayedOrSkippedWithoutAnError) {
     QStringList ours = warnings.Lines();
     ours.removeIf([](const QString& line) { return line.startsWith(QLatin1String("PulseAudioService")); });
     EXPECT_TRUE(ours.isEmpty()) << ours.join(QLatin1Char('\n')).toStdString();
+}
+
+class StartupContractTest : public UiTestEnv {};
+
+TEST_F(StartupContractTest, TheTemplatesLoadCleanlyAndMatchTheirClasses) {
+    QDirIterator it(QStringLiteral(":/brivane/startup"), {QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int count = 0;
+    while (it.hasNext()) {
+        const QUrl url(QStringLiteral("qrc") + it.next());
+        QQuickItem* item = templates.Create(url, stage->UICanvas().Item(), &window);
+        ASSERT_NE(item, nullptr) << url.toString().toStdString();
+        EXPECT_EQ(item->objectName(), QFileInfo(url.path()).baseName());
+        delete item;
+        ++count;
+    }
+    EXPECT_EQ(count, 3);
+    GameLoading loading(stage->UICanvas());
+    StatusBar bar(stage->UICanvas());
+    EXPECT_TRUE(loading.BindErrors().isEmpty());
+    EXPECT_TRUE(loading.Loading->BindErrors().isEmpty());
+    EXPECT_TRUE(bar.BindErrors().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(warnings.Lines().isEmpty()) << warnings.Lines().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

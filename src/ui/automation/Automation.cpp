@@ -1,0 +1,204 @@
+#include "ui/automation/Automation.h"
+
+#include "state/GameData.h"
+#include "ui/automation/RoomStateJson.h"
+#include "ui/toolkit/ItemSignal.h"
+#include "ui/toolkit/RichText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+#include <map>
+
+namespace brivane {
+
+namespace {
+
+QJsonObject Reply(const QString& verb, bool ok, const QString& error = {}) {
+    QJsonObject reply{{"automation", verb}, {"ok", ok}};
+    if (!ok)
+        reply.insert("error", error);
+    return reply;
+}
+
+// Hidden, or faded out to nothing on the way up.
+bool Shown(const QQuickItem* item) {
+    if (!item->isVisible())
+        return false;
+    for (const QQuickItem* p = item; p; p = p->parentItem())
+        if (p->opacity() <= 0)
+            return false;
+    return true;
+}
+
+bool IsText(const QQuickItem* item) {
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+QString ShownText(const QQuickItem* item) {
+    const QString text = item->property("text").toString();
+    // Text.RichText is 1; anything else (plain, styled, auto) reads well enough as it is.
+    if (item->inherits("QQuickText") && item->property("textFormat").toInt() == 1)
+        return ui::RichText::PlainFromQt(text);
+    return text;
+}
+
+} // namespace
+
+Automation::Automation(QQuickWindow& window) : window_(&window) {}
+
+QJsonObject Automation::Handle(const QJsonObject& request) {
+    const QString verb = request.value("automation").toString();
+    if (!window_)
+        return Reply(verb, false, QStringLiteral("no window"));
+    if (verb == QLatin1String("tree")) {
+        QJsonObject reply = Reply(verb, true);
+        reply.insert("items", Tree());
+        return reply;
+    }
+    if (verb == QLatin1String("tap"))
+        return Tap(request);
+    if (verb == QLatin1String("set"))
+        return Set(request);
+    if (verb == QLatin1String("screenshot"))
+        return Screenshot(request);
+    if (verb == QLatin1String("state")) {
+        if (!GameData::HasShared())
+            return Reply(verb, false, QStringLiteral("no room state"));
+        QJsonObject reply = Reply(verb, true);
+        reply.insert("state", RoomStateJson::From(GameData::Shared()));
+        return reply;
+    }
+    return Reply(verb, false, QStringLiteral("unknown verb"));
+}
+
+void Automation::Collect(QQuickItem* item, const QString& parentPath, std::vector<Named>& out) const {
+    // The named descendants that count as siblings here: named children, and the named items
+    // under unnamed children (an unnamed item adds nothing to a path).
+    std::vector<QQuickItem*> named;
+    const auto children = item->childItems();
+    std::vector<QQuickItem*> queue(children.begin(), children.end());
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        QQuickItem* c = queue[i];
+        if (!Shown(c))
+            continue;
+        if (!c->objectName().isEmpty()) {
+            named.push_back(c);
+            continue;
+        }
+        const auto grand = c->childItems();
+        queue.insert(queue.begin() + qsizetype(i) + 1, grand.begin(), grand.end());
+    }
+    std::map<QString, int> count, order;
+    for (QQuickItem* c : named)
+        ++count[c->objectName()];
+    for (QQuickItem* c : named) {
+        const QString name = c->objectName();
+        const QVariant index = c->property("automationIndex");
+        const int position = order[name]++;
+        QString segment = name;
+        if (index.isValid())
+            segment += QLatin1Char('#') + QString::number(index.toInt());
+        else if (count[name] > 1)
+            segment += QLatin1Char('#') + QString::number(position);
+        const QString path = parentPath.isEmpty() ? segment : parentPath + QLatin1Char('/') + segment;
+        out.push_back({c, path});
+        Collect(c, path, out);
+    }
+}
+
+std::vector<Automation::Named> Automation::Collect() const {
+    std::vector<Named> out;
+    if (window_)
+        Collect(window_->contentItem(), QString(), out);
+    return out;
+}
+
+QJsonArray Automation::Tree() const {
+    QJsonArray items;
+    for (const Named& n : Collect()) {
+        const QRectF r = n.item->mapRectToScene(QRectF(0, 0, n.item->width(), n.item->height()));
+        QJsonObject o{{"path", n.path}, {"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
+        if (IsText(n.item))
+            o.insert("text", ShownText(n.item));
+        items.append(o);
+    }
+    return items;
+}
+
+QQuickItem* Automation::Find(const QString& path) const {
+    for (const Named& n : Collect())
+        if (n.path == path)
+            return n.item;
+    return nullptr;
+}
+
+QJsonObject Automation::Tap(const QJsonObject& request) {
+    const QString path = request.value("path").toString();
+    QQuickItem* item = Find(path);
+    if (!item)
+        return Reply(QStringLiteral("tap"), false, QStringLiteral("no visible item at ") + path);
+    const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF global = window_->mapToGlobal(scene.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, scene, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_, &release);
+    return Reply(QStringLiteral("tap"), true);
+}
+
+QJsonObject Automation::Set(const QJsonObject& request) {
+    const QString verb = QStringLiteral("set");
+    const QString path = request.value("path").toString();
+    const QJsonValue value = request.value("value");
+    QQuickItem* item = Find(path);
+    if (!item)
+        return Reply(verb, false, QStringLiteral("no visible item at ") + path);
+    if (!item->isEnabled())
+        return Reply(verb, false, QStringLiteral("the item is disabled"));
+    if (item->inherits("QQuickSlider")) {
+        if (!value.isDouble())
+            return Reply(verb, false, QStringLiteral("a slider takes a number"));
+        item->setProperty("value", value.toDouble());
+        ui::EmitSignal(item, "moved()"); // what a drag reports besides the value
+        return Reply(verb, true);
+    }
+    if (item->inherits("QQuickTextInput")) {
+        item->setProperty("text", value.toVariant().toString());
+        ui::EmitSignal(item, "textEdited()");
+        return Reply(verb, true);
+    }
+    if (item->inherits("QQuickAbstractButton") && item->property("checkable").toBool()) {
+        if (!value.isBool())
+            return Reply(verb, false, QStringLiteral("a toggle takes true or false"));
+        if (item->property("checked").toBool() != value.toBool()) {
+            item->setProperty("checked", value.toBool());
+            ui::EmitSignal(item, "toggled()");
+        }
+        return Reply(verb, true);
+    }
+    return Reply(verb, false, QStringLiteral("not a slider, text field or toggle: ") + path);
+}
+
+QJsonObject Automation::Screenshot(const QJsonObject& request) {
+    const QString verb = QStringLiteral("screenshot");
+    const QString file = request.value("path").toString();
+    // Only a picture file in an existing folder: the request comes from outside the program.
+    const QFileInfo info(file);
+    if (file.isEmpty() || info.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
+        return Reply(verb, false, QStringLiteral("the file must end in .png"));
+    if (!info.absoluteDir().exists())
+        return Reply(verb, false, QStringLiteral("no such folder: ") + info.absolutePath());
+    if (info.isSymLink() || info.isDir())
+        return Reply(verb, false, QStringLiteral("not a plain file: ") + file);
+    const QImage image = window_->grabWindow();
+    if (image.isNull() || !image.save(file, "PNG"))
+        return Reply(verb, false, QStringLiteral("cannot write ") + file);
+    QJsonObject reply = Reply(verb, true);
+    reply.insert("path", info.absoluteFilePath());
+    return reply;
+}
+
+} // namespace brivane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace brivane {
+
+/// The automation channel of the desktop host: a test driver reads the screen and acts on it
+/// as a user would. Requests are JSON objects, one verb each:
+///
+///   {"automation":"tree"}                       → "items": every visible named item
+///       as {"path","text","x","y","w","h"} in window coordinates ("text" only on texts)
+///   {"automation":"tap","path":P}               taps the item's centre (a real press and
+///                                               release, reaching the same handler a finger does)
+///   {"automation":"set","path":P,"value":V}     a slider's value or a text field's text (or a
+///                                               toggle's state), as the user would set it
+///   {"automation":"screenshot","path":FILE}     writes a PNG of the window (FILE ends in ".png")
+///   {"automation":"state"}                      → "state": the room state (RoomStateJson)
+///
+/// Every reply is {"automation":"<verb>","ok":true|false,...}, with "error" when not ok.
+///
+/// A path joins the objectNames of an item's named ancestors and its own with "/". Named
+/// siblings (items under the same named ancestor) sharing a name get "#N": N is the index the
+/// view registered on its item (View::SetAutomationIndex, a seat number for instance), else
+/// the item's order among them.
+class Automation {
+public:
+    /// Reads and drives the items of `window`.
+    explicit Automation(QQuickWindow& window);
+
+    QJsonObject Handle(const QJsonObject& request);
+
+    /// Every visible named item under the window's content, in tree order.
+    QJsonArray Tree() const;
+    /// The visible item at `path`, or nullptr.
+    QQuickItem* Find(const QString& path) const;
+
+private:
+    struct Named {
+        QQuickItem* item;
+        QString path;
+    };
+    std::vector<Named> Collect() const;
+    void Collect(QQuickItem* item, const QString& parentPath, std::vector<Named>& out) const;
+
+    QJsonObject Tap(const QJsonObject& request);
+    QJsonObject Set(const QJsonObject& request);
+    QJsonObject Screenshot(const QJsonObject& request);
+
+    QPointer<QQuickWindow> window_;
+};
+
+} // namespace brivane

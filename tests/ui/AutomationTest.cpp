@@ -1,0 +1,178 @@
+#include "UiTestEnv.h"
+
+#include "state/Player.h"
+#include "ui/automation/Automation.h"
+#include "ui/toolkit/Button.h"
+#include "ui/toolkit/Slider.h"
+#include "ui/toolkit/Text.h"
+#include "ui/toolkit/TextField.h"
+#include "ui/toolkit/Toggle.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+namespace brivane::test {
+namespace {
+
+using namespace brivane::ui;
+
+class AutomationTest : public UiTestEnv {
+protected:
+    AutomationTest() : automation(window) {}
+
+    QQuickItem* Make(const QString& fixture) {
+        return templates.Create(Fixture(fixture), stage->UICanvas().Item(), &window);
+    }
+    QJsonObject Ask(QJsonObject request) {
+        QCoreApplication::processEvents(); // layouts settle as they would on screen
+        return automation.Handle(request);
+    }
+    QJsonObject Item(const QString& path) {
+        for (const QJsonValue& v : Ask({{"automation", "tree"}}).value("items").toArray())
+            if (v.toObject().value("path").toString() == path)
+                return v.toObject();
+        return {};
+    }
+
+    Automation automation;
+};
+
+const QString kSample = QStringLiteral("Stage/Canvas/UICanvas/Sample");
+
+TEST_F(AutomationTest, TheTreeListsVisibleNamedItemsWithPathsAndWindowGeometry) {
+    View sample(Make(QStringLiteral("Sample.qml")));
+    sample.Item()->setPosition({20, 30});
+    const QJsonObject reply = Ask({{"automation", "tree"}});
+    EXPECT_EQ(reply.value("automation").toString(), QStringLiteral("tree"));
+    EXPECT_TRUE(reply.value("ok").toBool());
+
+    const QJsonObject ok = Item(kSample + QStringLiteral("/Ok"));
+    EXPECT_EQ(ok.value("x").toDouble(), 120);
+    EXPECT_EQ(ok.value("y").toDouble(), 30);
+    EXPECT_EQ(ok.value("w").toDouble(), 80);
+    EXPECT_FALSE(ok.contains("text")) << "text only where a text is shown";
+    EXPECT_EQ(Item(kSample + QStringLiteral("/Title")).value("text").toString(), QStringLiteral("title"));
+    EXPECT_FALSE(Item(kSample + QStringLiteral("/BBGo/Value")).isEmpty()) << "named ancestors make the path";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(Item(kSample + QStringLiteral("/Chip#%1").arg(i)).isEmpty()) << i;
+
+    sample.Find(QStringLiteral("Ok")).Hide();
+    EXPECT_TRUE(Item(kSample + QStringLiteral("/Ok")).isEmpty()) << "hidden items are not listed";
+}
+
+TEST_F(AutomationTest, AViewsRegisteredIndexNamesItAmongItsSiblings) {
+    View a(Make(QStringLiteral("Box.qml"))), b(Make(QStringLiteral("Box.qml")));
+    a.SetAutomationIndex(4);
+    b.SetAutomationIndex(7);
+    EXPECT_FALSE(Item(QStringLiteral("Stage/Canvas/UICanvas/Box#4/Inner")).isEmpty());
+    EXPECT_FALSE(Item(QStringLiteral("Stage/Canvas/UICanvas/Box#7")).isEmpty());
+    EXPECT_TRUE(Item(QStringLiteral("Stage/Canvas/UICanvas/Box#0")).isEmpty());
+}
+
+TEST_F(AutomationTest, RichTextIsListedAsTheReaderSeesIt) {
+    View sample(Make(QStringLiteral("Sample.qml")));
+    Text(sample.Find(QStringLiteral("Title")).Item()).SetRichText(QStringLiteral("<color=#ff0000>阿明</color>看了"));
+    EXPECT_EQ(Item(kSample + QStringLiteral("/Title")).value("text").toString(), QStringLiteral("阿明看了"));
+}
+
+TEST_F(AutomationTest, TapReachesTheButtonsHandlerLikeAFinger) {
+    View sample(Make(QStringLiteral("Sample.qml")));
+    Button ok(sample.Find(QStringLiteral("Ok")).Item());
+    int taps = 0;
+    Disposable d = ok.OnClick([&] { ++taps; });
+    EXPECT_TRUE(Ask({{"automation", "tap"}, {"path", kSample + "/Ok"}}).value("ok").toBool());
+    EXPECT_EQ(taps, 1);
+    ok.SetInteractable(false);
+    Ask({{"automation", "tap"}, {"path", kSample + "/Ok"}});
+    EXPECT_EQ(taps, 1) << "a disabled button ignores the tap as it would a finger";
+    const QJsonObject missing = Ask({{"automation", "tap"}, {"path", kSample + "/Nope"}});
+    EXPECT_FALSE(missing.value("ok").toBool());
+    EXPECT_TRUE(missing.value("error").toString().contains(QStringLiteral("Nope")));
+}
+
+TEST_F(AutomationTest, SetDrivesSlidersTextFieldsAndTogglesAsAUser) {
+    View controls(Make(QStringLiteral("Controls.qml")));
+    const QString base = QStringLiteral("Stage/Canvas/UICanvas/Controls/");
+    Slider slider(controls.Find(QStringLiteral("Slid")).Item());
+    double seen = -1;
+    int moves = 0;
+    Disposable v = slider.OnValueChanged([&](double value) { seen = value; });
+    Disposable m = slider.OnMoved([&] { ++moves; });
+    EXPECT_TRUE(Ask({{"automation", "set"}, {"path", base + "Slid"}, {"value", 400}}).value("ok").toBool());
+    EXPECT_EQ(seen, 400);
+    EXPECT_EQ(moves, 1);
+
+    TextField field(controls.Find(QStringLiteral("Field")).Item());
+    QString typed;
+    Disposable t = field.OnTextChanged([&](const QString& text) { typed = text; });
+    EXPECT_TRUE(Ask({{"automation", "set"}, {"path", base + "Field"}, {"value", "1200"}}).value("ok").toBool());
+    EXPECT_EQ(typed, QStringLiteral("1200"));
+
+    Toggle toggle(controls.Find(QStringLiteral("Toggle")).Item());
+    bool on = false;
+    Disposable o = toggle.OnValueChanged([&](bool value) { on = value; });
+    EXPECT_TRUE(Ask({{"automation", "set"}, {"path", base + "Toggle"}, {"value", true}}).value("ok").toBool());
+    EXPECT_TRUE(on);
+
+    EXPECT_FALSE(Ask({{"automation", "set"}, {"path", base + "Slid"}, {"value", "x"}}).value("ok").toBool());
+    const QJsonObject notSettable = Ask({{"automation", "set"}, {"path", QStringLiteral("Stage")}, {"value", 1}});
+    EXPECT_FALSE(notSettable.value("ok").toBool());
+    EXPECT_FALSE(notSettable.value("error").toString().isEmpty());
+}
+
+TEST_F(AutomationTest, ScreenshotWritesAPngOfTheWindowOnly) {
+    Make(QStringLiteral("Box.qml"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shot.png"));
+    const QJsonObject reply = Ask({{"automation", "screenshot"}, {"path", file}});
+    ASSERT_TRUE(reply.value("ok").toBool()) << reply.value("error").toString().toStdString();
+    const QImage shot(file);
+    EXPECT_EQ(shot.size(), QSize(750, 1334));
+    EXPECT_EQ(shot.pixelColor(50, 25), QColor(Qt::red)) << "the box drawn at the top left";
+
+    EXPECT_FALSE(Ask({{"automation", "screenshot"}, {"path", dir.filePath("shot.sh")}}).value("ok").toBool());
+    EXPECT_FALSE(Ask({{"automation", "screenshot"}, {"path", dir.filePath("no/such/shot.png")}}).value("ok").toBool());
+}
+
+TEST_F(AutomationTest, StateGivesTheRoomAndItsPlayers) {
+    data.Room.Set(QStringLiteral("r9"));
+    data.BB = 20;
+    data.Pot.Set(60);
+    data.PublicCards.Add(0x31);
+    SeatMe(2);
+    data.GetPlayer(2)->Bankroll.Set(980);
+    data.GetPlayer(2)->Cards.OnNext({0x2e, 0x1d});
+    data.Sid = QStringLiteral("secret-session");
+    QJsonObject state = Ask({{"automation", "state"}}).value("state").toObject();
+    EXPECT_EQ(state.value("Room").toString(), QStringLiteral("r9"));
+    EXPECT_EQ(state.value("MySeat").toInt(), 2);
+    EXPECT_EQ(state.value("BB").toInt(), 20);
+    EXPECT_EQ(state.value("Pot").toInt(), 60);
+    EXPECT_EQ(state.value("PublicCards").toArray(), QJsonArray{0x31});
+    const QJsonObject me = state.value("Players").toObject().value("2").toObject();
+    EXPECT_EQ(me.value("Uid").toString(), QStringLiteral("me"));
+    EXPECT_EQ(me.value("Bankroll").toInt(), 980);
+    EXPECT_EQ(me.value("Cards").toArray(), (QJsonArray{0x2e, 0x1d}));
+    EXPECT_TRUE(me.value("OverData").isNull()) << "null until the hand result";
+    EXPECT_FALSE(QJsonDocument(state).toJson().contains("secret-session"));
+
+    GameOverJson over;
+    over.prize = 100;
+    over.chips = 40;
+    data.GetPlayer(2)->OverData.Set(over);
+    state = Ask({{"automation", "state"}}).value("state").toObject();
+    const QJsonObject result = state["Players"].toObject()["2"].toObject()["OverData"].toObject();
+    EXPECT_EQ(result.value("prize").toInt(), 100);
+}
+
+TEST_F(AutomationTest, AnUnknownVerbIsRefused) {
+    const QJsonObject reply = Ask({{"automation", "fly"}});
+    EXPECT_EQ(reply.value("automation").toString(), QStringLiteral("fly"));
+    EXPECT_FALSE(reply.value("ok").toBool());
+    EXPECT_FALSE(reply.value("error").toString().isEmpty());
+}
+
+} // namespace
+} // namespace brivane::test
