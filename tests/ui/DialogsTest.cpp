@@ -4,6 +4,7 @@
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/dialogs/PayFor.h"
 #include "ui/dialogs/PokerUI.h"
+#include "ui/dialogs/UserNotice.h"
 #include "ui/pool/PoolMan.h"
 
 #include <gmock/gmock.h>
@@ -172,6 +173,21 @@ TEST_F(DialogsTest, AModalLayerFillsItsParentAndTakesTaps) {
     EXPECT_EQ(Image(modal->Root().Item()).Color(), QColor(0, 0, 0, 153));
     Tap(modal->Root().Item());
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(DialogsTest, TheSessionsNoticesShowOnScreen) {
+    UserNotice notice;
+    notice.Toast(QStringLiteral("联盟额度不足"), 2);
+    ASSERT_EQ(ToastCount(), 1);
+    EXPECT_EQ(ToastText(0).PlainText(), QStringLiteral("联盟额度不足"));
+    EXPECT_FALSE(notice.MatchResultOpen());
+    ObjectsPool::RegisterTemplate({QStringLiteral("MatchWinner"), [](QObject* owner) {
+                                       return std::make_unique<ModalHelper>(owner); // any pooled view will do
+                                   }});
+    PooledView* winner = PoolMan::Spawn(QStringLiteral("MatchWinner"), stage->DialogCanvas());
+    EXPECT_TRUE(notice.MatchResultOpen());
+    PoolMan::Despawn(winner);
+    EXPECT_FALSE(notice.MatchResultOpen());
 }
 
 // A pooled panel with its popup behaviour.

@@ -2,6 +2,7 @@
 
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/Image.h"
+#include "ui/toolkit/RecyclingList.h"
 #include "ui/toolkit/RichText.h"
 #include "ui/toolkit/Text.h"
 #include "ui/toolkit/ViewBase.h"
@@ -198,6 +199,26 @@ TEST_F(ToolkitTest, TextSwitchesBetweenPlainAndRichText) {
     title.SetColor(Qt::white);
     EXPECT_EQ(title.FontSize(), 39);
     EXPECT_EQ(title.Color(), QColor(Qt::white));
+}
+
+TEST_F(ToolkitTest, ARecyclingListMakesRowsOnlyForWhatIsVisible) {
+    QQuickItem* root = Make(QStringLiteral("List.qml"), stage->UICanvas().Item());
+    RecyclingList list;
+    NameTable(QStringLiteral("List")).Add(QStringLiteral("Rows"), list).Bind(root);
+    RowModel model({QStringLiteral("name"), QStringLiteral("score")});
+    QList<QVariantMap> rows;
+    for (int i = 0; i < 100; ++i)
+        rows << QVariantMap{{QStringLiteral("name"), QStringLiteral("p%1").arg(i)}, {QStringLiteral("score"), i * 10}};
+    model.SetRows(rows);
+    list.SetModel(&model);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.Count(), 100);
+    const auto made = NameTable::FindAll(root, QStringLiteral("Row"));
+    EXPECT_LT(made.size(), 20u) << "200 units of list show five 40-unit rows, not a hundred";
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(Text(made.front()).PlainText(), QStringLiteral("p0:0"));
+    model.Replace(0, {{QStringLiteral("name"), QStringLiteral("me")}, {QStringLiteral("score"), 5}});
+    EXPECT_EQ(Text(made.front()).PlainText(), QStringLiteral("me:5"));
 }
 
 } // namespace
