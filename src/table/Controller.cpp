@@ -316,12 +316,12 @@ void Controller::changePositions(int index, bool animate) {
     }
 }
 
-SeatPlayerView* Controller::PlayerViewAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(playerViews_.size()))
+ui::PooledView* Controller::PlayerViewAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(playerViews_.size()) || index >= static_cast<int>(seats_.size()))
         return nullptr;
-    SeatPlayerView* view = playerViews_[static_cast<std::size_t>(index)];
+    ui::PooledView* view = playerViews_[static_cast<std::size_t>(index)];
     // A view returned to the pool may since have been handed to another seat.
-    if (!view || !view->IsSpawned() || view->TheSeat() != seats_[static_cast<std::size_t>(index)].get())
+    if (!view || !view->IsSpawned() || view->Root().Parent() != seats_[static_cast<std::size_t>(index)]->Root())
         return nullptr;
     return view;
 }
@@ -332,10 +332,12 @@ void Controller::ShowPlayer(const std::shared_ptr<Player>& player) {
         _::Log(QStringLiteral("Brivane: no seat view for seat %1").arg(index));
         return;
     }
-    if (SeatPlayerView* old = PlayerViewAt(index))
+    if (ui::PooledView* old = PlayerViewAt(index))
         ui::PoolMan::Despawn(old);
     Seat& seat = *seats_[static_cast<std::size_t>(index)];
-    playerViews_[static_cast<std::size_t>(index)] = SeatPlayerView::Spawn(player, seat);
+    const auto& spawn = TableHooks::Shared().SpawnPlayerView;
+    playerViews_[static_cast<std::size_t>(index)] =
+        spawn ? spawn(player, seat) : static_cast<ui::PooledView*>(SeatPlayerView::Spawn(player, seat));
     seat.Hide();
 }
 

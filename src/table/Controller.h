@@ -7,6 +7,7 @@
 #include "table/PublicCardRow.h"
 #include "table/Seat.h"
 #include "table/SeatLayout.h"
+#include "ui/pool/PooledView.h"
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/Text.h"
@@ -22,7 +23,6 @@ namespace brivane {
 
 class Player;
 class RoomSettings;
-class SeatPlayerView;
 class TableEvents;
 
 /// The one controller of the table scene: the header texts (room, limits, blinds, time
@@ -100,7 +100,7 @@ public:
     void changePositions(int index, bool animate);
     const std::vector<std::unique_ptr<Seat>>& Seats() const { return seats_; }
     /// The player view in seat `index`, or nullptr.
-    SeatPlayerView* PlayerViewAt(int index) const;
+    ui::PooledView* PlayerViewAt(int index) const;
 
     const Views& views() const { return views_; }
     /// Empty once the controller is gone (for answers that arrive late).
@@ -120,7 +120,7 @@ private:
     Views views_;
     std::vector<std::unique_ptr<Seat>> seats_;
     std::vector<QPointF> anchorPositions_;
-    std::array<SeatPlayerView*, 9> playerViews_{};
+    std::array<ui::PooledView*, 9> playerViews_{};
     std::unique_ptr<Pots> pots_;
     std::unique_ptr<Dealer> dealer_;
     std::unique_ptr<PublicCardRow> publicCards_;

@@ -12,7 +12,6 @@
 #include "state/GameSetting.h"
 #include "state/Player.h"
 #include "table/Controller.h"
-#include "table/SeatPlayerView.h"
 #include "table/SeeCardNotice.h"
 #include "table/TableHooks.h"
 #include "table/TableTexts.h"
@@ -220,7 +219,7 @@ void TableEvents::OnExpression(const QJsonObject& e) {
     } else {
         const int seat = Int(e, u"seat");
         const bool known = seat >= 0 && seat < static_cast<int>(table_.Seats().size());
-        if (SeatPlayerView* view = table_.PlayerViewAt(known ? seat : 0))
+        if (ui::PooledView* view = table_.PlayerViewAt(known ? seat : 0))
             place = view->Root();
     }
     if (!place) {

@@ -33,7 +33,7 @@ protected:
         Push("look", Room(seats, gamers, std::move(extra)));
     }
     Seat& SeatAt(int i) { return *table->Seats().at(static_cast<std::size_t>(i)); }
-    SeatPlayerView* ViewAt(int i) { return table->PlayerViewAt(i); }
+    SeatPlayerView* ViewAt(int i) { return dynamic_cast<SeatPlayerView*>(table->PlayerViewAt(i)); }
     /// The layout position `slot` of a table of `seats`.
     static QPointF Slot(int seats, int slot) {
         return Controller::getVectors(seats).Positions.at(static_cast<std::size_t>(slot));
