@@ -24,7 +24,9 @@ Item {
                 opacity: 0.3 + 0.7 * index / 7
             }
         }
+        // Decorative; stops while the loading screen is hidden, so the table idles.
         RotationAnimation on rotation {
+            running: spinner.visible
             from: 0
             to: 360
             duration: 1200
