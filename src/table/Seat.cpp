@@ -66,6 +66,8 @@ Seat::~Seat() {
 void Seat::Init(int index, QPointF position) {
     index_ = index;
     realVector_ = position;
+    // The automation channel names the seat "Seat#<number>".
+    Root().SetAutomationIndex(index);
     Root().SetParent(layer_, false);
     Root().SetAnchor(ui::Anchors::BottomCenter);
     Place(position);

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QString>
-#include <QUrl>
+#include "ui/toolkit/Templates.h"
 
 namespace brivane {
 
 /// Where the table's view templates live: "Seat.qml" → qrc:/brivane/table/Seat.qml.
 class TableTemplate {
 public:
-    static QUrl Url(const QString& file) { return QUrl(QStringLiteral("qrc:/brivane/table/") + file); }
+    static QUrl Url(const QString& file) { return ui::Templates::ModuleUrl(QStringLiteral("table"), file); }
 };
 
 } // namespace brivane
