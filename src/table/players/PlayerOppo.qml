@@ -93,6 +93,7 @@ Item {
         }
     }
     Shape {
+        id: ring
         objectName: "Countdown"
         width: 132
         height: 132
@@ -101,7 +102,7 @@ Item {
         property color color: "#69F0AE"
 
         ShapePath {
-            strokeColor: parent.color
+            strokeColor: ring.color
             strokeWidth: 8
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
@@ -111,7 +112,7 @@ Item {
                 radiusX: 62
                 radiusY: 62
                 startAngle: -90
-                sweepAngle: 360 * parent.parent.fillAmount
+                sweepAngle: 360 * ring.fillAmount
             }
         }
     }

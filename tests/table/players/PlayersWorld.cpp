@@ -1,5 +1,7 @@
 #include "PlayersWorld.h"
 
+#include "ui/toolkit/G.h"
+
 namespace brivane::test {
 
 PlayersWorld::PlayersWorld() {
@@ -23,7 +25,7 @@ void PlayersWorld::Look(const std::map<int, QJsonObject>& gamers, QJsonObject ex
 Seat& PlayersWorld::SeatAt(int index) {
     auto& seat = seats_[index];
     if (!seat) {
-        seat = std::make_unique<Seat>();
+        seat = std::make_unique<Seat>(G::UICvs());
         seat->Init(index, {0, 400});
     }
     return *seat;

@@ -1,0 +1,194 @@
+#include "table/players/PlayerOppo.h"
+#include "PlayersWorld.h"
+#include "cards/CardCodes.h"
+
+#include <QJsonArray>
+
+using namespace brivane;
+using namespace brivane::test;
+
+namespace {
+
+class PlayerOppoTest : public PlayersWorld {
+protected:
+    /// Seats "me" at 0 and these opponents, and makes the opponents' views.
+    void Table(const std::map<int, QJsonObject>& others, QJsonObject extra = {}) {
+        std::map<int, QJsonObject> gamers = others;
+        gamers[0] = Gamer("me");
+        Look(gamers, std::move(extra));
+        for (const auto& [seat, gamer] : others)
+            views[seat] = PlayerOppo::Init(PlayerAt(seat), SeatAt(seat));
+    }
+    PlayerOppo& At(int seat) { return *views.at(seat); }
+    bool BadgeUp(int seat) { return At(seat).Base().PlayerAct->IsActive(); }
+
+    std::map<int, PlayerOppo*> views;
+};
+
+TEST_F(PlayerOppoTest, ChipCountWaitsOutsideTheHandInCashGamesOnly) {
+    QJsonObject idle = Gamer("p1", 0);
+    idle.insert("is_ingame", false);
+    Table({{1, idle}});
+    EXPECT_EQ(At(1).Base().ScoreLabel.PlainText(), QString::fromUtf8("等待"));
+    EXPECT_FALSE(At(1).Cardfaces.ActiveSelf()); // not in the hand: no face-down stack
+    At(1).Despawn();
+    Table({{1, idle}}, QJsonObject{{"type", "sng"}});
+    EXPECT_EQ(At(1).Base().ScoreLabel.PlainText(), "0");
+}
+
+TEST_F(PlayerOppoTest, TheNameIsTheLocalUsersRemarkWhenThereIsOne) {
+    Table({{1, Gamer("p1")}});
+    EXPECT_EQ(At(1).NameLabel.PlainText(), "p1");
+    data.SetRemarkMap("p1", QString::fromUtf8("老王"));
+    EXPECT_EQ(At(1).NameLabel.PlainText(), QString::fromUtf8("老王"));
+    EXPECT_TRUE(At(1).Cardfaces.ActiveSelf());
+}
+
+TEST_F(PlayerOppoTest, AFoldBadgeOutlastsTheTurnMovesAndTheStackFlies) {
+    Table({{1, Gamer("p1")}, {2, Gamer("p2")}});
+    Push("fold", R"({"seat":1})");
+    EXPECT_EQ(At(1).Base().PlayerAct->ActText().PlainText(), QString::fromUtf8("弃牌"));
+    Push("moveturn", R"({"uid":"p2","deal_card":1})");
+    Push("moveturn", R"({"uid":"me","deal_card":0})");
+    EXPECT_TRUE(BadgeUp(1));
+    EXPECT_DOUBLE_EQ(At(1).Base().Avt.Alpha(), PlayerBase::FoldedAlpha);
+    clock.Advance(600);
+    EXPECT_FALSE(At(1).Cardfaces.ActiveSelf());
+}
+
+TEST_F(PlayerOppoTest, ACallBadgeStaysOnItsStreetOnly) {
+    Table({{1, Gamer("p1")}, {2, Gamer("p2")}});
+    Push("call", R"({"seat":1,"pr_chips":20,"bankroll":980,"pot":60})");
+    EXPECT_TRUE(BadgeUp(1));
+    Push("moveturn", R"({"uid":"p2","deal_card":0})");
+    EXPECT_TRUE(BadgeUp(1));
+    Push("moveturn", R"({"uid":"p2","deal_card":1})");
+    clock.Advance(200);
+    EXPECT_FALSE(BadgeUp(1));
+}
+
+TEST_F(PlayerOppoTest, TheRingIsMeasuredAgainstTheRoomsThinkTime) {
+    Table({{1, Gamer("p1")}});
+    data.ThinkTime = 15;
+    At(1).TurnTo({}, 20);
+    Frames(1);
+    EXPECT_TRUE(At(1).Activated());
+    EXPECT_NEAR(At(1).Countdown.FillAmount(), 1.0, 0.01);
+    EXPECT_EQ(CurrentTurn::Uid, "p1");
+
+    Player::RestoreData restore;
+    restore.seconds = 5;
+    PlayerAt(1)->Countdown.OnNext(restore);
+    Frames(1);
+    EXPECT_NEAR(At(1).Countdown.FillAmount(), 1.0 / 3, 0.01);
+    clock.Advance(5100);
+    EXPECT_FALSE(At(1).Activated());
+    EXPECT_FALSE(At(1).Countdown.ActiveSelf());
+}
+
+TEST_F(PlayerOppoTest, TheTurnMovingOnEndsTheRing) {
+    Table({{1, Gamer("p1")}});
+    Push("moveturn", R"({"uid":"p1"})");
+    ASSERT_TRUE(At(1).Activated());
+    Push("moveturn", R"({"uid":"me"})");
+    EXPECT_FALSE(At(1).Activated());
+    EXPECT_FALSE(At(1).Countdown.ActiveSelf());
+}
+
+TEST_F(PlayerOppoTest, ShowdownCardsAndTheirHandName) {
+    Table({{1, Gamer("p1")}, {2, Gamer("p2")}});
+    Push("gameover", R"({"scorelist":{"1":{"uid":"p1","seat":1,"prize":0,"chips":100,"cards":[0,0],"maxFiveRank":0},
+                         "2":{"uid":"p2","seat":2,"prize":0,"chips":100,"cards":[61]}}})");
+    // Two face-down codes: the stack and the badge go, no cards show.
+    EXPECT_FALSE(At(1).Cardfaces.ActiveSelf());
+    EXPECT_FALSE(At(1).cardParent.ActiveSelf());
+    EXPECT_TRUE(At(1).NameLabel.ActiveSelf()); // a rank without a name leaves the name
+    // A single code changes nothing.
+    EXPECT_TRUE(At(2).Cardfaces.ActiveSelf());
+    EXPECT_FALSE(At(2).cardParent.ActiveSelf());
+}
+
+TEST_F(PlayerOppoTest, ShownCardsAtShowdownWithTheHandName) {
+    Table({{1, Gamer("p1")}});
+    const int pairRank = 2 << 20;
+    Push("gameover", QJsonObject{{"scorelist", QJsonObject{{"1", QJsonObject{{"uid", "p1"},
+                                                                             {"seat", 1},
+                                                                             {"prize", 0},
+                                                                             {"chips", 100},
+                                                                             {"cards", QJsonArray{50, 61}},
+                                                                             {"maxFiveRank", pairRank}}}}}});
+    EXPECT_TRUE(At(1).cardParent.ActiveSelf());
+    EXPECT_TRUE(At(1).cardPlaces[0].ActiveSelf());
+    EXPECT_TRUE(At(1).cardPlaces[1].ActiveSelf());
+    EXPECT_FALSE(At(1).cardPlaces[2].ActiveSelf());
+    EXPECT_EQ(At(1).CardDesc.PlainText(), CardCodes::GetCardDesc(pairRank, GameType::Normal));
+    EXPECT_FALSE(At(1).NameLabel.ActiveSelf());
+    clock.Advance(4000 + 400); // the result goes: the name is back
+    EXPECT_TRUE(At(1).NameLabel.ActiveSelf());
+}
+
+TEST_F(PlayerOppoTest, ALossShowsTheGreenNumberWithoutBackground) {
+    Table({{1, Gamer("p1")}});
+    Push("gameover", R"({"scorelist":{"1":{"uid":"p1","seat":1,"prize":100,"chips":150}}})");
+    PlayerBase& base = At(1).Base();
+    EXPECT_TRUE(base.WinBanner.ActiveSelf());
+    EXPECT_FALSE(base.WinBg.ActiveSelf());
+    EXPECT_EQ(base.WinNumber.FontSize(), 42);
+    EXPECT_EQ(base.WinNumber.Color(), PlayerBase::LossColor);
+    EXPECT_EQ(base.WinNumber.PlainText(), "-50");
+    EXPECT_FALSE(base.winParticle.IsPlaying());
+    EXPECT_EQ(PlayerAt(1)->Bankroll.Value(), 1100);
+}
+
+TEST_F(PlayerOppoTest, AGainShowsTheGoldNumberAndTheSparksLoopUntilTheBannerGoes) {
+    Table({{1, Gamer("p1")}});
+    Push("gameover", R"({"scorelist":{"1":{"uid":"p1","seat":1,"prize":300,"chips":100}}})");
+    PlayerBase& base = At(1).Base();
+    EXPECT_TRUE(base.WinBg.ActiveSelf());
+    EXPECT_EQ(base.WinNumber.FontSize(), 36);
+    EXPECT_EQ(base.WinNumber.PlainText(), "+200");
+    EXPECT_FALSE(base.ScoreArea.ActiveSelf());
+    clock.Advance(3000);
+    EXPECT_TRUE(base.winParticle.IsPlaying());
+    clock.Advance(1400);
+    EXPECT_FALSE(base.winParticle.IsPlaying());
+    EXPECT_FALSE(base.WinBanner.ActiveSelf());
+    EXPECT_TRUE(base.ScoreArea.ActiveSelf());
+}
+
+TEST_F(PlayerOppoTest, AReservationCountsDownAndStaysAtOne) {
+    Table({{1, Gamer("p1")}});
+    PlayerAt(1)->ReservedCD.OnNext(3);
+    QStringList shown{At(1).Base().StateLabel.PlainText()};
+    for (int i = 0; i < 3; ++i) {
+        clock.Advance(1000);
+        shown << At(1).Base().StateLabel.PlainText();
+    }
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("留座3s"), QString::fromUtf8("留座2s"), QString::fromUtf8("留座1s"),
+                                  QString::fromUtf8("留座1s")}));
+}
+
+TEST_F(PlayerOppoTest, OmahaShowsFourOverlappingCardsAndAFullerStack) {
+    Table({{1, Gamer("p1")}}, QJsonObject{{"type", "omaha"}});
+    EXPECT_TRUE(At(1).OmahaCards[0].ActiveSelf());
+    EXPECT_DOUBLE_EQ(At(1).cardParent.Property("spacing").toDouble(), PlayerOppo::OmahaSpacing);
+    data.Type.Set(GameType::Normal);
+    EXPECT_FALSE(At(1).OmahaCards[0].ActiveSelf());
+    EXPECT_DOUBLE_EQ(At(1).cardParent.Property("spacing").toDouble(), 0);
+}
+
+TEST_F(PlayerOppoTest, AReturnedViewIsCleanForTheNextPlayer) {
+    Table({{1, Gamer("p1")}});
+    Push("moveturn", R"({"uid":"p1"})");
+    Push("gameover", R"({"scorelist":{"1":{"uid":"p1","seat":1,"prize":0,"chips":10,"cards":[50,61]}}})");
+    PlayerAt(1)->Destroy();
+    PlayerOppo& old = At(1);
+    EXPECT_FALSE(old.IsSpawned());
+    EXPECT_FALSE(old.Activated());
+    EXPECT_FALSE(old.cardParent.ActiveSelf());
+    EXPECT_TRUE(old.NameLabel.ActiveSelf());
+    EXPECT_EQ(old.Cardfaces.AnchoredPosition(), PlayerOppo::CardfacesPosition);
+    EXPECT_FALSE(old.Base().PlayerAct->IsActive());
+}
+
+} // namespace
