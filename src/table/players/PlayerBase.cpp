@@ -71,6 +71,7 @@ PlayerBase::PlayerBase(const View& parent) {
     PlayerAct = std::make_unique<PlayerActGo>(Root());
     PlayerAct->AnimID = InstanceId();
     Ring = std::make_unique<CircleMask>(Avt);
+    Picture = std::make_unique<Avatar>(Avt);
 }
 
 PlayerBase::~PlayerBase() = default;
@@ -99,6 +100,8 @@ void PlayerBase::Init(std::shared_ptr<Player> player, Seat& theSeat, PlayerDeleg
     theSeat_ = &theSeat;
     myDelegate_ = &myDelegate;
     setScoreText(player_->Bankroll.Value());
+    Picture->Uid = player_->Uid;
+    Picture->SetImage(player_->Avatar);
     PlayerAct->AnimID = AnimID();
     if (GameData::Shared().InGame && !player_->InGame) {
         SetFolded();
@@ -214,6 +217,7 @@ void PlayerBase::Reset() {
     StateArea.Hide();
     HandGo.Hide();
     WinPercent.Hide();
+    Picture->Uid.clear();
     player_.reset();
     theSeat_ = nullptr;
     myDelegate_ = nullptr;

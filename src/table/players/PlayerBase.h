@@ -10,6 +10,7 @@
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/Text.h"
 #include "ui/toolkit/ViewBase.h"
+#include "ui/widgets/Avatar.h"
 
 #include <QJsonObject>
 
@@ -86,6 +87,8 @@ public:
     ParticleEffect winParticle, chipsParticle, allinParticle;
     std::unique_ptr<PlayerActGo> PlayerAct;
     std::unique_ptr<CircleMask> Ring;
+    /// The player's picture on `Avt`, opening the profile when tapped.
+    std::unique_ptr<Avatar> Picture;
 
 private:
     PlayerBase(const ui::View& parent);

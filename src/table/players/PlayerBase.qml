@@ -26,6 +26,7 @@ Item {
         height: 124
 
         Image {
+            objectName: "Picture"
             anchors.fill: parent
             source: "qrc:/brivane/assets/seat/avatar_default.svg"
         }
