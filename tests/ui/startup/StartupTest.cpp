@@ -3,6 +3,7 @@
 #include "host/startup/GameLoading.h"
 #include "host/startup/SoundPlayer.h"
 #include "host/startup/StatusBar.h"
+#include "host/startup/UiShell.h"
 #include "state/GameSetting.h"
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/toolkit/G.h"
@@ -172,6 +173,27 @@ TEST_F(StartupContractTest, TheTemplatesLoadCleanlyAndMatchTheirClasses) {
     EXPECT_TRUE(bar.BindErrors().isEmpty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(warnings.Lines().isEmpty()) << warnings.Lines().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(StartupContractTest, TheShellSetsUpTheViewLayerOverAWindow) {
+    QQuickWindow other;
+    other.resize(375, 667);
+    other.contentItem()->setSize({375, 667});
+    QQmlEngine otherEngine;
+    {
+        UiShell shell(other, otherEngine);
+        EXPECT_EQ(&ui::Stage::Shared(), &shell.Stage());
+        EXPECT_EQ(G::UICvs().Parent(), shell.Stage().Canvas());
+        EXPECT_EQ(G::CanvasSize(), QSizeF(750, 1334)) << "the canvas keeps 750 units across half the pixels";
+        EXPECT_DOUBLE_EQ(shell.Stage().ScaleFactor(), 0.5);
+        EXPECT_TRUE(shell.Loading().IsLoadingShown());
+        EXPECT_NE(dynamic_cast<UserNotice*>(&IUserNotice::Shared()), nullptr);
+        EXPECT_NE(dynamic_cast<SoundPlayer*>(&ISoundPlayer::Shared()), nullptr);
+        IUserNotice::Shared().Toast(QStringLiteral("x"), 1);
+        EXPECT_EQ(shell.Stage().ToastStack().ChildCount(), 1);
+    }
+    EXPECT_EQ(&ui::Stage::Shared(), stage.get()) << "the test's own stage is back";
+    FlushDeletes();
 }
 
 } // namespace
