@@ -91,7 +91,11 @@ void VirtualScheduler::Advance(int ms) {
 }
 
 void VirtualScheduler::AdvanceFrames(int frames) {
-    const std::int64_t current = nowUs_ * kFramesPerSecond / kUsPerSecond;
+    // The last frame instant at or before now (frame times are rounded down to whole µs,
+    // so the plain quotient can land one frame short).
+    std::int64_t current = nowUs_ * kFramesPerSecond / kUsPerSecond;
+    while (FrameTimeUs(current + 1) <= nowUs_)
+        ++current;
     AdvanceToUs(FrameTimeUs(current + std::max(frames, 0)));
 }
 

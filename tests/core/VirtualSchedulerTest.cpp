@@ -105,3 +105,14 @@ TEST(VirtualScheduler, FrameCallbackMayDisposeAnotherOneMidStep) {
     EXPECT_EQ(second, 0);
     EXPECT_EQ(s.FrameSubscribers(), 1u);
 }
+
+TEST(VirtualScheduler, AdvanceFramesStepsOneFrameEachCall) {
+    VirtualScheduler s;
+    int frames = 0;
+    auto f = s.OnFrame([&](double) { ++frames; });
+    for (int i = 1; i <= 120; ++i) {
+        s.AdvanceFrames(1);
+        ASSERT_EQ(frames, i) << "at call " << i;
+    }
+    EXPECT_EQ(s.NowMs(), 2000);
+}
