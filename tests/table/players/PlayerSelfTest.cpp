@@ -1,6 +1,7 @@
 #include "table/players/PlayerSelf.h"
 #include "PlayersWorld.h"
 #include "betting/OP.h"
+#include "table/CircleMask.h"
 #include "table/players/SelfCards.h"
 #include "ui/toolkit/G.h"
 
@@ -79,6 +80,18 @@ TEST_F(PlayerSelfTest, WithoutAChoiceTheTurnRaisesThePanelAndSounds) {
     Push("moveturn", R"({"uid":"p1"})");
     EXPECT_FALSE(PanelUp());
     EXPECT_TRUE(self->Base().Circle.ActiveSelf());
+}
+
+TEST_F(PlayerSelfTest, BoughtTurnTimeRestartsThePanelsRing) {
+    MyTurn(R"({"check":true})");
+    ASSERT_TRUE(PanelUp());
+    Push("moretime", R"({"type":111,"time":10,"total":40,"uid":"me"})"); // insurance time: not the turn's
+    Frames(1);
+    EXPECT_NE(OP::Instance()->Countdown()->Number().PlainText(), "40");
+    Push("moretime", R"({"type":112,"time":10,"total":30,"uid":"p1"})"); // somebody else's
+    Push("moretime", R"({"type":112,"time":10,"total":30,"uid":"me"})");
+    Frames(1);
+    EXPECT_EQ(OP::Instance()->Countdown()->Number().PlainText(), "30");
 }
 
 TEST_F(PlayerSelfTest, AnAutomaticSendThatFailsGivesThePanelBack) {
