@@ -7,15 +7,19 @@
 #include "host/AppLifecycle.h"
 #include "host/Commander.h"
 #include "host/External.h"
-#include "host/HeadlessNotice.h"
+#include "host/startup/UiShell.h"
 #include "net/Connect.h"
 #include "net/HTTP.h"
 #include "net/RxSubjects.h"
 #include "net/SocketIoSocket.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
+#include "table/Controller.h"
+#include "ui/automation/Automation.h"
+#include "ui/pictures/PictureCache.h"
 
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QQuickView>
 #include <QScreen>
 
@@ -28,7 +32,8 @@ constexpr int kCanvasWidth = 750;
 constexpr int kCanvasHeight = 1334;
 
 QSize FitToScreen(const QScreen* screen) {
-    if (!screen)
+    // Offscreen (tests, screenshots) the window keeps the canvas's own size.
+    if (!screen || QGuiApplication::platformName() == QLatin1String("offscreen"))
         return {kCanvasWidth, kCanvasHeight};
     const QSize avail = screen->availableSize();
     const double scale = std::min({1.0, avail.width() * 0.95 / kCanvasWidth, avail.height() * 0.95 / kCanvasHeight});
@@ -78,8 +83,8 @@ int main(int argc, char* argv[]) {
     HTTP::Scope httpScope(http);
     Commander commander;
     Commander::Scope commanderScope(commander);
-    HeadlessNotice notice;
-    IUserNotice::Scope noticeScope(notice);
+    PictureCache pictures(GameSetting::DataDirectory());
+    PictureCache::Scope picturesScope(pictures);
     External external;
     External::Scope externalScope(external);
     const auto version = options.eio == 3 ? socketio::EngineVersion::V3 : socketio::EngineVersion::V4;
@@ -99,11 +104,18 @@ int main(int argc, char* argv[]) {
 
     QQuickView view;
     view.setTitle(QStringLiteral("Brivane Table"));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/qml/Main.qml")));
-    if (view.status() != QQuickView::Ready)
-        return 1;
+    view.setColor(QColor(QStringLiteral("#0b2a1c")));
     view.resize(FitToScreen(view.screen()));
+    // The view layer over the window: stage and layers, pool, dialogs (the on-screen notices
+    // of the session), sounds and the loading screen; then the table scene behind it.
+    UiShell shell(view, *view.engine());
+    Controller table;
+    shell.Loading().SetTable(table.views().GameScene, [&table] { table.ReEnter(); });
+
+    Automation automation(view);
+    protocol.SetAutomationHandler([&automation](const QJsonObject& request) {
+        return QJsonDocument(automation.Handle(request)).toJson(QJsonDocument::Compact);
+    });
     view.show();
 
     // Queued: they run once the loop starts, before any stdin line.
