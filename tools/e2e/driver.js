@@ -16,9 +16,10 @@ function defaultBinary() {
   return process.env.BRIVANE_TABLE || path.join(REPO, 'build', 'debug', 'app', 'brivane-table');
 }
 
-/** Dev server options as command-line flags; fast defaults for tests. */
-function serverArgs({ seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn, extra = [] }) {
+/** Dev server options as command-line flags. */
+function serverArgs({ seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn, extra = [] }, configFile) {
   const args = ['--port', '0', '--control'];
+  if (configFile) args.push('--config', configFile);
   const add = (flag, v) => v !== undefined && v !== null && args.push(flag, String(v));
   add('--seats', seats);
   add('--bots', bots);
@@ -55,12 +56,14 @@ class Driver {
     this._queue = Promise.resolve();
     this._commandWaiters = [];
     this._stopped = false;
+    this.tmpDir = null; // the data folder and the dev server's config file
     this.dataDir = null;
   }
 
   /**
    * Starts the dev server and the table connected to it.
-   * options: server {seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn, extra},
+   * options: server {seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn,
+   *   room (more keys of the demo room, e.g. {handGap: 8}), extra (more flags)},
    *   room ("demo"), sid ("demo"), binary, display (false: offscreen), automation (true),
    *   logDir (copies of both logs), requestTimeoutMs (10000).
    */
@@ -89,8 +92,10 @@ class Driver {
     this.requestTimeoutMs = requestTimeoutMs;
     if (!fs.existsSync(binary)) throw new Error(`no desktop host at ${binary}: build it first (cmake --build build/debug)`);
     if (logDir) fs.mkdirSync(logDir, { recursive: true });
+    this.tmpDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brivane-e2e-'));
     this.server = await this._startServer(server, logDir);
-    this.dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brivane-e2e-'));
+    this.dataDir = path.join(this.tmpDir, 'data');
+    fs.mkdirSync(this.dataDir);
     const args = ['--socket', this.server.url, '--api', this.server.url, '--game', `${room}&${sid}`];
     args.push('--data-dir', this.dataDir);
     if (automation) args.push('--automation');
@@ -115,7 +120,13 @@ class Driver {
   }
 
   _startServer(options, logDir) {
-    const proc = this.group.spawn(process.execPath, [DEVSERVER, ...serverArgs(options)], {
+    // Room keys without a flag (the dealer's pauses, for one) go in through a config file.
+    let configFile = null;
+    if (options.room && Object.keys(options.room).length) {
+      configFile = path.join(this.tmpDir, 'devserver.json');
+      fs.writeFileSync(configFile, JSON.stringify({ rooms: [{ id: 'demo', ...options.room }] }));
+    }
+    const proc = this.group.spawn(process.execPath, [DEVSERVER, ...serverArgs(options, configFile)], {
       stdio: ['ignore', 'pipe', 'pipe'],
     });
     const log = new LineLog(proc.stderr, { file: logDir && path.join(logDir, 'devserver.log') });
@@ -326,14 +337,14 @@ class Driver {
     return answer;
   }
 
-  /** Stops the table and the dev server and removes the data folder. Idempotent. */
+  /** Stops the table and the dev server and removes the temporary files. Idempotent. */
   async stop() {
     if (this._stopped) return;
     this._stopped = true;
     for (const w of this._commandWaiters.splice(0)) clearTimeout(w.timer);
     this._failPending(new Error('driver stopped'));
     await this.group.stopAll();
-    if (this.dataDir) fs.rmSync(this.dataDir, { recursive: true, force: true });
+    if (this.tmpDir) fs.rmSync(this.tmpDir, { recursive: true, force: true });
   }
 }
 

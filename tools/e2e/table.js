@@ -1,0 +1,117 @@
+'use strict';
+
+// What a player does at the table, step by step, through the driver: the views are found by
+// the objectNames of their templates, so these helpers are where a renamed view shows up.
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const LOADING = /(^|\/)(GameLoading|Loading)(\/|$)/;
+const SEAT = /\/Controller\/Seat#(\d+)$/;
+const GUIDE_TAP = /\/NoviceBoot\/Tap$/;
+
+/** The seat views on screen: Map seat number → item. */
+function seatItems(items) {
+  const seats = new Map();
+  for (const item of items) {
+    const m = SEAT.exec(item.path);
+    if (m) seats.set(Number(m[1]), item);
+  }
+  return seats;
+}
+
+function centre(item) {
+  return { x: item.x + item.w / 2, y: item.y + item.h / 2 };
+}
+
+/** The window's size, from the stage that covers it. */
+function windowSize(items) {
+  const stage = items.find((i) => i.path === 'Stage') || items[0];
+  return { w: stage.w, h: stage.h };
+}
+
+/** The seat at the bottom centre of the window: the lowest seat, about halfway across. */
+function bottomCentreSeat(items) {
+  const { w } = windowSize(items);
+  let lowest = null;
+  for (const [seat, item] of seatItems(items)) {
+    if (!lowest || centre(item).y > centre(lowest.item).y) lowest = { seat, item };
+  }
+  if (!lowest || Math.abs(centre(lowest.item).x - w / 2) > w * 0.05) return -1;
+  return lowest.seat;
+}
+
+/** The real cards of a list of card codes (0 is face down, negative is none). */
+function shown(cards) {
+  return (cards || []).filter((c) => c > 0);
+}
+
+/** Waits for the table after the first snapshot: the loading screen gone, the seats shown. */
+async function enterTable(d, { timeoutMs = 20000 } = {}) {
+  return d.waitFor(
+    async () => {
+      const items = await d.tree();
+      return !items.some((i) => LOADING.test(i.path)) && seatItems(items).size > 0 ? items : null;
+    },
+    { timeoutMs, what: 'the table instead of the loading screen' },
+  );
+}
+
+/** Taps through the first-run guide when it is shown over the table. */
+async function dismissGuide(d, { maxPages = 12 } = {}) {
+  for (let page = 0; page < maxPages; page++) {
+    const tap = (await d.find(GUIDE_TAP))[0];
+    if (!tap) return;
+    await d.tap(tap.path);
+    await sleep(150);
+  }
+  throw new Error(`the first-run guide is still shown after ${maxPages} taps`);
+}
+
+/** Empty seats (their sit-down button is shown), lowest first. */
+async function emptySeats(d) {
+  const items = await d.tree();
+  return [...seatItems(items).keys()]
+    .filter((seat) => items.some((i) => i.path.endsWith(`/Seat#${seat}/Container`)))
+    .sort((a, b) => a - b);
+}
+
+/** Taps the sit-down button of `seat`; resolves with the state once the seat is ours. */
+async function sitDown(d, seat, { timeoutMs = 10000 } = {}) {
+  const button = await d.findOne(new RegExp(`/Controller/Seat#${seat}/Container$`));
+  await d.tap(button.path);
+  return d.waitForState((s) => s.MySeat === seat, { timeoutMs, what: `seat ${seat} taken` });
+}
+
+/** The buy-in dialog that follows taking a seat: slide to `chips`, confirm, wait for the chips. */
+async function buyIn(d, chips, { timeoutMs = 10000 } = {}) {
+  const slider = await d.waitForItem(/\/Supplement\/slider$/, () => true, { timeoutMs, what: 'the buy-in dialog' });
+  await d.set(slider.path, chips);
+  const score = await d.findOne(/\/Supplement\/Score$/);
+  if (Number(score.text) !== chips) throw new Error(`the buy-in dialog shows ${score.text} after sliding to ${chips}`);
+  await d.tap((await d.findOne(/\/Supplement\/Confirm$/)).path);
+  return d.waitForState(
+    (s) => s.MySeat >= 0 && s.Players[s.MySeat] && s.Players[s.MySeat].Bankroll + s.Players[s.MySeat].PrChips === chips,
+    { timeoutMs, what: `a stack of ${chips} after the buy-in` },
+  );
+}
+
+/** Any player's end-of-hand result is in: a "gameover" arrived. */
+function handOver(s) {
+  return Object.values(s.Players).some((p) => p.OverData);
+}
+
+module.exports = {
+  sleep,
+  seatItems,
+  centre,
+  windowSize,
+  bottomCentreSeat,
+  shown,
+  enterTable,
+  dismissGuide,
+  emptySeats,
+  sitDown,
+  buyIn,
+  handOver,
+  LOADING,
+};
