@@ -138,6 +138,9 @@ TEST_F(ToolkitTest, ActiveSelfIsTheOwnFlagWhateverTheParent) {
     inner.Hide();
     parent.Show();
     EXPECT_FALSE(inner.ActiveSelf());
+    inner.Show();
+    inner.Destroy();
+    EXPECT_FALSE(inner.ActiveSelf()); // until the item is gone, it must not count as shown
 }
 
 TEST_F(ToolkitTest, ButtonTapsReachTheHandlerOnlyWhileInteractable) {

@@ -296,6 +296,7 @@ void View::SetAutomationIndex(int index) const {
 void View::Destroy() const {
     if (!item_)
         return;
+    item_->setProperty(kShown, false); // a destroyed view no longer counts as shown
     item_->setVisible(false);
     item_->setParentItem(nullptr);
     item_->deleteLater();
