@@ -3,7 +3,25 @@
 // What a player does at the table, step by step, through the driver: the views are found by
 // the objectNames of their templates, so these helpers are where a renamed view shows up.
 
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { halveFile } = require('./png');
+
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/**
+ * Saves a screenshot for the README at half the window's size, into $BRIVANE_E2E_SCREENSHOTS
+ * (docs/screenshots when refreshing them), else into a temporary folder.
+ */
+async function docScreenshot(d, name) {
+  const dir = process.env.BRIVANE_E2E_SCREENSHOTS || path.join(os.tmpdir(), 'brivane-e2e-screenshots');
+  fs.mkdirSync(dir, { recursive: true });
+  await sleep(600); // let a card that is turning finish
+  const file = await d.screenshot(path.join(dir, `${name}.png`));
+  halveFile(file);
+  return file;
+}
 
 const LOADING = /(^|\/)(GameLoading|Loading)(\/|$)/;
 const SEAT = /\/Controller\/Seat#(\d+)$/;
@@ -95,6 +113,42 @@ async function buyIn(d, chips, { timeoutMs = 10000 } = {}) {
   );
 }
 
+/**
+ * The action panel's views while it is shown, keyed by their path below the panel
+ * ("FoldGo", "CallGo/CallNumber", "SlidArea/Slid", ...); null when it is not shown.
+ */
+function turnPanel(items) {
+  const panel = items.find((i) => /(^|\/)OP$/.test(i.path));
+  if (!panel) return null;
+  const views = { path: panel.path };
+  for (const item of items) if (item.path.startsWith(`${panel.path}/`)) views[item.path.slice(panel.path.length + 1)] = item;
+  return views;
+}
+
+/** Waits for the local player's turn; resolves with the panel's views. */
+function waitForTurn(d, options = {}) {
+  return d.waitFor(async () => turnPanel(await d.tree()), { what: 'our turn (the action panel)', ...options });
+}
+
+/** Taps one of the panel's buttons and waits for the panel to go (it hides as the call goes out). */
+async function press(d, panel, button) {
+  if (!panel[button]) throw new Error(`the action panel has no ${button} shown (${Object.keys(panel).join(', ')})`);
+  await d.tap(panel[button].path);
+  await d.waitFor(async () => !turnPanel(await d.tree()), { timeoutMs: 5000, what: `the panel gone after ${button}` });
+}
+
+/** Opens the raise slider, slides it to `amount` and confirms. */
+async function raiseTo(d, panel, amount) {
+  if (!panel.RaiseGo) throw new Error('no raise button on the action panel');
+  await d.tap(panel.RaiseGo.path);
+  const slider = await d.waitForItem(`${panel.path}/SlidArea/Slid`, () => true, { timeoutMs: 5000, what: 'the raise slider' });
+  await d.set(slider.path, amount);
+  const shownAmount = await d.findOne(`${panel.path}/SlidArea/RaiseNumber`);
+  await d.tap((await d.findOne(`${panel.path}/SlidArea/SliderOK`)).path);
+  await d.waitFor(async () => !turnPanel(await d.tree()), { timeoutMs: 5000, what: 'the panel gone after the raise' });
+  return shownAmount.text;
+}
+
 /** Any player's end-of-hand result is in: a "gameover" arrived. */
 function handOver(s) {
   return Object.values(s.Players).some((p) => p.OverData);
@@ -102,6 +156,7 @@ function handOver(s) {
 
 module.exports = {
   sleep,
+  docScreenshot,
   seatItems,
   centre,
   windowSize,
@@ -113,5 +168,9 @@ module.exports = {
   sitDown,
   buyIn,
   handOver,
+  turnPanel,
+  waitForTurn,
+  press,
+  raiseTo,
   LOADING,
 };

@@ -4,14 +4,18 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('node:path');
-const { Driver, REPO } = require('./driver');
+const { Driver } = require('./driver');
 const t = require('./table');
-
-const SCREENSHOTS = path.join(REPO, 'docs', 'screenshots');
 
 function textAt(items, suffix) {
   const item = items.find((i) => i.path.endsWith(suffix));
+  return item ? item.text : undefined;
+}
+
+/** The text of the view `name` anywhere inside the seat (whichever player view fills it). */
+function seatText(items, seat, name) {
+  const re = new RegExp(`/Seat#${seat}/(.+/)?${name}$`);
+  const item = items.find((i) => re.test(i.path));
   return item ? item.text : undefined;
 }
 
@@ -50,7 +54,7 @@ describe('the demo room with seven bots', () => {
     assert.deepEqual([...seats.keys()].sort(), [0, 1, 2, 3, 4, 5, 6, 7, 8]);
     for (let seat = 1; seat <= 7; seat++) {
       assert.ok(state.Players[seat], `a bot in seat ${seat}`);
-      assert.equal(textAt(items, `/Seat#${seat}/SeatPlayerView/NameLabel`), state.Players[seat].Name, `name in seat ${seat}`);
+      assert.equal(seatText(items, seat, 'NameLabel'), state.Players[seat].Name, `name in seat ${seat}`);
     }
     for (const seat of [0, 8]) assert.equal(textAt(items, `/Seat#${seat}/Container/ButtonText`), '坐下', `seat ${seat} is free`);
     assert.equal(textAt(items, '/BBGo/Value'), '5/10');
@@ -68,10 +72,10 @@ describe('the demo room with seven bots', () => {
       what: 'a hand past the flop',
     });
     await waitForBoardOnScreen(d, 3);
-    await d.screenshot(path.join(SCREENSHOTS, 'table-9-seats.png'));
+    await t.docScreenshot(d, 'table-9-seats');
   });
 
-  it('turns the table so that the seat taken is at the bottom centre, and asks for the buy-in', async () => {
+  it('turns the table so that the seat taken is at the bottom centre', async () => {
     const state = await t.sitDown(d, 8);
     assert.equal(state.Players[8].Uid, state.Uid);
     const items = await d.waitFor(
@@ -84,7 +88,10 @@ describe('the demo room with seven bots', () => {
     // The others keep their order around the table: seat 0 comes next, to the left of seat 8.
     const seats = t.seatItems(items);
     assert.ok(t.centre(seats.get(0)).x < t.centre(seats.get(8)).x, 'seat 0 left of seat 8');
-    assert.equal(textAt(items, '/Seat#8/SeatPlayerView/NameLabel'), state.Players[8].Name);
+    assert.equal(seatText(items, 8, 'NameLabel'), state.Players[8].Name);
+  });
+
+  it('asks a player without chips for the buy-in', async () => {
     // The slider starts at the smallest buy-in of the room: one unit of 100 big blinds.
     const score = await d.waitForItem(/\/Supplement\/Score$/, () => true, { what: 'the buy-in dialog' });
     assert.equal(score.text, '1000');
