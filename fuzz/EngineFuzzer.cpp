@@ -295,7 +295,8 @@ private:
             manager_->Open();
         } else if (action == u"reopen") {
             manager_->Close();
-            manager_->Open();
+            if (manager_) // an armed handler may have destroyed it on "disconnect"
+                manager_->Open();
         } else if (action == u"emit") {
             (void)manager_->Emit(QStringLiteral("echo"), args);
         } else if (action == u"rebind") {
