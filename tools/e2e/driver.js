@@ -52,6 +52,7 @@ class Driver {
     this.tableLog = null;
     this.commands = []; // host commands printed by the table, in order
     this.otherLines = []; // stdout lines that were neither
+    this.serverLog = []; // [{kind: 'rpc'|'push', uid, name, args}] from the dev server's log
     this._pending = null; // the automation request waiting for its reply
     this._queue = Promise.resolve();
     this._commandWaiters = [];
@@ -129,7 +130,10 @@ class Driver {
     const proc = this.group.spawn(process.execPath, [DEVSERVER, ...serverArgs(options, configFile)], {
       stdio: ['ignore', 'pipe', 'pipe'],
     });
-    const log = new LineLog(proc.stderr, { file: logDir && path.join(logDir, 'devserver.log') });
+    const log = new LineLog(proc.stderr, {
+      file: logDir && path.join(logDir, 'devserver.log'),
+      onLine: (line) => this._onServerLog(line),
+    });
     return new Promise((resolve, reject) => {
       let out = '';
       const timer = setTimeout(() => reject(describeError('devserver did not start', ['devserver', log])), 15000);
@@ -148,6 +152,25 @@ class Driver {
         }
       });
     });
+  }
+
+  // "[devserver] rpc uid=10001 f=call seq=5 {...}" and "[devserver] push uid=10001 e=raise
+  // {...}": the calls the server received and the pushes it sent, in one timeline.
+  _onServerLog(line) {
+    const m = /^\[devserver\] (rpc|push)(?: uid=(\S+))? (?:f|e)=(\S+)(?: seq=\S+)? (.*)$/.exec(line);
+    if (!m) return;
+    let args;
+    try {
+      args = JSON.parse(m[4]).args;
+    } catch {
+      args = undefined;
+    }
+    this.serverLog.push({ kind: m[1], uid: m[2] || '', name: m[3], args });
+  }
+
+  /** The remote calls the dev server received from `uid`: [{name, args}], in order. */
+  callsFrom(uid) {
+    return this.serverLog.filter((c) => c.kind === 'rpc' && c.uid === uid);
   }
 
   _onTableStdout(line) {

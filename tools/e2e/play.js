@@ -10,19 +10,6 @@ const t = require('./table');
 
 const BUY_IN = 2000;
 
-/** What comes first: our turn, or the end of the hand. */
-async function nextMoment(d, timeoutMs) {
-  return d.waitFor(
-    async () => {
-      const panel = t.turnPanel(await d.tree());
-      if (panel) return { panel };
-      const state = await d.state();
-      return t.handOver(state) ? { over: state } : null;
-    },
-    { timeoutMs, what: 'our turn or the end of the hand' },
-  );
-}
-
 /** A plain player: checks when it can, calls small bets, raises now and then, folds the rest. */
 async function decide(d, panel, { raiseOnce }) {
   const callText = panel['CallGo/CallNumber'] ? panel['CallGo/CallNumber'].text : '';
@@ -84,7 +71,7 @@ async function playHands(d, { hands, out, log = () => {} }) {
   for (let hand = 1; hand <= hands; hand++) {
     let turnShot = false;
     for (;;) {
-      const moment = await nextMoment(d, 120000);
+      const moment = await t.nextMoment(d, { timeoutMs: 120000 });
       if (moment.over) break;
       if (!turnShot) {
         await shot(`hand${hand}-turn`);

@@ -149,6 +149,32 @@ async function raiseTo(d, panel, amount) {
   return shownAmount.text;
 }
 
+/** What comes first: our turn ({panel}), or the end of the hand ({over: state}). */
+function nextMoment(d, { timeoutMs = 60000 } = {}) {
+  return d.waitFor(
+    async () => {
+      const panel = turnPanel(await d.tree());
+      if (panel) return { panel };
+      const state = await d.state();
+      return handOver(state) ? { over: state } : null;
+    },
+    { timeoutMs, what: 'our turn or the end of the hand' },
+  );
+}
+
+/**
+ * Plays the hand under way to its end: `choose(panel, done)` acts on each of our turns and
+ * returns what it did. Resolves with {done, over} (the list of actions, the final state).
+ */
+async function playHand(d, choose, options = {}) {
+  const done = [];
+  for (;;) {
+    const moment = await nextMoment(d, options);
+    if (moment.over) return { done, over: moment.over };
+    done.push(await choose(moment.panel, done));
+  }
+}
+
 /** Any player's end-of-hand result is in: a "gameover" arrived. */
 function handOver(s) {
   return Object.values(s.Players).some((p) => p.OverData);
@@ -170,6 +196,8 @@ module.exports = {
   handOver,
   turnPanel,
   waitForTurn,
+  nextMoment,
+  playHand,
   press,
   raiseTo,
   LOADING,

@@ -78,6 +78,7 @@ describe('the demo room with seven bots', () => {
   it('turns the table so that the seat taken is at the bottom centre', async () => {
     const state = await t.sitDown(d, 8);
     assert.equal(state.Players[8].Uid, state.Uid);
+    assert.equal(state.Players[8].Name, '演示玩家');
     const items = await d.waitFor(
       async () => {
         const now = await d.tree();
@@ -88,7 +89,7 @@ describe('the demo room with seven bots', () => {
     // The others keep their order around the table: seat 0 comes next, to the left of seat 8.
     const seats = t.seatItems(items);
     assert.ok(t.centre(seats.get(0)).x < t.centre(seats.get(8)).x, 'seat 0 left of seat 8');
-    assert.equal(seatText(items, 8, 'NameLabel'), state.Players[8].Name);
+    assert.ok(items.some((i) => i.path.endsWith('/Seat#8/PlayerSelf')), 'our own seat view in seat 8');
   });
 
   it('asks a player without chips for the buy-in', async () => {
