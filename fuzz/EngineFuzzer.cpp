@@ -316,20 +316,9 @@ private:
         Expect(sent || !link.handshake || link.handshake->maxPayload < 1000, "emit refused right after connect");
     }
 
-    // A refusal (44) that arrives after the namespace connected ends the session with
-    // "connect_error" alone, no "disconnect": a known fault of the manager, not yet fixed.
-    // It is let through so the other checks keep running; BRIVANE_FUZZ_STRICT=1 stops on it.
-    void OnConnectError() {
-        if (!connected_)
-            return;
-        Expect(!Strict(), "connect_error ended a connected session without disconnect");
-        connected_ = false;
-    }
-
-    static bool Strict() {
-        static const bool strict = qEnvironmentVariableIntValue("BRIVANE_FUZZ_STRICT") != 0;
-        return strict;
-    }
+    // A refusal (44) may only end an attempt, never a connected session (that ends with
+    // "disconnect").
+    void OnConnectError() { Expect(!connected_, "connect_error ended a connected session without disconnect"); }
 
     std::shared_ptr<Link> LiveLink() const {
         if (!links_.empty() && links_.back()->Live())

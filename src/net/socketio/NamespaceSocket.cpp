@@ -67,6 +67,12 @@ void NamespaceSocket::OnEngineMessage(QStringView payload) {
             return;
         }
     case SocketPacket::Type::ConnectError:
+        // A refusal only answers a connect; once connected it is a broken stream, and the
+        // session must end with "disconnect" and reconnect rather than go quiet.
+        if (connected_) {
+            FailParse(QStringLiteral("connect error after connect"));
+            return;
+        }
         HandleConnectError(packet.data);
         return;
     case SocketPacket::Type::Ack:

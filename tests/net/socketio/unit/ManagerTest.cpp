@@ -247,6 +247,16 @@ TEST_P(ManagerBothVersions, RefusalIsAConnectErrorWithoutReconnecting) {
     EXPECT_EQ(clock.PendingTimers(), 0u);
 }
 
+TEST_P(ManagerBothVersions, RefusalAfterConnectIsAParseErrorThatReconnects) {
+    Create(Options(GetParam()));
+    OpenAndConnect();
+    server.Last().Push(QStringLiteral(R"(44{"message":"late"})"));
+    EXPECT_EQ(TakeEvents(), (QStringList{"disconnect parse error"}));
+    EXPECT_FALSE(manager->IsOpen());
+    clock.Advance(6000);
+    EXPECT_EQ(server.Count(), 2); // the reconnection attempt
+}
+
 // The open timeout covers the whole attempt: no WebSocket, no open packet, or no 40.
 TEST_F(ManagerTest, AttemptsThatHangTimeOutAndAreRetried) {
     const std::function<void(FakeLink&)> stalls[] = {
