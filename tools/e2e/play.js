@@ -42,6 +42,8 @@ async function decide(d, panel, { raiseOnce }) {
  */
 async function playHands(d, { hands, out, log = () => {} }) {
   fs.mkdirSync(out, { recursive: true });
+  // Pictures of an earlier run would mix with these.
+  for (const old of fs.readdirSync(out)) if (/^\d\d-.+\.png$/.test(old)) fs.rmSync(path.join(out, old));
   let shotNumber = 0;
   const shot = async (name) => {
     shotNumber += 1;
@@ -59,13 +61,22 @@ async function playHands(d, { hands, out, log = () => {} }) {
   await t.sitDown(d, free[0]);
   log(`sat down in seat ${free[0]}`);
   await t.sleep(600); // the table turns
+  let boughtIn = false;
   try {
     await t.buyIn(d, BUY_IN);
+    boughtIn = true;
     log(`bought in for ${BUY_IN}`);
   } catch (e) {
     log(`no buy-in (${e.message.split('\n')[0]}); the bots play on`);
   }
   await shot('seated');
+  if (boughtIn) {
+    // The hand running when we sat down is not ours: start with the first one we are dealt.
+    await d.waitForState((s) => s.MySeat >= 0 && s.Players[s.MySeat] && s.Players[s.MySeat].InGame && !t.handOver(s), {
+      timeoutMs: 60000,
+      what: 'a hand dealt to us',
+    });
+  }
 
   let raised = false;
   for (let hand = 1; hand <= hands; hand++) {
