@@ -9,13 +9,13 @@
 #include "state/GameSetting.h"
 #include "state/Player.h"
 #include "table/RoomSettings.h"
-#include "table/SeatPlayerView.h"
 #include "table/TableEvents.h"
 #include "table/TableGeometry.h"
 #include "table/TableHooks.h"
 #include "table/TableTemplate.h"
 #include "table/TableTexts.h"
 #include "table/TableViews.h"
+#include "table/players/PlayerViews.h"
 #include "ui/assets/Assets.h"
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/pool/ObjectsPool.h"
@@ -335,9 +335,7 @@ void Controller::ShowPlayer(const std::shared_ptr<Player>& player) {
     if (ui::PooledView* old = PlayerViewAt(index))
         ui::PoolMan::Despawn(old);
     Seat& seat = *seats_[static_cast<std::size_t>(index)];
-    const auto& spawn = TableHooks::Shared().SpawnPlayerView;
-    playerViews_[static_cast<std::size_t>(index)] =
-        spawn ? spawn(player, seat) : static_cast<ui::PooledView*>(SeatPlayerView::Spawn(player, seat));
+    playerViews_[static_cast<std::size_t>(index)] = PlayerViews::Spawn(player, seat);
     seat.Hide();
 }
 

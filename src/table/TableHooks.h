@@ -2,8 +2,6 @@
 
 #include "ui/toolkit/View.h"
 
-#include <memory>
-
 #include <QJsonObject>
 #include <QPointF>
 #include <QString>
@@ -12,11 +10,7 @@
 
 namespace brivane {
 
-class Player;
 class Seat;
-namespace ui {
-class PooledView;
-}
 
 /// An emoticon thrown across the table, as the table has worked it out.
 struct EmoticonThrow {
@@ -33,9 +27,6 @@ struct EmoticonThrow {
 /// shows, the texts); a hook left empty is logged each time it would have run and nothing is
 /// shown.
 struct TableHooks {
-    /// Makes the view of `player` in `seat` (the own or the opponent seat view, taken from the
-    /// pool under the seat view). Until it is set the table shows SeatPlayerView.
-    std::function<ui::PooledView*(const std::shared_ptr<Player>& player, Seat& seat)> SpawnPlayerView;
     /// All-in insurance (`Insurance.Init` with the event; `canBuy` for "to_insurance").
     std::function<void(const QJsonObject& event, bool canBuy)> OpenInsurance;
     /// Tournament rebuy (`addOn` false) or add-on pop-up (`RebuyOrAddon`).

@@ -1,13 +1,13 @@
 #include "table/TableViews.h"
 
 #include "table/ChipsGo.h"
-#include "table/SeatPlayerView.h"
+#include "table/players/PlayerViews.h"
 
 namespace brivane {
 
 void TableViews::RegisterTemplates() {
     ChipsGo::Register();
-    SeatPlayerView::Register();
+    PlayerViews::Install();
 }
 
 } // namespace brivane

@@ -193,7 +193,7 @@ TEST_F(EventsTest, ASecondExpressionReplacesTheFirst) {
     Push("expression", R"({"expression":"wink","uid":"me","seat":3})");
     // From a seat without a player view nothing plays, and nothing fails.
     Push("expression", R"({"expression":"wink","uid":"cat","seat":5})");
-    EXPECT_EQ(played, (QStringList{"smile@SeatPlayerView", "cry@SeatPlayerView", "wink@ExpressionButton"}));
+    EXPECT_EQ(played, (QStringList{"smile@PlayerOppo", "cry@PlayerOppo", "wink@ExpressionButton"}));
     finish();
     Push("expression", R"({"expression":"smile","uid":"me","seat":3})");
     EXPECT_EQ(stopped, 1);

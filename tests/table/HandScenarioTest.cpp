@@ -1,5 +1,6 @@
 #include "TableFixture.h"
 
+#include "betting/OP.h"
 #include "state/Player.h"
 #include "table/ChipsGo.h"
 #include "table/ChipsGrp.h"
@@ -47,11 +48,15 @@ protected:
         return n;
     }
     /// Chips of winnings now flying into a player view.
-    static int ChipsIn(SeatPlayerView* view) {
+    static int ChipsIn(PlayerBase* view) {
         int n = 0;
         for (int c = 0; c < view->Root().ChildCount(); ++c)
             n += view->Root().Child(c).Name() == QStringLiteral("Chips") ? 1 : 0;
         return n;
+    }
+    /// The local player's turn ring, on the action panel.
+    static bool MyRingRuns() {
+        return OP::Instance() && OP::Instance()->IsSpawned() && OP::Instance()->Countdown()->Activated();
     }
 };
 
@@ -60,7 +65,7 @@ TEST_F(HandScenarioTest, OneHandFromTheBlindsToTheSplitPot) {
     Push("look", Snapshot(0, 0));
     Controller& t = MakeTable();
     for (int seat : {0, 2, 3, 5})
-        ASSERT_NE(ViewAt(seat), nullptr) << seat;
+        ASSERT_NE(BaseAt(seat), nullptr) << seat;
     EXPECT_EQ(SeatAt(2).Root().AnchoredPosition(), QPointF(0, 310));
     EXPECT_EQ(t.dealer().Root().Parent(), SeatAt(0).Root());
     EXPECT_FALSE(t.InfoShown());
@@ -69,7 +74,7 @@ TEST_F(HandScenarioTest, OneHandFromTheBlindsToTheSplitPot) {
     sounds.Played.clear();
     Push("gamestart", QJsonObject{{"room", Snapshot(5, 10)}});
     for (int seat : {0, 2, 3, 5})
-        ASSERT_NE(ViewAt(seat), nullptr) << seat;
+        ASSERT_NE(BaseAt(seat), nullptr) << seat;
     EXPECT_EQ(sounds.Played.count("chip"), 2);
     EXPECT_EQ(AllStacks(), 2);
     EXPECT_EQ(t.pots().TotalPot().PlainText(), QStringLiteral("底池:15"));
@@ -80,17 +85,17 @@ TEST_F(HandScenarioTest, OneHandFromTheBlindsToTheSplitPot) {
     Bet("call", 0, 10, 35);
     Bet("call", 3, 10, 40);
     Bet("check", 5, 10, 40);
-    EXPECT_EQ(ViewAt(2)->Badge()->ActText().PlainText(), QStringLiteral("跟注"));
-    EXPECT_EQ(ViewAt(5)->Badge()->ActText().PlainText(), QStringLiteral("看牌"));
-    EXPECT_EQ(ViewAt(2)->ScoreLabel().PlainText(), QStringLiteral("990"));
+    EXPECT_EQ(BaseAt(2)->PlayerAct->ActText().PlainText(), QStringLiteral("跟注"));
+    EXPECT_EQ(BaseAt(5)->PlayerAct->ActText().PlainText(), QStringLiteral("看牌"));
+    EXPECT_EQ(BaseAt(2)->ScoreLabel.PlainText(), QStringLiteral("990"));
     clock.Advance(320);
     EXPECT_EQ(StacksUnder(SeatAt(3).Root()), 1);
     EXPECT_EQ(AllStacks(), 4);
 
     // The local player's turn.
-    Push("moveturn", R"({"uid":"me","deal_card":0})");
-    EXPECT_TRUE(ViewAt(2)->Ring()->Activated());
-    EXPECT_FALSE(ViewAt(2)->Badge()->IsActive());
+    Push("moveturn", R"({"uid":"me","deal_card":0,"cmds":{"check":true,"raise":[20,990]}})");
+    EXPECT_TRUE(MyRingRuns());
+    EXPECT_FALSE(BaseAt(2)->PlayerAct->IsActive());
 
     // The flop: the bets go to the pot, the cards turn one after the other.
     sounds.Played.clear();
@@ -118,8 +123,8 @@ TEST_F(HandScenarioTest, OneHandFromTheBlindsToTheSplitPot) {
     Push("gameover", R"({"scorelist":{"2":{"uid":"me","prize":20,"chips":10},"0":{"uid":"ann","prize":20,"chips":10},
                                        "3":{"uid":"bob","prize":0,"chips":10},"5":{"uid":"cat","prize":0,"chips":10}},
                          "room":{"pot":40,"pots":[{"chips":40,"win_uids":["me","ann"]}]}})");
-    EXPECT_FALSE(ViewAt(2)->Ring()->Activated());
-    EXPECT_EQ(ViewAt(2)->ScoreLabel().PlainText(), QStringLiteral("1010"));
+    EXPECT_FALSE(MyRingRuns());
+    EXPECT_EQ(BaseAt(2)->ScoreLabel.PlainText(), QStringLiteral("1010"));
     EXPECT_TRUE(t.views().SeeLeftCard.ActiveSelf()); // only three public cards were dealt
     ASSERT_EQ(t.pots().Rows().size(), 1u);
     clock.Advance(999);
@@ -130,16 +135,16 @@ TEST_F(HandScenarioTest, OneHandFromTheBlindsToTheSplitPot) {
     EXPECT_EQ(flights[1], std::make_pair(over + 1000, QStringLiteral("ann")));
     EXPECT_EQ(sounds.Played.count("chipfly"), 2);
     // Five chips into each winner's view, staggered by 0.05 s, each flight 0.3 s.
-    EXPECT_EQ(ChipsIn(ViewAt(2)), 5);
-    EXPECT_EQ(ChipsIn(ViewAt(0)), 5);
-    EXPECT_EQ(ChipsIn(ViewAt(3)), 0);
+    EXPECT_EQ(ChipsIn(BaseAt(2)), 5);
+    EXPECT_EQ(ChipsIn(BaseAt(0)), 5);
+    EXPECT_EQ(ChipsIn(BaseAt(3)), 0);
     clock.Advance(320);
     FlushDeletes();
-    EXPECT_EQ(ChipsIn(ViewAt(2)), 4);
+    EXPECT_EQ(ChipsIn(BaseAt(2)), 4);
     clock.Advance(200);
     FlushDeletes();
-    EXPECT_EQ(ChipsIn(ViewAt(2)), 0);
-    EXPECT_EQ(ChipsIn(ViewAt(0)), 0);
+    EXPECT_EQ(ChipsIn(BaseAt(2)), 0);
+    EXPECT_EQ(ChipsIn(BaseAt(0)), 0);
     // The pot has faded and gone.
     EXPECT_TRUE(t.pots().Rows().empty());
     EXPECT_FALSE(t.pots().TotalPot().ActiveSelf());

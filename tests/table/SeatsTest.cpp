@@ -22,9 +22,9 @@ TEST_F(SeatsTest, SeatsFollowTheTableSizeAndShowThePlayers) {
             EXPECT_EQ(SeatAt(i).Root().AnchoredPosition(), Slot(6, i)) << i;
         }
     }
-    ASSERT_NE(ViewAt(0), nullptr);
-    EXPECT_EQ(ViewAt(0)->NameLabel().PlainText(), QStringLiteral("ann"));
-    EXPECT_EQ(ViewAt(0)->ScoreLabel().PlainText(), QStringLiteral("2000"));
+    ASSERT_NE(OppoAt(0), nullptr);
+    EXPECT_EQ(OppoAt(0)->NameLabel.PlainText(), QStringLiteral("ann"));
+    EXPECT_EQ(OppoAt(0)->Base().ScoreLabel.PlainText(), QStringLiteral("2000"));
     EXPECT_FALSE(SeatAt(0).Container().ActiveSelf());
     EXPECT_TRUE(SeatAt(1).Container().ActiveSelf());
     EXPECT_EQ(SeatAt(1).ButtonText().PlainText(), QStringLiteral("坐下"));
@@ -174,7 +174,7 @@ TEST_F(SeatsTest, ALeavingPlayerFreesTheSeatOnlyForAStandingUser) {
     Enter(6, {{1, Gamer("ann")}, {2, Gamer("bob")}});
     MakeTable();
     Push("unseat", R"({"where":1,"uid":"ann"})");
-    EXPECT_EQ(ViewAt(1), nullptr);
+    EXPECT_EQ(BaseAt(1), nullptr);
     EXPECT_TRUE(SeatAt(1).Container().ActiveSelf());
 
     Push("takeseat", QJsonObject{{"where", 4}, {"who", Gamer("me")}});

@@ -4,8 +4,10 @@
 
 #include "state/GameSetting.h"
 #include "table/Controller.h"
-#include "table/SeatPlayerView.h"
 #include "table/TableHooks.h"
+#include "table/players/PlayerBase.h"
+#include "table/players/PlayerOppo.h"
+#include "table/players/PlayerSelf.h"
 
 #include <memory>
 
@@ -33,7 +35,16 @@ protected:
         Push("look", Room(seats, gamers, std::move(extra)));
     }
     Seat& SeatAt(int i) { return *table->Seats().at(static_cast<std::size_t>(i)); }
-    SeatPlayerView* ViewAt(int i) { return dynamic_cast<SeatPlayerView*>(table->PlayerViewAt(i)); }
+    /// The player views in seat `i`: the opponent's, the local user's, and the part both
+    /// share (nullptr when the seat holds no such view).
+    PlayerOppo* OppoAt(int i) { return dynamic_cast<PlayerOppo*>(table->PlayerViewAt(i)); }
+    PlayerSelf* SelfAt(int i) { return dynamic_cast<PlayerSelf*>(table->PlayerViewAt(i)); }
+    PlayerBase* BaseAt(int i) {
+        if (PlayerOppo* oppo = OppoAt(i))
+            return &oppo->Base();
+        PlayerSelf* self = SelfAt(i);
+        return self ? &self->Base() : nullptr;
+    }
     /// The layout position `slot` of a table of `seats`.
     static QPointF Slot(int seats, int slot) {
         return Controller::getVectors(seats).Positions.at(static_cast<std::size_t>(slot));

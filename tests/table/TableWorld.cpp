@@ -1,6 +1,7 @@
 #include "TableWorld.h"
 
 #include "FrameSteps.h"
+#include "betting/CurrentTurn.h"
 #include "brivane/host.h"
 #include "state/GameSetting.h"
 #include "table/TableViews.h"
@@ -50,17 +51,20 @@ TableWorld::TableWorld()
     stage = std::make_unique<ui::Stage>(window.contentItem());
     stageScope = std::make_unique<ui::Stage::Scope>(*stage);
     TableViews::RegisterTemplates();
+    CurrentTurn::Uid.clear();
     data.Uid = QStringLiteral("me");
     data.Room.Set(QStringLiteral("r1"));
 }
 
 TableWorld::~TableWorld() {
-    // Every template of the table loads and runs without a QML warning.
+    // Every template of the table and of the players' views loads and runs without a QML
+    // warning.
     QStringList ours;
     for (const QString& line : warnings)
-        if (line.contains(QLatin1String("qrc:/brivane/table")))
+        if (line.contains(QLatin1String("qrc:/brivane/table")) || line.contains(QLatin1String("qrc:/brivane/players")))
             ours << line;
     EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
+    CurrentTurn::Uid.clear();
     PokerUI::DestroyElements();
     brivane_set_command_callback(nullptr, nullptr);
     FlushDeletes();
@@ -115,6 +119,10 @@ QStringList TableWorld::Calls() const {
         for (const QJsonObject& rpc : socket->rpcs)
             calls << rpc.value("f").toString();
     return calls;
+}
+
+QJsonObject TableWorld::LastCallArgs() const {
+    return socket && !socket->rpcs.isEmpty() ? socket->rpcs.last().value("args").toObject() : QJsonObject{};
 }
 
 QStringList TableWorld::Toasts() const {

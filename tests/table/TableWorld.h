@@ -52,7 +52,8 @@ QJsonObject Json(const char* text);
 /// (event bus, room state, host bridge with its commands recorded through the C interface,
 /// the session over a fake socket), the stage in a 750 × 1334 offscreen window, tweens, the
 /// pool with the table's templates, recorded sounds and Qt warnings, settings in a
-/// temporary folder. The local user is "me".
+/// temporary folder, nobody's turn. The local user is "me". At the end it checks that no
+/// template of the table or of the players' views wrote a QML warning.
 class TableWorld : public ::testing::Test {
 protected:
     TableWorld();
@@ -70,6 +71,10 @@ protected:
     void Connected();
     /// The remote calls sent so far ("f" of each), after login and entry.
     QStringList Calls() const;
+    /// "args" of the last remote call.
+    QJsonObject LastCallArgs() const;
+    /// The sounds played so far.
+    const QStringList& Sounds() const { return sounds.Played; }
     /// The host commands so far, each as "method" + the JSON array of arguments.
     const QStringList& Commands() const { return commands; }
 

@@ -2,18 +2,21 @@
 
 #include "state/GameData.h"
 #include "state/Player.h"
-#include "table/TableHooks.h"
 #include "table/players/PlayerOppo.h"
 #include "table/players/PlayerSelf.h"
+#include "ui/pool/ObjectsPool.h"
 
 namespace brivane {
 
+ui::PooledView* PlayerViews::Spawn(const std::shared_ptr<Player>& player, Seat& seat) {
+    if (GameData::Shared().IsMe(player->Uid))
+        return PlayerSelf::Init(player, seat);
+    return PlayerOppo::Init(player, seat);
+}
+
 void PlayerViews::Install() {
-    TableHooks::Shared().SpawnPlayerView = [](const std::shared_ptr<Player>& player, Seat& seat) -> ui::PooledView* {
-        if (GameData::Shared().IsMe(player->Uid))
-            return PlayerSelf::Init(player, seat);
-        return PlayerOppo::Init(player, seat);
-    };
+    ui::ObjectsPool::RegisterTemplate(PlayerSelf::Template());
+    ui::ObjectsPool::RegisterTemplate(PlayerOppo::Template());
 }
 
 } // namespace brivane

@@ -1,12 +1,24 @@
 #pragma once
 
+#include <memory>
+
 namespace brivane {
 
-/// Puts the own and the opponent seat views in the table's seats: the local user's record
-/// gets PlayerSelf, everybody else PlayerOppo (through `TableHooks::SpawnPlayerView`).
+class Player;
+class Seat;
+namespace ui {
+class PooledView;
+}
+
+/// The views of the seated players: the local user's record gets the own seat view
+/// (PlayerSelf), everybody else the opponent seat view (PlayerOppo).
 class PlayerViews {
 public:
-    /// Fills the table's hook; the program calls it once at start-up.
+    /// Takes the view for `player` from the pool under `seat` and binds it; nullptr without a
+    /// pool.
+    static ui::PooledView* Spawn(const std::shared_ptr<Player>& player, Seat& seat);
+    /// Makes "PlayerSelf" and "PlayerOppo" known to the pool. The table does it when it is
+    /// made; calling it again changes nothing.
     static void Install();
 };
 

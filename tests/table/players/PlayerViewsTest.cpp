@@ -1,4 +1,3 @@
-#include "table/players/PlayerViews.h"
 #include "PlayersWorld.h"
 #include "betting/OP.h"
 #include "state/GameSetting.h"
@@ -14,10 +13,7 @@ namespace {
 
 class PlayerViewsTest : public PlayersWorld {
 protected:
-    PlayerViewsTest() {
-        GameSetting::setOpened(true);
-        PlayerViews::Install();
-    }
+    PlayerViewsTest() { GameSetting::setOpened(true); }
     ~PlayerViewsTest() override {
         table.reset();
         TableHooks::Shared() = TableHooks{};
@@ -25,6 +21,7 @@ protected:
     std::unique_ptr<Controller> table;
 };
 
+// The table puts the views in its seats by itself: nothing is installed first.
 TEST_F(PlayerViewsTest, TheTableSeatsTheOwnAndTheOpponentViews) {
     table = std::make_unique<Controller>();
     table->init();

@@ -5,17 +5,7 @@
 namespace brivane::test {
 
 PlayersWorld::PlayersWorld() {
-    CurrentTurn::Uid.clear();
     Connected();
-}
-
-PlayersWorld::~PlayersWorld() {
-    QStringList ours;
-    for (const QString& line : warnings)
-        if (line.contains(QLatin1String("qrc:/brivane/players")))
-            ours << line;
-    EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
-    CurrentTurn::Uid.clear();
 }
 
 void PlayersWorld::Look(const std::map<int, QJsonObject>& gamers, QJsonObject extra) {
