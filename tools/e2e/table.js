@@ -4,7 +4,6 @@
 // the objectNames of their templates, so these helpers are where a renamed view shows up.
 
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { halveFile } = require('./png');
 
@@ -12,10 +11,10 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /**
  * Saves a screenshot for the README at half the window's size, into $BRIVANE_E2E_SCREENSHOTS
- * (docs/screenshots when refreshing them), else into a temporary folder.
+ * (docs/screenshots when refreshing them), else into the driver's temporary folder.
  */
 async function docScreenshot(d, name) {
-  const dir = process.env.BRIVANE_E2E_SCREENSHOTS || path.join(os.tmpdir(), 'brivane-e2e-screenshots');
+  const dir = process.env.BRIVANE_E2E_SCREENSHOTS || path.join(d.tmpDir, 'screenshots');
   fs.mkdirSync(dir, { recursive: true });
   await sleep(600); // let a card that is turning finish
   const file = await d.screenshot(path.join(dir, `${name}.png`));
