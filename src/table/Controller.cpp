@@ -90,6 +90,39 @@ Controller::Controller() : self_(std::make_shared<Controller*>(this)) {
     publicCards_ = std::make_unique<PublicCardRow>(v.PublicCardContainers);
     disposables += v.startButton.OnClick([this] { OnStartClick(); });
     disposables += v.SeeLeftCard.OnClick([this] { OnClickSeeCard(); });
+    BindPageButtons();
+}
+
+void Controller::BindPageButtons() {
+    const Views& v = views_;
+    const auto openMatchInfo = [] { TableHooks::Run(TableHooks::Shared().OpenMatchInfo, "OpenMatchInfo"); };
+    disposables += v.SNGBtn.OnClick(openMatchInfo);
+    disposables += v.SNGMsgButton.OnClick(openMatchInfo);
+    disposables +=
+        v.OwnerButton.OnClick([] { TableHooks::Run(TableHooks::Shared().OpenOwnerSettings, "OpenOwnerSettings"); });
+    disposables += v.ExpressionButton.OnClick(
+        [] { TableHooks::Run(TableHooks::Shared().OpenExpressionPage, "OpenExpressionPage"); });
+    disposables += v.TalkButton.OnClick([] { TableHooks::Run(TableHooks::Shared().StartTalk, "StartTalk"); });
+    // Until their pages exist these buttons stay hidden.
+    v.SNGBtn.Hide();
+    v.SNGMsgButton.Hide();
+    v.OwnerButton.Hide();
+    v.ExpressionButton.Hide();
+    v.TalkButton.Hide();
+}
+
+void Controller::RefreshPageButtons() {
+    const GameData& room = GameData::Shared();
+    const TableHooks& hooks = TableHooks::Shared();
+    const bool matchInfo = room.IsMatch() && bool(hooks.OpenMatchInfo);
+    views_.SNGBtn.SetActive(matchInfo);
+    views_.SNGMsgButton.SetActive(matchInfo);
+    views_.OwnerButton.SetActive(!room.IsMatch() && room.Owner && bool(hooks.OpenOwnerSettings));
+}
+
+void Controller::ShowTalkButtons(bool shown) {
+    views_.ChatButton.SetActive(shown);
+    views_.TalkButton.SetActive(shown && bool(TableHooks::Shared().StartTalk));
 }
 
 Controller::~Controller() {
@@ -140,11 +173,10 @@ void Controller::registerEvents() {
 }
 
 void Controller::gameReload() {
-    const GameData& room = GameData::Shared();
     setRoomSetting();
     views_.SeeLeftCard.Hide();
     publicCards_->ClearQueue();
-    views_.SNGBtn.SetActive(room.IsMatch());
+    RefreshPageButtons();
     setBBText();
     showChatBtn();
 }
@@ -230,14 +262,12 @@ void Controller::setOptions() {
 
 void Controller::showChatBtn() {
     const bool seated = GameData::Shared().GetMyPlayer()->IsValid();
-    views_.ChatButton.SetActive(seated);
-    views_.TalkButton.SetActive(seated);
+    ShowTalkButtons(seated);
     ModalHelper::VoiceToggle(seated);
 }
 
 void Controller::TalkLimit(bool limit) {
-    views_.ChatButton.SetActive(!limit);
-    views_.TalkButton.SetActive(!limit);
+    ShowTalkButtons(!limit);
     ModalHelper::VoiceToggle(!limit);
     if (limit)
         Commander::Shared().CloseChat();

@@ -88,6 +88,10 @@ public:
     void showChatBtn();
     void TalkLimit(bool limit);
     void setIconByType(GameType type);
+    /// The buttons of pages that later parts build: the rank and match buttons in a
+    /// tournament room, the owner's button in a cash room for its owner, each only while its
+    /// page is there (TableHooks).
+    void RefreshPageButtons();
     /// In a multi-table tournament room without players: asks which table the user plays at.
     void getRoomEnter();
 
@@ -110,6 +114,9 @@ public:
     Dealer& dealer() { return *dealer_; }
 
 private:
+    void BindPageButtons();
+    /// The chat button and, while its hook is set, the talk button.
+    void ShowTalkButtons(bool shown);
     void registerEvents();
     void subsPlayer();
     void ShowPlayer(const std::shared_ptr<Player>& player);

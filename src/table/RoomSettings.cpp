@@ -100,12 +100,9 @@ RoomSettings::RoomSettings(Controller& table) : table_(table) {
 void RoomSettings::OnType() {
     const GameType type = GameData::Shared().Type.Value();
     const auto& v = table_.views();
-    if (GameData::Shared().IsMatch()) {
-        v.OwnerButton.Hide();
+    table_.RefreshPageButtons();
+    if (GameData::Shared().IsMatch())
         table_.setStartButton(false);
-    } else {
-        v.OwnerButton.Show();
-    }
     if (type == GameType::Normal)
         v.matchLogo.Hide();
     else

@@ -174,7 +174,7 @@ void TableEvents::OnSeating(bool seated) {
         else if (!GameData::Shared().Players.Contains(static_cast<int>(i)))
             seats[i]->Show();
     }
-    table_.views().ExpressionButton.SetActive(seated);
+    table_.views().ExpressionButton.SetActive(seated && bool(TableHooks::Shared().OpenExpressionPage));
 }
 
 void TableEvents::OnEmoticon(const QJsonObject& e) {

@@ -46,10 +46,28 @@ struct TableHooks {
     /// The early cash-out result (`OffScore.Show` with avatar, takecoin, bankroll − takecoin).
     std::function<void(const QString& avatar, int takeCoin, int rest)> ShowOffScore;
 
+    // The table's buttons that open pages of later parts. A button shows only while its hook
+    // is set (and its own rule lets it show); a tap runs the hook.
+    /// The tournament information page ("MTTMsg" in a multi-table tournament, "SNGMsgPage" in
+    /// a sit-and-go), from the rank button `SNGBtn` and the match button `SNGMsgButton`; both
+    /// show only in a tournament room.
+    std::function<void()> OpenMatchInfo;
+    /// The owner's settings panel ("OwnerPanel"), from `OwnerButton`; it shows in a cash room
+    /// to the room's owner only.
+    std::function<void()> OpenOwnerSettings;
+    /// The expression page, from `ExpressionButton`; it shows while the local user is seated
+    /// (the local user's expressions play on it).
+    std::function<void()> OpenExpressionPage;
+    /// A voice message to the table, from `TalkButton`; it shows while the local user is
+    /// seated and allowed to talk.
+    std::function<void()> StartTalk;
+
     /// The program's hooks.
     static TableHooks& Shared();
     /// Logs that `hook` has no view behind it yet.
     static void Missing(const char* hook);
+    /// Runs `hook`, or logs that it is missing.
+    static void Run(const std::function<void()>& hook, const char* name);
 };
 
 } // namespace brivane

@@ -175,6 +175,7 @@ TEST_F(EventsTest, EmoticonsAreAimedFromSeatToSeat) {
 }
 
 TEST_F(EventsTest, ASecondExpressionReplacesTheFirst) {
+    TableHooks::Shared().OpenExpressionPage = [] {};
     Enter(6, {{1, Gamer("ann")}, {3, Gamer("me")}});
     MakeTable();
     QStringList played;
