@@ -66,7 +66,8 @@ class Driver {
    * options: server {seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn,
    *   room (more keys of the demo room, e.g. {handGap: 8}), extra (more flags)},
    *   room ("demo"), sid ("demo"), binary, display (false: offscreen), automation (true),
-   *   logDir (copies of both logs), requestTimeoutMs (10000).
+   *   logDir (copies of both logs, named by the server's port), requestTimeoutMs (10000).
+   * Offscreen, the dev server's calls and pushes are kept for `callsFrom` and `serverLog`.
    */
   static async start(options = {}) {
     const d = new Driver();
@@ -94,7 +95,7 @@ class Driver {
     if (!fs.existsSync(binary)) throw new Error(`no desktop host at ${binary}: build it first (cmake --build build/debug)`);
     if (logDir) fs.mkdirSync(logDir, { recursive: true });
     this.tmpDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brivane-e2e-'));
-    this.server = await this._startServer(server, logDir);
+    this.server = await this._startServer(server, logDir, !display);
     this.dataDir = path.join(this.tmpDir, 'data');
     fs.mkdirSync(this.dataDir);
     const args = ['--socket', this.server.url, '--api', this.server.url, '--game', `${room}&${sid}`];
@@ -111,7 +112,7 @@ class Driver {
     child.on('error', (e) => this._failPending(new Error(`brivane-table: ${e.message}`)));
     child.stdin.on('error', () => {}); // a write after it died; the exit handler reports that
     this.tableLog = new LineLog(child.stderr, {
-      file: logDir && path.join(logDir, 'brivane-table.log'),
+      file: logDir && path.join(logDir, `brivane-table-${this.server.port}.log`),
       onLine: (line) => this._onTableStderr(line),
     });
     new LineLog(child.stdout, { keep: 0, onLine: (line) => this._onTableStdout(line) });
@@ -120,7 +121,7 @@ class Driver {
     );
   }
 
-  _startServer(options, logDir) {
+  _startServer(options, logDir, recordCalls) {
     // Room keys without a flag (the dealer's pauses, for one) go in through a config file.
     let configFile = null;
     if (options.room && Object.keys(options.room).length) {
@@ -130,9 +131,10 @@ class Driver {
     const proc = this.group.spawn(process.execPath, [DEVSERVER, ...serverArgs(options, configFile)], {
       stdio: ['ignore', 'pipe', 'pipe'],
     });
+    // Until the port is known the lines wait in memory; then they go to devserver-PORT.log.
     const log = new LineLog(proc.stderr, {
-      file: logDir && path.join(logDir, 'devserver.log'),
-      onLine: (line) => this._onServerLog(line),
+      fileLater: Boolean(logDir),
+      onLine: recordCalls ? (line) => this._onServerLog(line) : null,
     });
     return new Promise((resolve, reject) => {
       let out = '';
@@ -148,6 +150,7 @@ class Driver {
         const m = /devserver listening on (http:\/\/127\.0\.0\.1:(\d+))\n/.exec(out);
         if (m) {
           clearTimeout(timer);
+          if (logDir) log.copyTo(path.join(logDir, `devserver-${m[2]}.log`));
           resolve({ url: m[1], port: Number(m[2]), proc, log });
         }
       });
@@ -367,6 +370,9 @@ class Driver {
     for (const w of this._commandWaiters.splice(0)) clearTimeout(w.timer);
     this._failPending(new Error('driver stopped'));
     await this.group.stopAll();
+    // The last lines of both logs reach their files before the caller may exit.
+    const logs = [this.server && this.server.log, this.tableLog].filter(Boolean).map((l) => l.done);
+    await Promise.race([Promise.all(logs), new Promise((resolve) => setTimeout(resolve, 2000))]);
     if (this.tmpDir) fs.rmSync(this.tmpDir, { recursive: true, force: true });
   }
 }

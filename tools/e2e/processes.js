@@ -78,14 +78,18 @@ function stopChild(child, graceMs = 3000) {
 
 /** Keeps the last lines of a stream (and, with `file`, all of them in that file). */
 class LineLog {
-  constructor(stream, { keep = 400, file = null, onLine = null } = {}) {
+  /** `fileLater`: a file will be named with copyTo; what comes before is kept for it. */
+  constructor(stream, { keep = 400, file = null, fileLater = false, onLine = null } = {}) {
     this.lines = [];
     this.keep = keep;
-    this.file = file ? fs.createWriteStream(file, { flags: 'a' }) : null;
+    this.file = null;
+    this.early = fileLater ? [] : null; // what came before the file was named
+    if (file) this.copyTo(file);
     let pending = '';
     stream.setEncoding('utf8');
     stream.on('data', (chunk) => {
       if (this.file) this.file.write(chunk);
+      else if (this.early) this.early.push(chunk);
       pending += chunk;
       let nl;
       while ((nl = pending.indexOf('\n')) >= 0) {
@@ -96,13 +100,24 @@ class LineLog {
         if (onLine) onLine(line);
       }
     });
-    stream.on('end', () => {
-      if (pending) {
-        this.lines.push(pending);
-        if (onLine) onLine(pending);
-      }
-      if (this.file) this.file.end();
+    /** Resolves once the stream has ended and its file, if any, is written. */
+    this.done = new Promise((resolve) => {
+      stream.on('end', () => {
+        if (pending) {
+          this.lines.push(pending);
+          if (onLine) onLine(pending);
+        }
+        if (this.file) this.file.end(resolve);
+        else resolve();
+      });
     });
+  }
+
+  /** From now on every chunk also goes to `file`, starting with those kept so far. */
+  copyTo(file) {
+    this.file = fs.createWriteStream(file);
+    for (const chunk of this.early || []) this.file.write(chunk);
+    this.early = null;
   }
 
   tail(n = 40) {
