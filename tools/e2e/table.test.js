@@ -37,7 +37,7 @@ describe('the demo room with seven bots', () => {
 
   before(async () => {
     d = await Driver.start({
-      server: { seats: 9, bots: 7, seed: 11, botDelayMs: 100, timeScale: 0.2, thinkTime: 60 },
+      server: { seats: 9, bots: 7, seed: 11, botDelayMs: 100, timeScale: 0.2 },
     });
   });
   after(async () => {
@@ -66,13 +66,35 @@ describe('the demo room with seven bots', () => {
     assert.ok(items.some((i) => /\/NoviceBoot$/.test(i.path)), 'the first-run guide');
     await t.dismissGuide(d);
 
-    // A hand in play, as a spectator sees it.
-    await d.waitForState((s) => s.GameStarted && t.shown(s.PublicCards).length >= 3 && !t.handOver(s), {
-      timeoutMs: 60000,
-      what: 'a hand past the flop',
-    });
-    await waitForBoardOnScreen(d, 3);
-    await t.docScreenshot(d, 'table-9-seats');
+    // A hand in play, as a spectator sees it: the dealer is held past the flop.
+    await d.waitFor(
+      async () => {
+        const room = await d.control('GET', 'state');
+        if (room.phase !== 'hand' || room.board.length < 3) return false;
+        await d.control('POST', 'pause', { paused: true });
+        return true;
+      },
+      { timeoutMs: 60000, what: 'a hand past the flop' },
+    );
+    try {
+      const room = await d.control('GET', 'state');
+      const state = await d.waitForState((s) => t.shown(s.PublicCards).length === room.board.length, {
+        timeoutMs: 5000,
+        what: 'the board of the server',
+      });
+      assert.deepEqual(t.shown(state.PublicCards), room.board);
+      assert.ok(!t.handOver(state), 'no results while the hand runs');
+      await waitForBoardOnScreen(d, room.board.length);
+      const shownNow = await d.tree();
+      assert.deepEqual(
+        shownNow.filter((i) => /\/CardDescBanner$/.test(i.path)).map((i) => i.path),
+        [],
+        'no hand names before the showdown',
+      );
+      await t.docScreenshot(d, 'table-9-seats');
+    } finally {
+      await d.control('POST', 'pause', { paused: false });
+    }
   });
 
   it('turns the table so that the seat taken is at the bottom centre', async () => {
