@@ -48,21 +48,29 @@ UiBenchTable::UiBenchTable(const QString& localUid) {
     // The first-run guide would cover the table.
     GameSetting::setOpened(true);
     data_.Uid = localUid;
-    PlayerViews::Install();
 
     view_.setColor(QColor(0x0b, 0x2a, 0x1c));
     view_.resize(kCanvasWidth, kCanvasHeight);
     pool_ = std::make_unique<ui::ObjectsPool>();
     poolScope_ = std::make_unique<ui::ObjectsPool::Scope>(*pool_);
     shell_ = std::make_unique<UiShell>(view_, *view_.engine());
+    PlayerViews::Install();
     table_ = std::make_unique<Controller>();
     shell_->Loading().SetTable(table_->views().GameScene, [this] { table_->ReEnter(); });
+    pages_ = std::make_unique<UIManager>();
+    pages_->Start();
+    pages_->AttachSwipes(table_->views().GameScene);
+    UIManager::Buttons buttons;
+    buttons.Expression = table_->views().ExpressionButton;
+    buttons.Chat = table_->views().ChatButton;
+    pages_->BindButtons(buttons);
     edge_ = MakeEdge(view_);
     view_.show();
 }
 
 UiBenchTable::~UiBenchTable() {
     edge_.reset();
+    pages_.reset();
     table_.reset();
     PokerUI::DestroyElements();
     poolScope_.reset();

@@ -8,6 +8,7 @@
 #include "net/RxSubjects.h"
 #include "state/GameData.h"
 #include "table/Controller.h"
+#include "ui/navigation/UIManager.h"
 #include "ui/pool/ObjectsPool.h"
 
 #include <QImage>
@@ -22,8 +23,8 @@ namespace brivane::bench {
 
 /// The table window as the program assembles it, offscreen: the program's shared instances
 /// on the Qt event loop (through the frame-watching UiBenchClock), a 750 × 1334 QQuickView
-/// with the view layer (UiShell) and the table scene (Controller) with the own and the
-/// opponent seat views, and the real push dispatcher. Settings live in a temporary folder and
+/// with the view layer (UiShell), the table scene (Controller) with the own and the opponent
+/// seat views and its page manager (UIManager), and the real push dispatcher. Settings live in a temporary folder and
 /// the first-run guide is marked as seen. No session, no REST client and no picture cache:
 /// nothing leaves the process (players' pictures stay the default ones).
 class UiBenchTable {
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<ui::ObjectsPool::Scope> poolScope_;
     std::unique_ptr<UiShell> shell_;
     std::unique_ptr<Controller> table_;
+    std::unique_ptr<UIManager> pages_;
     PushDispatcher dispatcher_;
     std::unique_ptr<QQuickItem> edge_;
     bool nudged_ = false;
