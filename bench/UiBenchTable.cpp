@@ -16,10 +16,10 @@ namespace brivane::bench {
 namespace {
 constexpr int kCanvasWidth = 750;
 constexpr int kCanvasHeight = 1334;
-// A frame that is all but invisible (alpha 1 or 2 of 255, the fill transparent): a repaint of
-// the window costs its one-pixel border and nothing else. Over the whole window and above the
-// stage, it makes every item under it dirty when its colour changes; a change of the window's
-// clear colour would not, as the table's opaque background hides it.
+// A frame that is all but invisible (alpha 1 or 2 of 255, the fill transparent), whose own
+// drawing is only its one-pixel border. Over the whole window and above the stage, it makes
+// every item under it dirty when its colour changes; a change of the window's clear colour
+// would not, as the table's opaque background hides it.
 constexpr char kEdgeQml[] = R"(import QtQuick
 Rectangle {
     property color edge: "#01000000"
