@@ -5,6 +5,7 @@
 #include "table/Seat.h"
 #include "table/TableGeometry.h"
 #include "table/TableTemplate.h"
+#include "ui/assets/Assets.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/G.h"
@@ -16,6 +17,8 @@ ChipsGo::ChipsGo(QObject* owner) {
     Load(TableTemplate::Url(QStringLiteral("UpChip.qml")),
          ui::NameTable(PoolName).Add(QStringLiteral("TextNumber"), textNumber_).Add(QStringLiteral("Chip"), chip_),
          nullptr, owner);
+    // Set here, not in the template: tinting a picture needs the source it was given.
+    chip_.SetSource(Assets::Url(QStringLiteral("chips/chip_100.svg")));
     // The amount shows once the stack has landed.
     textNumber_.Hide();
 }

@@ -5,6 +5,7 @@ import QtQuick.Shapes
 // in the middle counts the seconds.
 Item {
     objectName: "CircleMask"
+    anchors.centerIn: parent
     width: 132
     height: 132
 

@@ -78,7 +78,9 @@ Controller::Controller() : self_(std::make_shared<Controller*>(this)) {
              .Add(QStringLiteral("TalkButton"), v.TalkButton)
              .Add(QStringLiteral("SeeLeftCard"), v.SeeLeftCard)
              .Add(QStringLiteral("SeeCardFee"), v.SeeCardFee)
-             .Add(QStringLiteral("SeeCardTable"), v.SeeCardTable),
+             .Add(QStringLiteral("SeeCardTable"), v.SeeCardTable)
+             .Add(QStringLiteral("PublicCardRow"), v.PublicCardRow)
+             .Add(QStringLiteral("BoardNotes"), v.BoardNotes),
          G::UICvs().Item());
     LogoVector = v.Logo.ScenePosition();
     v.LoadingModal.Hide();
@@ -86,6 +88,8 @@ Controller::Controller() : self_(std::make_shared<Controller*>(this)) {
     v.matchLogo.Hide();
     pots_ = std::make_unique<Pots>(Root());
     pots_->Root().SetAnchoredPosition(TableGeometry::PotTarget());
+    v.SeeCardTable.SetAnchoredPosition(TableGeometry::PotTarget());
+    PlaceBoard(0);
     dealer_ = std::make_unique<Dealer>(Root());
     publicCards_ = std::make_unique<PublicCardRow>(v.PublicCardContainers);
     disposables += v.startButton.OnClick([this] { OnStartClick(); });
@@ -109,6 +113,13 @@ void Controller::BindPageButtons() {
     v.OwnerButton.Hide();
     v.ExpressionButton.Hide();
     v.TalkButton.Hide();
+}
+
+void Controller::PlaceBoard(int seats) {
+    const auto board = TableGeometry::Board(seats);
+    views_.PublicCardRow.SetAnchoredPosition(board.Cards);
+    views_.PublicCardRow.SetScale(board.CardScale);
+    views_.BoardNotes.SetAnchoredPosition(board.Notes);
 }
 
 void Controller::RefreshPageButtons() {
@@ -323,6 +334,7 @@ void Controller::setupSeats(int n) {
         return;
     }
     anchorPositions_ = layout.Positions;
+    PlaceBoard(n);
     for (int i = 0; i < kSeatViews; ++i) {
         Seat& seat = *seats_[static_cast<std::size_t>(i)];
         const bool used = i < n;

@@ -49,6 +49,8 @@ public:
         ui::Button SeeLeftCard;
         ui::Text SeeCardFee; ///< the fee on SeeLeftCard
         ui::View SeeCardTable;
+        ui::View PublicCardRow; ///< the five slots
+        ui::View BoardNotes;    ///< the banner, the start and the see-remaining-cards buttons
     };
 
     /// Where folded cards fly to: the table logo, in scene coordinates.
@@ -115,6 +117,8 @@ public:
 
 private:
     void BindPageButtons();
+    /// Places the public cards and the notes under them for a table of `seats`.
+    void PlaceBoard(int seats);
     /// The chat button and, while its hook is set, the talk button.
     void ShowTalkButtons(bool shown);
     void registerEvents();

@@ -72,10 +72,9 @@ Item {
         height: 56
     }
 
+    // The public cards' row; the controller places and scales it for the table size.
     Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: -40
+        objectName: "PublicCardRow"
         spacing: 8
         Repeater {
             model: 5
@@ -96,61 +95,90 @@ Item {
         }
     }
 
-    Rectangle {
-        objectName: "InfoBanner"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: 90
-        width: 460
-        height: 56
-        radius: 28
-        color: "#99000000"
-        Text {
-            objectName: "infoText"
-            anchors.centerIn: parent
-            color: "white"
-            font.pixelSize: 26
+    // What shows under the public cards, one at a time: the info banner or the owner's start
+    // button, then the button that buys a look at the remaining cards. Placed by the
+    // controller under the row.
+    Item {
+        objectName: "BoardNotes"
+        width: 420
+        height: 136
+
+        Rectangle {
+            objectName: "InfoBanner"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            width: 400
+            height: 56
+            radius: 28
+            color: "#99000000"
+            Text {
+                objectName: "infoText"
+                anchors.centerIn: parent
+                width: parent.width - 32
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                color: "white"
+                font.pixelSize: 26
+            }
+        }
+
+        AbstractButton {
+            objectName: "startButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            width: 240
+            height: 72
+            background: Image { source: "qrc:/brivane/assets/buttons/button_green.svg" }
+            contentItem: Text {
+                text: "开始游戏"
+                color: "white"
+                font.pixelSize: 30
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        AbstractButton {
+            objectName: "SeeLeftCard"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 280
+            height: 60
+            background: Image { source: "qrc:/brivane/assets/buttons/button_orange.svg" }
+            contentItem: Item {
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "看剩余公共牌"
+                        color: "white"
+                        font.pixelSize: 24
+                    }
+                    // The fee is paid in diamonds.
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        rotation: 45
+                        color: "#B3E5FC"
+                    }
+                    Text {
+                        objectName: "SeeCardFee"
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "white"
+                        font.pixelSize: 24
+                        font.bold: true
+                    }
+                }
+            }
         }
     }
 
-    AbstractButton {
-        objectName: "startButton"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: 90
-        width: 240
-        height: 80
-        background: Image { source: "qrc:/brivane/assets/buttons/button_green.svg" }
-        contentItem: Text {
-            text: "开始游戏"
-            color: "white"
-            font.pixelSize: 30
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
-
-    AbstractButton {
-        objectName: "SeeLeftCard"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: 160
-        width: 260
-        height: 64
-        Image { anchors.fill: parent; source: "qrc:/brivane/assets/buttons/button_orange.svg" }
-        Text {
-            objectName: "SeeCardFee"
-            anchors.centerIn: parent
-            color: "white"
-            font.pixelSize: 24
-        }
-    }
-
+    // The notices that somebody looked at the remaining cards, in the pot area (the pot has
+    // gone by then); placed by the controller.
     Item {
         objectName: "SeeCardTable"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: 220
         width: 600
         height: 60
     }

@@ -3,6 +3,7 @@
 #include "table/ActionBadgeStyle.h"
 #include "table/TableGeometry.h"
 #include "table/TableTemplate.h"
+#include "ui/assets/Assets.h"
 #include "ui/tween/Tweens.h"
 
 namespace brivane {
@@ -13,6 +14,8 @@ PlayerActGo::PlayerActGo(const ui::View& parent) {
              .Add(QStringLiteral("ActText"), actText_)
              .Add(QStringLiteral("Tab"), tab_),
          parent.Item());
+    // Set here, not in the template: tinting a picture needs the source it was given.
+    tab_.SetSource(Assets::Url(QStringLiteral("seat/action_tab.svg")));
     Root().SetAlpha(0);
 }
 
@@ -41,6 +44,7 @@ void PlayerActGo::SetActive(bool active, bool anim) {
 
 void PlayerActGo::ChangePos(SeatPosition pos) {
     const auto placement = TableGeometry::Badge(pos);
+    Root().SetPivot(placement.Pivot);
     Root().SetAnchoredPosition(placement.Position);
     tab_.SetScale(QPointF(placement.Mirrored ? -1 : 1, 1));
 }

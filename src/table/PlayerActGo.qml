@@ -3,19 +3,19 @@ import QtQuick
 // The action badge beside an avatar: a coloured tab naming the player's last action.
 Item {
     objectName: "PlayerActGo"
-    width: 100
-    height: 44
+    width: 92
+    height: 32
 
+    // Its picture is set by C++, which tints it with the action's colour.
     Image {
         objectName: "Tab"
         anchors.fill: parent
-        source: "qrc:/brivane/assets/seat/action_tab.svg"
     }
     Text {
         objectName: "ActText"
         anchors.centerIn: parent
         color: "#212121"
-        font.pixelSize: 26
+        font.pixelSize: 20
         font.bold: true
     }
 }

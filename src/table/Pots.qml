@@ -4,14 +4,14 @@ import QtQuick
 Item {
     objectName: "Pots"
     width: 640
-    height: 110
+    height: 88
 
     Text {
         objectName: "TotalPot"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        color: "#B3FFFFFF"
-        font.pixelSize: 28
+        color: "#CCFFFFFF"
+        font.pixelSize: 26
     }
     Row {
         objectName: "PotList"

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Shapes
 
-// One seat of the table. Empty, it shows the sit-down button; a player's view is placed
-// under it when somebody sits.
+// One seat of the table. Empty, it shows the sit-down button: a dashed circle with a "+"
+// above a small label; a player's view is placed under it when somebody sits.
 Item {
     objectName: "Seat"
     width: 150
@@ -11,15 +12,49 @@ Item {
     AbstractButton {
         objectName: "Container"
         anchors.centerIn: parent
-        width: 124
-        height: 124
-        background: Image { source: "qrc:/brivane/assets/seat/empty.svg" }
-        contentItem: Text {
-            objectName: "ButtonText"
-            color: "white"
-            font.pixelSize: 30
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        width: 112
+        height: 112
+        background: Shape {
+            ShapePath {
+                fillColor: "#59000000"
+                strokeColor: "#73FFFFFF"
+                strokeWidth: 3
+                strokeStyle: ShapePath.DashLine
+                dashPattern: [3, 2.4]
+                PathAngleArc {
+                    centerX: 56
+                    centerY: 56
+                    radiusX: 53
+                    radiusY: 53
+                    startAngle: 0
+                    sweepAngle: 360
+                }
+            }
+        }
+        contentItem: Item {
+            Rectangle {
+                x: 41
+                y: 35
+                width: 30
+                height: 5
+                radius: 2.5
+                color: "#D9FFFFFF"
+            }
+            Rectangle {
+                x: 53.5
+                y: 22.5
+                width: 5
+                height: 30
+                radius: 2.5
+                color: "#D9FFFFFF"
+            }
+            Text {
+                objectName: "ButtonText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 62
+                color: "#D9FFFFFF"
+                font.pixelSize: 22
+            }
         }
     }
 }

@@ -22,9 +22,32 @@ QPointF TableGeometry::DealerOffset(SeatPosition side) {
     return {side == SeatPosition::Right ? -90.0 : 90.0, -65};
 }
 
+namespace {
+// The badge's inner edge: just outside the turn ring (radius 66) and the card backs that
+// peek out from behind an opponent's avatar.
+constexpr double kBadgeInnerEdge = 72;
+// Between a side seat's bet stack (from the seat's centre up) and the dealer button (from
+// 41 below it down).
+constexpr double kBadgeHeight = -18;
+
+// The row of 8- and 9-seat tables stands between the lowest side seats' bets and the
+// badges of the side seats at mid-height; everywhere else it is full size at the middle.
+constexpr double kCrowdedCardScale = 0.75;
+constexpr QPointF kCards{0, -10}, kCrowdedCards{0, -76};
+// The notes' top edge 8 under the row.
+constexpr QPointF kNotes{0, -155}, kCrowdedNotes{0, -204};
+} // namespace
+
 TableGeometry::BadgePlacement TableGeometry::Badge(SeatPosition side) {
-    const bool mirrored = side == SeatPosition::TopRight || side == SeatPosition::Left;
-    return {QPointF(mirrored ? 64 : -64, -48), mirrored};
+    // Seats on the left of the table and at its top right carry the badge on their right.
+    const bool right = side == SeatPosition::TopRight || side == SeatPosition::Left;
+    return {QPointF(right ? kBadgeInnerEdge : -kBadgeInnerEdge, kBadgeHeight), QPointF(right ? 0 : 1, 0.5), right};
+}
+
+TableGeometry::BoardPlacement TableGeometry::Board(int seats) {
+    if (seats >= 8)
+        return {kCrowdedCards, kCrowdedCardScale, kCrowdedNotes};
+    return {kCards, 1, kNotes};
 }
 
 } // namespace brivane

@@ -30,8 +30,23 @@ public:
     /// The action badge fading in or out.
     static constexpr double BadgeFadeSeconds = 0.1;
 
-    /// Where collected bets fly to on the canvas: the pot area.
-    static QPointF PotTarget() { return {0, 350}; }
+    /// Where collected bets fly to: the pot area, measured from the canvas centre. It sits
+    /// above the public cards and below the top seats' bets. (On this 1334-unit canvas the top
+    /// seats stand 377 above the centre, so a pot 350 above the centre would lie under them.)
+    static constexpr double PotHeight = 120;
+    static QPointF PotTarget() { return {0, PotHeight}; }
+
+    /// The public cards' row and what shows under it (the info banner, the start button, the
+    /// see-remaining-cards button): the row's centre from the canvas centre, its scale, and the
+    /// centre of the notes under it.
+    struct BoardPlacement {
+        QPointF Cards;
+        double CardScale = 1;
+        QPointF Notes;
+    };
+    /// Tables of 8 and 9 seats have a seat on each side at the middle of the table: there the
+    /// row is narrower and lower, clear of those seats and of their bets.
+    static BoardPlacement Board(int seats);
 
     /// The resting offset of a bet stack from its seat.
     static QPointF BetOffset(SeatPosition side);
@@ -39,9 +54,13 @@ public:
     /// The dealer button's place beside its seat.
     static QPointF DealerOffset(SeatPosition side);
 
-    /// The action badge's place beside the avatar, and whether its tab is mirrored.
+    /// The action badge's place beside the avatar: `Position` is the middle of the badge's
+    /// edge that faces the avatar (`Pivot`, as a fraction of the badge), so the badge never
+    /// covers it; it stands between the bet stack above and the dealer button below. Whether
+    /// its tab is mirrored.
     struct BadgePlacement {
         QPointF Position;
+        QPointF Pivot;
         bool Mirrored = false;
     };
     static BadgePlacement Badge(SeatPosition side);

@@ -9,7 +9,6 @@ Item {
     Image {
         objectName: "Chip"
         anchors.fill: parent
-        source: "qrc:/brivane/assets/chips/chip_100.svg"
     }
     Text {
         objectName: "TextNumber"

@@ -37,14 +37,24 @@ TEST_F(BadgeAndRingTest, BadgeShowsTheActionAndFadesWithItsTag) {
     EXPECT_DOUBLE_EQ(badge.Root().Alpha(), 1);
 }
 
-TEST_F(BadgeAndRingTest, BadgeStandsOnTheInnerSideOfItsSeat) {
+TEST_F(BadgeAndRingTest, BadgeStandsOnTheInnerSideOfItsSeatClearOfTheAvatar) {
     PlayerActGo badge(parent);
+    const QRectF canvas(QPointF(0, 0), G::CanvasSize());
+    // The badge's rectangle on the canvas, the avatar standing at the canvas centre.
+    const auto rect = [&] {
+        QQuickItem* item = badge.Root().Item();
+        return item->mapRectToItem(parent.Item(), QRectF(0, 0, item->width(), item->height()));
+    };
+    constexpr double ringRadius = 66;
     badge.ChangePos(SeatPosition::Left);
-    EXPECT_EQ(badge.Root().AnchoredPosition(), QPointF(64, -48));
+    EXPECT_GE(rect().left(), canvas.center().x() + ringRadius);
     EXPECT_EQ(badge.Tab().Scale(), QPointF(-1, 1));
     badge.ChangePos(SeatPosition::Bottom);
-    EXPECT_EQ(badge.Root().AnchoredPosition(), QPointF(-64, -48));
+    EXPECT_LE(rect().right(), canvas.center().x() - ringRadius);
     EXPECT_EQ(badge.Tab().Scale(), QPointF(1, 1));
+    // Beside the avatar's lower half, clear of a side seat's bet (from the centre up).
+    EXPECT_GE(rect().top(), canvas.center().y());
+    EXPECT_LT(rect().top(), canvas.center().y() + ringRadius);
 }
 
 TEST_F(BadgeAndRingTest, RingCountsDownAndHidesTheNumberWhenEmpty) {

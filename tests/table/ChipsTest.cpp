@@ -3,6 +3,7 @@
 #include "state/Player.h"
 #include "table/ChipsGo.h"
 #include "table/ChipsGrp.h"
+#include "table/TableGeometry.h"
 #include "ui/toolkit/G.h"
 
 namespace brivane::test {
@@ -96,7 +97,8 @@ TEST_F(ChipsTest, CollectedBetsFlyToThePotOnce) {
     EXPECT_GT(stack->Chip().Alpha(), 0.3);
     EXPECT_LT(stack->Chip().Alpha(), 1);
     clock.Advance(220);
-    EXPECT_EQ(stack->Root().AnchoredPosition(), QPointF(0, 350));
+    EXPECT_EQ(stack->Root().AnchoredPosition(), TableGeometry::PotTarget());
+    EXPECT_EQ(stack->Root().ScenePosition(), table->pots().Root().ScenePosition()); // into the pot area
     EXPECT_FALSE(stack->IsSpawned());
     EXPECT_DOUBLE_EQ(stack->Chip().Alpha(), 0.3);
     EXPECT_TRUE(Collected().empty());

@@ -10,7 +10,7 @@ struct SideCase {
     SeatPosition side;
     QPointF bet;
     QPointF dealer;
-    QPointF badge;
+    double badgeInnerEdge; // the x of the badge's edge that faces the avatar
     bool badgeMirrored;
 };
 
@@ -21,17 +21,22 @@ TEST_P(PiecesBySide, StandBesideTheirSeat) {
     EXPECT_EQ(TableGeometry::BetOffset(c.side), c.bet);
     EXPECT_EQ(TableGeometry::DealerOffset(c.side), c.dealer);
     const auto badge = TableGeometry::Badge(c.side);
-    EXPECT_EQ(badge.Position, c.badge);
+    EXPECT_EQ(badge.Position.x(), c.badgeInnerEdge);
+    EXPECT_EQ(badge.Pivot, QPointF(c.badgeInnerEdge > 0 ? 0 : 1, 0.5));
     EXPECT_EQ(badge.Mirrored, c.badgeMirrored);
+    // Between the bet stack (which a side seat has at its centre's height and above) and the
+    // dealer button (which reaches 41 below the centre).
+    EXPECT_LT(badge.Position.y(), 0);
+    EXPECT_GT(badge.Position.y(), -41);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySide, PiecesBySide,
-                         ::testing::Values(SideCase{SeatPosition::Top, {0, -180}, {90, -65}, {-64, -48}, false},
-                                           SideCase{SeatPosition::TopLeft, {0, -180}, {90, -65}, {-64, -48}, false},
-                                           SideCase{SeatPosition::TopRight, {0, -180}, {90, -65}, {64, -48}, true},
-                                           SideCase{SeatPosition::Left, {136, 20}, {90, -65}, {64, -48}, true},
-                                           SideCase{SeatPosition::Right, {-136, 20}, {-90, -65}, {-64, -48}, false},
-                                           SideCase{SeatPosition::Bottom, {136, 0}, {90, -65}, {-64, -48}, false}));
+                         ::testing::Values(SideCase{SeatPosition::Top, {0, -180}, {90, -65}, -72, false},
+                                           SideCase{SeatPosition::TopLeft, {0, -180}, {90, -65}, -72, false},
+                                           SideCase{SeatPosition::TopRight, {0, -180}, {90, -65}, 72, true},
+                                           SideCase{SeatPosition::Left, {136, 20}, {90, -65}, 72, true},
+                                           SideCase{SeatPosition::Right, {-136, 20}, {-90, -65}, -72, false},
+                                           SideCase{SeatPosition::Bottom, {136, 0}, {90, -65}, -72, false}));
 
 TEST(TableGeometry, WinningChipsAreStaggered) {
     const double expected[] = {0, 0.05, 0.1, 0.15, 0.2};

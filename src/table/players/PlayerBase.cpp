@@ -29,11 +29,13 @@ namespace brivane {
 using namespace ui;
 
 namespace {
-constexpr QPointF kBannerFrom{0, -300};
-constexpr QPointF kBannerTo{0, -224};
+// The winnings banner rises onto the chip count's plate, which it replaces while it shows.
+constexpr QPointF kBannerFrom{0, -99};
+constexpr QPointF kBannerTo{0, -59};
+// The win percentage: beside the own seat's hole cards; on an opponent's picture, above the
+// plate (beside the avatar it would cover the action badge, which stays up after an all-in).
 constexpr QPointF kPercentSelf{191, -286};
-constexpr QPointF kPercentLeft{127, -36};
-constexpr QPointF kPercentRight{-127, -36};
+constexpr QPointF kPercentOppo{0, -22};
 
 QJsonObject ParseJson(const QString& json) {
     return QJsonDocument::fromJson(json.toUtf8()).object();
@@ -141,9 +143,7 @@ void PlayerBase::Subscribe() {
     });
     disposables += theSeat_->SeatPos.Subscribe([this](const SeatPosition& pos) {
         PlayerAct->ChangePos(pos);
-        WinPercent.SetAnchoredPosition(IsLocal()                   ? kPercentSelf
-                                       : pos == SeatPosition::Left ? kPercentLeft
-                                                                   : kPercentRight);
+        WinPercent.SetAnchoredPosition(IsLocal() ? kPercentSelf : kPercentOppo);
     });
     disposables += p.PrChips.Subscribe([this](const int& chips) {
         if (chips != 0)

@@ -6,13 +6,13 @@ import QtQuick
 Item {
     objectName: "PlayerBase"
     width: 150
-    height: 190
+    height: 170
 
     Item {
         objectName: "Circle"
         anchors.centerIn: parent
-        width: 132
-        height: 132
+        width: 124
+        height: 124
 
         Image {
             anchors.fill: parent
@@ -22,8 +22,8 @@ Item {
     Item {
         objectName: "Avt"
         anchors.centerIn: parent
-        width: 124
-        height: 124
+        width: 108
+        height: 108
 
         Image {
             objectName: "Picture"
@@ -43,12 +43,13 @@ Item {
         visible: false
         source: "qrc:/brivane/assets/glyphs/away.svg"
     }
+    // The chip count on a plate over the avatar's lower edge.
     Item {
         objectName: "ScoreArea"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        width: 140
-        height: 34
+        y: 129
+        width: 128
+        height: 30
 
         Image {
             anchors.fill: parent
@@ -58,14 +59,14 @@ Item {
             objectName: "ScoreLabel"
             anchors.centerIn: parent
             color: "#FFD54F"
-            font.pixelSize: 24
+            font.pixelSize: 22
             font.bold: true
         }
     }
     Image {
         objectName: "Volume"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
+        y: 127
         width: 34
         height: 34
         visible: false
@@ -74,9 +75,9 @@ Item {
     Rectangle {
         objectName: "StateArea"
         anchors.centerIn: parent
-        width: 124
-        height: 44
-        radius: 22
+        width: 108
+        height: 40
+        radius: 20
         color: "#B3000000"
         visible: false
 
@@ -96,10 +97,10 @@ Item {
     }
     Item {
         objectName: "WinBanner"
-        x: -55
+        x: 0
         y: 0
-        width: 260
-        height: 70
+        width: 150
+        height: 44
         visible: false
 
         Image {
@@ -110,14 +111,14 @@ Item {
         Text {
             objectName: "WinNumber"
             anchors.centerIn: parent
-            font.pixelSize: 36
+            font.pixelSize: 32
             font.bold: true
         }
     }
     Rectangle {
         objectName: "RankBadge"
         x: 25
-        y: 150
+        y: 94
         width: 100
         height: 40
         radius: 20
@@ -134,7 +135,7 @@ Item {
     Item {
         objectName: "WinPercent"
         x: 35
-        y: 60
+        y: 65
         width: 80
         height: 40
         visible: false

@@ -7,29 +7,34 @@ import QtQuick.Shapes
 Item {
     objectName: "PlayerOppo"
     width: 150
-    height: 190
+    height: 170
 
     Item {
         objectName: "BaseObject"
         anchors.fill: parent
     }
+    // The name sits on the avatar's ring; the best hand's banner takes its place at showdown.
     Text {
         objectName: "NameLabel"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.top
-        width: 160
+        y: -6
+        width: 132
+        height: 28
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         color: "white"
-        font.pixelSize: 24
+        font.pixelSize: 22
+        style: Text.Outline
+        styleColor: "#99000000"
     }
     Rectangle {
         objectName: "CardDescBanner"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.top
-        width: 160
-        height: 36
-        radius: 18
+        y: -8
+        width: 150
+        height: 32
+        radius: 16
         color: "#CC000000"
         visible: false
 
@@ -37,7 +42,7 @@ Item {
             objectName: "CardDesc"
             anchors.centerIn: parent
             color: "#FFD740"
-            font.pixelSize: 24
+            font.pixelSize: 22
             font.bold: true
         }
     }

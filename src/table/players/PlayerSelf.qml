@@ -6,7 +6,7 @@ import QtQuick
 Item {
     objectName: "PlayerSelf"
     width: 150
-    height: 190
+    height: 170
 
     Item {
         objectName: "BaseObject"
@@ -19,7 +19,7 @@ Item {
     Text {
         objectName: "CardDesc"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 430
+        y: 420
         visible: false
         color: "#FFD740"
         font.pixelSize: 30
@@ -28,7 +28,7 @@ Item {
     Row {
         objectName: "AutoArea"
         x: -250
-        y: -130
+        y: -140
         spacing: 20
         visible: false
 
@@ -94,7 +94,7 @@ Item {
     Item {
         objectName: "YouWin"
         x: -75
-        y: -120
+        y: -130
         width: 300
         height: 100
         visible: false
@@ -118,7 +118,7 @@ Item {
     MouseArea {
         objectName: "BackGameBtn"
         x: -25
-        y: -90
+        y: -100
         width: 200
         height: 70
         visible: false
