@@ -36,8 +36,9 @@ Avatar::Avatar(const View& root) : root_(root) {
 
 Avatar::~Avatar() {
     *alive_ = false;
-    if (!url.isEmpty())
-        TexturePool::Instance().Despawn(url);
+    // At program exit the pooled views may outlive the picture pool: nothing to give back then.
+    if (!url.isEmpty() && TexturePool::HasShared())
+        TexturePool::Shared().Despawn(url);
 }
 
 std::unique_ptr<Avatar> Avatar::Create(const View& parent) {
