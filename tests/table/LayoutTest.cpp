@@ -1,0 +1,93 @@
+#include "TableFixture.h"
+
+#include <QQuickItem>
+
+namespace brivane::test {
+namespace {
+
+QRectF SceneRect(QQuickItem* item) {
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+QRectF SceneRect(const ui::View& view) {
+    return SceneRect(view.Item());
+}
+
+void Descendants(QQuickItem* item, QList<QQuickItem*>& out) {
+    for (QQuickItem* child : item->childItems()) {
+        out << child;
+        Descendants(child, out);
+    }
+}
+
+// What a player sees: on tables of every size the seats, their names, chips and badges, the
+// pot and the public cards stand clear of each other.
+class LayoutTest : public TableFixture, public ::testing::WithParamInterface<int> {
+protected:
+    static QRectF Rect(const ui::View& view) { return SceneRect(view); }
+    /// A full table: the local user at seat 0, an opponent in every other seat, each of them
+    /// having called (badge up, bet in front).
+    void FullTable(int seats) {
+        std::map<int, QJsonObject> gamers{{0, Gamer("me")}};
+        for (int i = 1; i < seats; ++i)
+            gamers[i] = Gamer(QStringLiteral("p%1").arg(i));
+        Enter(seats, gamers, QJsonObject{{"pot", 100}, {"is_ingame", true}});
+        MakeTable();
+        for (int i = 1; i < seats; ++i)
+            Push("call", QJsonObject{{"seat", i}, {"pr_chips", 20}, {"pot", 100 + 20 * i}, {"bankroll", 980}});
+        clock.Advance(500); // stacks landed, badges faded in
+    }
+    /// An opponent's name, picture and chip count.
+    QRectF Block(int seat) {
+        PlayerOppo* view = OppoAt(seat);
+        return Rect(view->NameLabel).united(Rect(view->Base().Avt)).united(Rect(view->Base().ScoreArea));
+    }
+    QRectF Cards() { return Rect(table->views().PublicCardRow); }
+};
+
+TEST_P(LayoutTest, SeatsBadgesPotAndCardsStandClear) {
+    const int seats = GetParam();
+    FullTable(seats);
+    const QRectF pot = Rect(table->pots().TotalPot());
+    ASSERT_FALSE(pot.isEmpty());
+    EXPECT_FALSE(pot.intersects(Cards()));
+    for (int i = 1; i < seats; ++i) {
+        ASSERT_NE(OppoAt(i), nullptr) << i;
+        const QRectF block = Block(i);
+        EXPECT_FALSE(block.intersects(pot)) << "seat " << i << " covers the pot";
+        EXPECT_FALSE(block.intersects(Cards())) << "seat " << i << " covers the cards";
+        const QRectF badge = Rect(OppoAt(i)->Base().PlayerAct->Root());
+        ASSERT_TRUE(OppoAt(i)->Base().PlayerAct->IsActive()) << i;
+        EXPECT_FALSE(badge.intersects(Cards())) << "badge of seat " << i;
+        for (int j = 1; j < seats; ++j) {
+            EXPECT_FALSE(badge.intersects(Rect(OppoAt(j)->Base().Avt))) << "badge of " << i << " on avatar " << j;
+            if (j > i) {
+                EXPECT_FALSE(block.intersects(Block(j))) << "seats " << i << " and " << j;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TableSizes, LayoutTest, ::testing::Values(2, 6, 7, 8, 9));
+
+class EmptySeatTest : public TableFixture {};
+
+TEST_F(EmptySeatTest, ShowsThePlusAboveItsLabel) {
+    Enter(6, {});
+    MakeTable();
+    const ui::View button = SeatAt(1).Container();
+    const QRectF label = SceneRect(SeatAt(1).ButtonText());
+    EXPECT_EQ(SeatAt(1).ButtonText().PlainText(), QStringLiteral("坐下"));
+    QList<QQuickItem*> items;
+    Descendants(button.Item(), items);
+    int strokes = 0;
+    for (QQuickItem* item : items) {
+        if (!item->inherits("QQuickRectangle") || !item->isVisible())
+            continue;
+        ++strokes;
+        EXPECT_LE(SceneRect(item).bottom(), label.top());
+    }
+    EXPECT_EQ(strokes, 2); // the plus
+}
+
+} // namespace
+} // namespace brivane::test
