@@ -15,7 +15,6 @@
 #include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "table/Controller.h"
-#include "table/players/PlayerViews.h"
 #include "ui/automation/Automation.h"
 #include "ui/navigation/UIManager.h"
 #include "ui/pictures/PictureCache.h"
@@ -111,15 +110,15 @@ int main(int argc, char* argv[]) {
     // The view layer over the window: stage and layers, pool, dialogs (the on-screen notices
     // of the session), sounds and the loading screen; then the table scene behind it.
     UiShell shell(view, *view.engine());
-    PlayerViews::Install();
     Controller table;
     shell.Loading().SetTable(table.views().GameScene, [&table] { table.ReEnter(); });
     // Pages of the table: its buttons show only for the pages that exist.
     UIManager pages;
     pages.Start();
     pages.AttachSwipes(table.views().GameScene);
+    // The table shows and wires its own page buttons through its hooks; the chat button
+    // opens the host's chat.
     UIManager::Buttons buttons;
-    buttons.Expression = table.views().ExpressionButton;
     buttons.Chat = table.views().ChatButton;
     pages.BindButtons(buttons);
 
