@@ -1,6 +1,6 @@
 'use strict';
 
-const { Hand, STAGE } = require('./hand');
+const { Hand } = require('./hand');
 const { FACE_DOWN, shuffledDeck } = require('./cards');
 const views = require('./views');
 const errors = require('./errors');
@@ -128,7 +128,9 @@ class Dealer {
     this.moreTimeBought.clear();
     this.room.onHandStart();
     this.room.broadcast('gamestart', (uid) => ({ room: views.roomSnapshot(this.room, uid, { ownCards: false }) }));
-    this.room.broadcast('deal', (uid) => views.dealArgs(this.hand, uid, STAGE.PREFLOP, null));
+    // Hole cards go as "seecard", not as a "deal": the client clears every bet on a deal, which
+    // would wipe the blinds the snapshot has just posted.
+    for (const hp of this.hand.players) this.room.push(hp.uid, 'seecard', views.holeCardsArgs(hp));
     this.room.refreshPrompts();
     this.proceed();
   }

@@ -121,7 +121,7 @@ function options(room) {
 
 /**
  * The room snapshot: "args" of "look" and "room" of "gamestart". The hand-start snapshot
- * leaves the own hole cards out: the deal that follows brings them with their animation.
+ * leaves the own hole cards out: the "seecard" that follows brings them with their animation.
  */
 function roomSnapshot(room, viewer, { ownCards = true } = {}) {
   const { dealer } = room;
@@ -181,15 +181,17 @@ function moveTurnArgs(room, viewer) {
   return args;
 }
 
-/** "args" of "deal": hole cards (stage 3) or a street, with the viewer's best hand. */
+/** "args" of "deal": a street, with the viewer's best hand. */
 function dealArgs(hand, viewer, stage, cards) {
   const hp = hand.playerByUid(viewer);
-  const deals = {};
-  if (cards) deals['-1'] = [...cards];
-  else if (hp) deals[String(hp.seat)] = [...hp.cards];
-  const args = { state: stage, deals, pot: hand.totalPot(), pots: wirePots(collectedPots(hand)) };
+  const args = { state: stage, deals: { '-1': [...cards] }, pot: hand.totalPot(), pots: wirePots(collectedPots(hand)) };
   if (hp && hand.board.length >= 3) Object.assign(args, bestHandFields(hand, hp));
   return args;
+}
+
+/** "args" of the "seecard" that hands a player its own hole cards at the start of a hand. */
+function holeCardsArgs(hp) {
+  return { seat: hp.seat, cards: [...hp.cards] };
 }
 
 /** "args" of "gameover" for one viewer. */
@@ -228,6 +230,7 @@ module.exports = {
   roomSnapshot,
   moveTurnArgs,
   dealArgs,
+  holeCardsArgs,
   gameOverArgs,
   maskedCards,
   wirePots,

@@ -40,9 +40,9 @@ test('a seated player sees only their own hole cards while the hand runs', () =>
   assert.ok(playUntil(ctx, me.uid, passive, () => of(ctx.pushes, me.uid, 'gameover').length >= 3));
   const mine = ctx.pushes.filter((p) => p.uid === me.uid);
   for (const p of mine) {
-    if (p.e === 'deal' && p.args.state === 3) assert.deepEqual(Object.keys(p.args.deals), ['0']);
+    if (p.e === 'seecard') assert.equal(p.args.seat, 0, 'only my own hole cards');
     if (p.e === 'gamestart') {
-      for (const g of Object.values(p.args.room.gamers)) assert.deepEqual(g.cards, [], 'cards come with the deal');
+      for (const g of Object.values(p.args.room.gamers)) assert.deepEqual(g.cards, [], 'cards come after the snapshot');
     }
     if (p.e === 'moveturn') {
       assert.equal(Boolean(p.args.cmds), p.args.uid === me.uid, '"cmds" only in my own turn');
@@ -185,7 +185,30 @@ test('a preset deck deals the named cards, and all-in players show their hands b
   assert.equal(over.scorelist['1'].maxFiveRank >> 20, 2, 'kings are a pair');
   assert.deepEqual(over.shared_cards, parseCards('2c 7d 9h Jc 3s'));
   const deals = of(ctx.pushes, b.uid, 'deal').map((p) => p.args.state);
-  assert.deepEqual(deals, [3, 4, 5, 6]);
+  assert.deepEqual(deals, [4, 5, 6], 'only the streets come as deals');
+  assert.deepEqual(of(ctx.pushes, b.uid, 'seecard')[0].args, { seat: 1, cards: parseCards('Kc Kd') });
+});
+
+// The client clears every bet on a "deal", so nothing between the hand-start snapshot and the
+// flop may be one: the blinds the snapshot posts must stay on the table.
+test('a hand starts with the blinds posted in the snapshot and the own hole cards as "seecard"', () => {
+  const ctx = makeRoom({ seats: 6, bots: 2 });
+  const me = seatUser(ctx.room, ctx.sessions, 'demo', 0);
+  assert.ok(playUntil(ctx, me.uid, passive, () => of(ctx.pushes, me.uid, 'gameover').length >= 3));
+  const mine = ctx.pushes.filter((p) => p.uid === me.uid);
+  const starts = mine.flatMap((p, i) => (p.e === 'gamestart' ? [i] : []));
+  assert.ok(starts.length >= 3);
+  for (const start of starts) {
+    const bets = Object.values(mine[start].args.room.gamers).map((g) => g.pr_chips);
+    assert.deepEqual(bets.filter((b) => b > 0).sort((x, y) => x - y), [5, 10], 'small and big blind posted');
+    const next = mine.slice(start + 1, mine.findIndex((p, i) => i > start && p.e === 'gameover'));
+    assert.equal(next[0].e, 'seecard', 'the hole cards right after the snapshot');
+    assert.equal(next[0].args.seat, 0);
+    assert.equal(next[0].args.cards.length, 2);
+    assert.ok(next[0].args.cards.every((c) => c > 0));
+    const firstDeal = next.find((p) => p.e === 'deal');
+    if (firstDeal) assert.equal(firstDeal.args.state, 4, 'the first deal is the flop');
+  }
 });
 
 test('a paused dealer starts no hand and lets no turn run out until it resumes', () => {

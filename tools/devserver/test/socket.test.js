@@ -70,16 +70,20 @@ test('the demo user logs in, enters, sits, buys in and plays a hand against the 
     startTotal += g.bankroll + g.chips;
     if (g.uid !== c.uid) assert.deepEqual(g.cards, [], 'no cards of others in the snapshot');
   }
-  const holeDeal = hand.find((p) => p.e === 'deal' && p.args.state === 3);
-  assert.deepEqual(Object.keys(holeDeal.args.deals), ['0'], 'only the own hole cards are dealt to me');
-  assert.equal(holeDeal.args.deals['0'].length, 2);
+  const holeCards = hand.filter((p) => p.e === 'seecard');
+  assert.deepEqual(
+    holeCards.map((p) => p.args.seat),
+    [0],
+    'only the own hole cards are dealt to me',
+  );
+  assert.equal(holeCards[0].args.cards.length, 2);
   for (const p of hand) {
     if (['call', 'check', 'raise', 'all_in'].includes(p.e)) stacks[String(p.args.seat)] = p.args.bankroll;
   }
   let endTotal = 0;
   for (const [s, entry] of Object.entries(over.args.scorelist)) endTotal += stacks[s] + entry.prize;
   assert.equal(endTotal, startTotal, 'the chips at the end are the chips at the start');
-  assert.deepEqual(over.args.scorelist['0'].cards, holeDeal.args.deals['0'], 'my own cards in the result');
+  assert.deepEqual(over.args.scorelist['0'].cards, holeCards[0].args.cards, 'my own cards in the result');
 
   // The server agrees: every chip bought is on the table once the hand is settled.
   const state = await control(server.url, 'GET', 'state?roomid=demo');
