@@ -6,27 +6,30 @@ namespace brivane::_ {
 
 namespace {
 LogSink g_sink = nullptr;
-}
+
+// Release builds write nothing to the platform log; an installed sink (tests) still sees
+// every line.
+constexpr bool kPlatformLog =
+#ifdef QT_NO_DEBUG
+    false;
+#else
+    true;
+#endif
+} // namespace
 
 void Log(const QString& text) {
-#ifdef QT_NO_DEBUG
-    Q_UNUSED(text);
-#else
+    if (!g_sink && !kPlatformLog)
+        return;
     const QString line = QStringLiteral("Brivane3D: ") + text;
     if (g_sink) {
         g_sink(line);
         return;
     }
     qCDebug(lcBrivane).noquote() << line;
-#endif
 }
 
 bool LogEnabled() {
-#ifdef QT_NO_DEBUG
-    return false;
-#else
-    return g_sink != nullptr || lcBrivane().isDebugEnabled();
-#endif
+    return g_sink != nullptr || (kPlatformLog && lcBrivane().isDebugEnabled());
 }
 
 LogSink SetLogSink(LogSink sink) {

@@ -7,7 +7,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcBrivane)
 
 namespace brivane::_ {
 
-/// Writes "Brivane3D: " + text to the platform log, in debug builds only. Never pass a
+/// Writes "Brivane3D: " + text to the platform log, in debug builds only (a sink installed
+/// by a test sees it in every build). Never pass a
 /// session id, pin or other secret here.
 void Log(const QString& text);
 

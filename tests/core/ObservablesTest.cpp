@@ -6,12 +6,15 @@
 #include "core/Stream.h"
 #include "core/Subject.h"
 
+#include "support/Cat.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 using namespace brivane;
+using brivane::test::Cat;
 
 TEST(ObservableValue, NewSubscriberGetsCurrentValueAndOnlyChangesNotify) {
     ObservableValue<int> v(5);
@@ -106,11 +109,11 @@ TEST(ObservableMap, NotifiesAddReplaceRemoveAndReset) {
     ObservableMap<int, std::string> m;
     std::vector<std::string> log;
     DisposableGroup g;
-    g += m.ObserveAdd([&](const int& k, const std::string& v) { log.push_back("add " + std::to_string(k) + v); });
+    g += m.ObserveAdd([&](const int& k, const std::string& v) { log.push_back(Cat("add ", k, v)); });
     g += m.ObserveReplace([&](const int& k, const std::string& o, const std::string& n) {
-        log.push_back("replace " + std::to_string(k) + o + ">" + n);
+        log.push_back(Cat("replace ", k, o, ">", n));
     });
-    g += m.ObserveRemove([&](const int& k, const std::string& v) { log.push_back("remove " + std::to_string(k) + v); });
+    g += m.ObserveRemove([&](const int& k, const std::string& v) { log.push_back(Cat("remove ", k, v)); });
     g += m.ObserveReset([&] { log.push_back("reset"); });
     m.Set(3, "x");
     m.Set(3, "y");
@@ -129,13 +132,9 @@ TEST(ObservableList, NotifiesWithIndicesAndIgnoresOutOfRange) {
     ObservableList<int> l;
     std::vector<std::string> log;
     DisposableGroup g;
-    g += l.ObserveAdd(
-        [&](const std::size_t& i, const int& v) { log.push_back("+" + std::to_string(i) + ":" + std::to_string(v)); });
-    g += l.ObserveRemove(
-        [&](const std::size_t& i, const int& v) { log.push_back("-" + std::to_string(i) + ":" + std::to_string(v)); });
-    g += l.ObserveReplace([&](const std::size_t& i, const int&, const int& v) {
-        log.push_back("=" + std::to_string(i) + ":" + std::to_string(v));
-    });
+    g += l.ObserveAdd([&](const std::size_t& i, const int& v) { log.push_back(Cat("+", i, ":", v)); });
+    g += l.ObserveRemove([&](const std::size_t& i, const int& v) { log.push_back(Cat("-", i, ":", v)); });
+    g += l.ObserveReplace([&](const std::size_t& i, const int&, const int& v) { log.push_back(Cat("=", i, ":", v)); });
     g += l.ObserveReset([&] { log.push_back("reset"); });
     l.Add(10);
     l.Insert(0, 5);
@@ -151,8 +150,7 @@ TEST(CombineLatest, RunsAtOnceAndOnEitherChange) {
     ObservableValue<bool> a(false);
     ObservableValue<int> b(1);
     std::vector<std::string> seen;
-    auto d = CombineLatest<bool, int>(
-        a, b, [&](const bool& x, const int& y) { seen.push_back(std::to_string(x) + "," + std::to_string(y)); });
+    auto d = CombineLatest<bool, int>(a, b, [&](const bool& x, const int& y) { seen.push_back(Cat(x, ",", y)); });
     a.Set(true);
     b.Set(2);
     b.Set(2);

@@ -1,18 +1,21 @@
 #include "core/VirtualScheduler.h"
 
+#include "support/Cat.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 using namespace brivane;
+using brivane::test::Cat;
 
 namespace {
 
 struct Recorder {
     std::vector<std::string> events;
     VirtualScheduler* clock = nullptr;
-    void Mark(const std::string& name) { events.push_back(name + "@" + std::to_string(clock->NowMs())); }
+    void Mark(const std::string& name) { events.push_back(Cat(name, "@", clock->NowMs())); }
 };
 
 } // namespace
@@ -75,7 +78,7 @@ TEST(VirtualScheduler, FramesStepAtSixtyPerSecondAndInterleaveWithTimers) {
         ++frames;
         total += dt;
     });
-    auto t = s.After(50, [&] { r.events.push_back("timer after frame " + std::to_string(frames)); });
+    auto t = s.After(50, [&] { r.events.push_back(Cat("timer after frame ", frames)); });
     s.Advance(1000);
     EXPECT_EQ(frames, 60);
     EXPECT_NEAR(total, 1.0, 1e-9);
