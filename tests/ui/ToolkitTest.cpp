@@ -5,6 +5,7 @@
 #include "ui/toolkit/RecyclingList.h"
 #include "ui/toolkit/RichText.h"
 #include "ui/toolkit/Text.h"
+#include "ui/toolkit/TintedImages.h"
 #include "ui/toolkit/ViewBase.h"
 
 #include <gmock/gmock.h>
@@ -202,6 +203,17 @@ TEST_F(ToolkitTest, TextSwitchesBetweenPlainAndRichText) {
     title.SetColor(Qt::white);
     EXPECT_EQ(title.FontSize(), 39);
     EXPECT_EQ(title.Color(), QColor(Qt::white));
+}
+
+TEST_F(ToolkitTest, TintingKeepsThePictureTheTemplateWrote) {
+    QQuickItem* root = Make(QStringLiteral("Tinted.qml"), stage->UICanvas().Item());
+    Image chip(NameTable::FindAll(root, QStringLiteral("Chip")).front());
+    const QUrl drawn(QStringLiteral("qrc:/brivane/assets/chips/chip_1.svg"));
+    chip.SetColor(QColor(QStringLiteral("#FF8040")));
+    EXPECT_EQ(chip.Source(), drawn);
+    EXPECT_EQ(chip.Item()->property("source").toUrl(), TintedImages::Url(drawn, QColor(QStringLiteral("#FF8040"))));
+    chip.SetColor(Qt::white);
+    EXPECT_EQ(chip.Item()->property("source").toUrl(), drawn);
 }
 
 TEST_F(ToolkitTest, ARecyclingListMakesRowsOnlyForWhatIsVisible) {

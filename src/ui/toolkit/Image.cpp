@@ -18,10 +18,21 @@ bool HasColor(const QQuickItem* item) {
     return item->metaObject()->indexOfProperty("color") >= 0;
 }
 
+// The untinted picture: the one last set from code, else the one the template wrote (taken
+// over once, before a tint replaces "source" with a tinted copy).
+QUrl BaseSource(QQuickItem* item) {
+    const QVariant base = item->property(kBaseSource);
+    if (base.isValid())
+        return base.toUrl();
+    const QUrl fromTemplate = item->property("source").toUrl();
+    item->setProperty(kBaseSource, fromTemplate);
+    return fromTemplate;
+}
+
 // A picture item shows its base source through the tint when one is set; a glyph always
 // goes through it (its art is drawn in one colour).
 void ApplySource(QQuickItem* item) {
-    const QUrl base = item->property(kBaseSource).toUrl();
+    const QUrl base = BaseSource(item);
     const bool glyph = item->property(kGlyph).toBool();
     QColor tint = item->property(kTint).value<QColor>();
     if (glyph && !tint.isValid())
@@ -71,7 +82,9 @@ bool Image::IsGlyph() const {
 }
 
 QUrl Image::Source() const {
-    return item_ ? item_->property(kBaseSource).toUrl() : QUrl();
+    if (!item_)
+        return {};
+    return IsPicture(item_) ? BaseSource(item_) : item_->property(kBaseSource).toUrl();
 }
 
 QColor Image::Color() const {
