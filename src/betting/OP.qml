@@ -112,8 +112,11 @@ Item {
             radius: 55
             color: "#616161"
         }
+        // Right of the countdown ring, which takes the button's left end.
         Text {
-            anchors.centerIn: parent
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: 55
             text: "弃牌"
             color: "white"
             font.pixelSize: 36
