@@ -41,7 +41,6 @@ PlayerOppo::PlayerOppo(QObject* owner) {
              .AddList(QStringLiteral("Cardfaces/OmahaCards"), OmahaCards, 2)
              .Add(QStringLiteral("cardParent"), cardParent)
              .AddList(QStringLiteral("cardParent/CardPlace"), cardPlaces, 4)
-             .Add(QStringLiteral("Countdown"), Countdown)
              .Add(QStringLiteral("CountdownSpin"), countdownSpin)
              .Add(QStringLiteral("countdownParticle"), particle),
          nullptr, owner);
@@ -49,11 +48,11 @@ PlayerOppo::PlayerOppo(QObject* owner) {
     base_ = PlayerBase::Load(baseObject);
     for (const View& place : cardPlaces)
         cardContainers_.push_back(std::make_unique<CardContainer>(place));
-    // The ring, the face-down stack and the shown cards turn with the avatar's circle.
+    // The avatar's own turn ring is the one ring drawn; a second one here would repaint the
+    // same arc at every step of the turn.
+    Countdown = base_->Ring->Ring();
     Countdown.Hide();
-    Countdown.SetParent(base_->Circle, false);
-    Countdown.SetAsFirstSibling();
-    Countdown.SetAnchoredPosition({0, 0});
+    // The face-down stack and the shown cards turn with the avatar's circle.
     Cardfaces.SetParent(base_->Circle, false);
     Cardfaces.SetSiblingIndex(3);
     Cardfaces.SetAnchoredPosition(CardfacesPosition);
@@ -168,10 +167,9 @@ void PlayerOppo::Step(double dt) {
     elapsed_ += dt;
     const double p = std::min(1.0, time_ / total_);
     const QColor colour = RingColor(left_ > 0 ? elapsed_ / left_ : 1);
-    Countdown.SetFillAmount(p);
     Countdown.SetColor(colour);
     base_->Ring->SetTextColor(colour);
-    base_->Ring->SetFillAmount(time_ / total_, time_);
+    base_->Ring->SetFillAmount(p, time_);
     countdownSpin.SetRotation(p * 360);
 }
 

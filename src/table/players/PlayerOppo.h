@@ -63,6 +63,7 @@ public:
     ui::View CardDescBanner, Cardfaces, cardParent, countdownSpin;
     std::vector<ui::Image> OmahaCards;
     std::vector<ui::View> cardPlaces;
+    /// The turn ring: the avatar's own ring (`PlayerBase::Ring`), coloured as the time runs out.
     ui::Image Countdown;
     ParticleEffect countdownParticle;
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 
 // An opponent's seat: the shared player base (made by C++ in BaseObject), the name, the
 // best hand's banner, the face-down stack, the shown cards and the countdown ring. C++ moves
@@ -94,30 +93,6 @@ Item {
                 width: 70
                 height: 96
                 visible: false
-            }
-        }
-    }
-    Shape {
-        id: ring
-        objectName: "Countdown"
-        width: 132
-        height: 132
-        visible: false
-        property real fillAmount: 1
-        property color color: "#69F0AE"
-
-        ShapePath {
-            strokeColor: ring.color
-            strokeWidth: 8
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: 66
-                centerY: 66
-                radiusX: 62
-                radiusY: 62
-                startAngle: -90
-                sweepAngle: 360 * ring.fillAmount
             }
         }
     }
