@@ -24,7 +24,7 @@ class PlayerSelf : public ui::PooledView, public PlayerDelegate {
 public:
     static inline const QString PoolName = QStringLiteral("PlayerSelf");
     /// Where the hole cards rest under the seat.
-    static constexpr QPointF CardsPosition{0, -234};
+    static constexpr QPointF CardsPosition{0, -164};
     static constexpr double FoldSeconds = 0.5;
     static constexpr double FoldScale = 0.4;
     static constexpr double WinSeconds = 0.5;

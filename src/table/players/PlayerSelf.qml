@@ -8,18 +8,21 @@ Item {
     width: 150
     height: 170
 
-    Item {
-        objectName: "BaseObject"
-        anchors.fill: parent
-    }
+    // The hole cards tuck under the seat's plate; the seat (with its winnings banner) draws
+    // over their top edge.
     Item {
         objectName: "ccParent"
         anchors.fill: parent
     }
+    Item {
+        objectName: "BaseObject"
+        anchors.fill: parent
+    }
+    // Just under the hole cards, above the bottom of the screen.
     Text {
         objectName: "CardDesc"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 420
+        y: 340
         visible: false
         color: "#FFD740"
         font.pixelSize: 30

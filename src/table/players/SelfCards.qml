@@ -1,25 +1,25 @@
 import QtQuick
 
 // The local player's 2 hole cards; pressing a card shows or hides it to the table at the
-// end of the hand (its eye marks it). The cards are made by C++ inside the places.
+// end of the hand (its eye, on the card's lower part, marks it). The cards are made by C++ inside the places.
 Item {
     objectName: "SelfCards"
-    width: 288
-    height: 191
+    width: 268
+    height: 177
 
     Row {
         spacing: 8
 
         MouseArea {
             objectName: "Container"
-            width: 140
-            height: 191
+            width: 130
+            height: 177
 
             Rectangle {
                 objectName: "Eye"
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.top
-                anchors.bottomMargin: 4
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8
                 width: 72
                 height: 32
                 radius: 16
@@ -37,14 +37,14 @@ Item {
         }
         MouseArea {
             objectName: "Container"
-            width: 140
-            height: 191
+            width: 130
+            height: 177
 
             Rectangle {
                 objectName: "Eye"
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.top
-                anchors.bottomMargin: 4
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8
                 width: 72
                 height: 32
                 radius: 16

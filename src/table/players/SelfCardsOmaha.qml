@@ -1,7 +1,7 @@
 import QtQuick
 
 // The local player's 4 hole cards; pressing a card shows or hides it to the table at the
-// end of the hand (its eye marks it). The cards are made by C++ inside the places.
+// end of the hand (its eye, on the card's lower part, marks it). The cards are made by C++ inside the places.
 Item {
     objectName: "SelfCardsOmaha"
     width: 464
@@ -18,8 +18,8 @@ Item {
             Rectangle {
                 objectName: "Eye"
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.top
-                anchors.bottomMargin: 4
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8
                 width: 72
                 height: 32
                 radius: 16
@@ -43,8 +43,8 @@ Item {
             Rectangle {
                 objectName: "Eye"
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.top
-                anchors.bottomMargin: 4
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8
                 width: 72
                 height: 32
                 radius: 16
@@ -68,8 +68,8 @@ Item {
             Rectangle {
                 objectName: "Eye"
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.top
-                anchors.bottomMargin: 4
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8
                 width: 72
                 height: 32
                 radius: 16
@@ -93,8 +93,8 @@ Item {
             Rectangle {
                 objectName: "Eye"
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.top
-                anchors.bottomMargin: 4
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8
                 width: 72
                 height: 32
                 radius: 16
