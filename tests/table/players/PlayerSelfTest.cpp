@@ -5,6 +5,9 @@
 #include "table/players/SelfCards.h"
 #include "ui/toolkit/G.h"
 
+#include <QJsonArray>
+#include <QQuickItem>
+
 using namespace brivane;
 using namespace brivane::test;
 
@@ -191,6 +194,33 @@ TEST_F(PlayerSelfTest, FoldedCardsFlyToTheLogoAndComeBackDarkened) {
     EXPECT_DOUBLE_EQ(self->Cards()->Root().Alpha(), 1.0);
     for (Card* card : self->Cards()->Cards())
         EXPECT_TRUE(card->IsDarkened());
+}
+
+// The banner lands on the plate, which the top of the hole cards tucks under: the banner
+// must draw over them, and the hand's name must sit clear below them.
+TEST_F(PlayerSelfTest, TheWinningsBannerDrawsOverTheHoleCardsAndTheHandNameSitsBelow) {
+    PlayerAt(0)->Cards.OnNext({50, 61});
+    const int quads = 8 << 20;
+    Push("gameover", QJsonObject{{"scorelist", QJsonObject{{"0", QJsonObject{{"uid", "me"},
+                                                                             {"seat", 0},
+                                                                             {"prize", 500},
+                                                                             {"chips", 100},
+                                                                             {"cards", QJsonArray{50, 61}},
+                                                                             {"maxFiveRank", quads}}}}}});
+    data.MaxFiveRank.Set(quads);
+    clock.Advance(1000);
+    const ui::View banner = self->Base().WinBanner;
+    const ui::View cards = self->Cards()->Root();
+    ASSERT_TRUE(banner.ActiveInHierarchy());
+    ASSERT_TRUE(self->CardDesc.ActiveInHierarchy());
+    const auto sceneRect = [](const ui::View& v) { return v.Item()->mapRectToScene(QRectF(QPointF(), v.Size())); };
+    ASSERT_TRUE(sceneRect(banner).intersects(sceneRect(cards)));
+    // The seat's base (holding the banner) comes after the cards' holder among their siblings.
+    ui::View base = banner;
+    while (base.Parent() != self->Root())
+        base = base.Parent();
+    EXPECT_GT(base.SiblingIndex(), self->ccParent.SiblingIndex());
+    EXPECT_GE(sceneRect(self->CardDesc).top(), sceneRect(cards).bottom());
 }
 
 TEST_F(PlayerSelfTest, TheReturnButtonSendsReadyAndPlaysAgain) {
