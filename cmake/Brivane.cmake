@@ -51,15 +51,17 @@ function(brivane_add_test name)
     PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# brivane_add_folder_tests(<name> DEPS ... [LABELS ...])
-# One test executable from every *Test.cpp of the calling folder (plus a main.cpp there,
-# when present, for tests that need a QGuiApplication).
+# brivane_add_folder_tests(<name> [GUI] DEPS ... [LABELS ...])
+# One test executable from every *Test.cpp of the calling folder. GUI: the shared main that
+# makes an offscreen QGuiApplication; otherwise a main.cpp of the folder, else gtest's.
 function(brivane_add_folder_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   set(deps ${ARG_DEPS})
-  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  if(ARG_GUI)
+    list(APPEND deps brivane_gui_test_main)
+  elseif(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
     list(APPEND deps GTest::gtest_main)
   endif()
   brivane_add_test(${name} SOURCES ${sources} DEPS ${deps} LABELS ${ARG_LABELS})

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-// The pages are Qt Quick items: the tests need a GUI application (run offscreen).
+// The main of every test program that needs a GUI application: Qt Quick offscreen with the
+// software renderer. Set here, not only in the test environment, because test discovery
+// runs the program before CTest applies that environment.
 int main(int argc, char** argv) {
-    // Test discovery runs this without the tests' environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
