@@ -30,8 +30,11 @@ TEST(DesktopHost, LogsInEntersAnswersOnStdoutAndExitsAfterCloseGame) {
     EXPECT_EQ(server.Calls()[1].value("args").toObject().value("roomid").toString(), "r1");
 
     table.write("not json\n{\"message\": \"CanPlay\", \"arg\": \"nobody\"}\n");
-    ASSERT_TRUE(NodeServer::WaitFor([&] { return !lines.isEmpty(); }));
-    EXPECT_EQ(lines.first(), R"({"command":"canAudioPlay","args":[false]})");
+    // The table prints its own commands too (chat and voice toggles once the room is shown),
+    // in whatever order they race with this line.
+    const QByteArray answer = R"({"command":"canAudioPlay","args":[false]})";
+    EXPECT_TRUE(NodeServer::WaitFor([&] { return lines.contains(answer); }))
+        << QByteArrayList(lines).join('\n').toStdString();
 
     table.write("{\"message\": \"Exit\"}\n");
     ASSERT_TRUE(NodeServer::WaitFor([&] { return table.state() == QProcess::NotRunning; }));

@@ -1,6 +1,6 @@
 #include "host/AppLifecycle.h"
 #include "net/FakeSocket.h"
-#include "net/SessionWorld.h"
+#include "support/SessionWorld.h"
 
 #include <QGuiApplication>
 

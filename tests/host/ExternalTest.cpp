@@ -1,7 +1,7 @@
 #include "net/FakeSocket.h"
-#include "net/SessionWorld.h"
 #include "state/Player.h"
 #include "support/LogCapture.h"
+#include "support/SessionWorld.h"
 
 #include <gtest/gtest.h>
 

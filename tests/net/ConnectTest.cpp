@@ -1,8 +1,8 @@
 #include "FakeSocket.h"
-#include "SessionWorld.h"
 #include "net/Version.h"
 #include "net/socketio/ProxySettings.h"
 #include "support/LogCapture.h"
+#include "support/SessionWorld.h"
 
 #include <QNetworkProxy>
 

@@ -1,5 +1,5 @@
 #include "LoopbackHttpServer.h"
-#include "SessionWorld.h"
+#include "support/SessionWorld.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 #include "net/PushDispatcher.h"
-#include "SessionWorld.h"
 #include "support/LogCapture.h"
+#include "support/SessionWorld.h"
 
 #include <gtest/gtest.h>
 

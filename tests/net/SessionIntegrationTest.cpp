@@ -1,7 +1,7 @@
 #include "NodeServer.h"
-#include "SessionWorld.h"
 #include "net/SocketIoSocket.h"
 #include "net/Version.h"
+#include "support/SessionWorld.h"
 
 #include <gtest/gtest.h>
 

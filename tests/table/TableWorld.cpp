@@ -35,7 +35,7 @@ QJsonObject Json(const char* text) {
 }
 
 TableWorld::TableWorld()
-    : owner([this](const QUrl&) {
+    : SessionWorld([this](const QUrl&) {
           auto s = std::make_unique<FakeSocket>();
           socket = s.get();
           return s;
@@ -43,8 +43,6 @@ TableWorld::TableWorld()
     capturedWarnings = &warnings;
     previousHandler = qInstallMessageHandler(Capture);
     GameSetting::SetDataDirectory(settingsDir.path());
-    Connect::Domain = QStringLiteral("http://127.0.0.1:9");
-    brivane_set_command_callback(&TableWorld::Record, this);
     window.resize(750, 1334);
     window.contentItem()->setSize({750, 1334});
     window.show();
@@ -66,14 +64,9 @@ TableWorld::~TableWorld() {
     EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
     CurrentTurn::Uid.clear();
     PokerUI::DestroyElements();
-    brivane_set_command_callback(nullptr, nullptr);
     FlushDeletes();
     qInstallMessageHandler(previousHandler);
     capturedWarnings = nullptr;
-}
-
-void TableWorld::Record(void* user, const char* method, const char* args) {
-    static_cast<TableWorld*>(user)->commands.append(QString::fromUtf8(method) + QString::fromUtf8(args));
 }
 
 void TableWorld::Push(const QString& e, const QJsonObject& args) {

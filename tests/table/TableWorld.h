@@ -12,6 +12,7 @@
 #include "state/GameData.h"
 #include "state/ISoundPlayer.h"
 #include "support/LogCapture.h"
+#include "support/SessionWorld.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/toolkit/Stage.h"
 #include "ui/toolkit/Templates.h"
@@ -54,7 +55,7 @@ QJsonObject Json(const char* text);
 /// pool with the table's templates, recorded sounds and Qt warnings, settings in a
 /// temporary folder, nobody's turn. The local user is "me". At the end it checks that no
 /// template of the table or of the players' views wrote a QML warning.
-class TableWorld : public ::testing::Test {
+class TableWorld : public ::testing::Test, public SessionWorld {
 protected:
     TableWorld();
     ~TableWorld() override;
@@ -75,8 +76,6 @@ protected:
     QJsonObject LastCallArgs() const;
     /// The sounds played so far.
     const QStringList& Sounds() const { return sounds.Played; }
-    /// The host commands so far, each as "method" + the JSON array of arguments.
-    const QStringList& Commands() const { return commands; }
 
     /// The texts of the toasts and the dialog shown now.
     QStringList Toasts() const;
@@ -91,23 +90,7 @@ protected:
 
     LogCapture log; ///< keeps the program's log lines out of the test output
     QTemporaryDir settingsDir;
-    VirtualScheduler clock;
-    Scheduler::Scope clockScope{clock};
-    RxSubjects bus;
-    RxSubjects::Scope busScope{bus};
-    GameData data;
-    GameData::Scope dataScope{data};
-    HTTP http;
-    HTTP::Scope httpScope{http};
-    Commander commander;
-    Commander::Scope commanderScope{commander};
-    HeadlessNotice notice;
-    IUserNotice::Scope noticeScope{notice};
-    External external;
-    External::Scope externalScope{external};
     FakeSocket* socket = nullptr;
-    Connect::Owner owner;
-    Connect::Owner::Scope ownerScope{owner};
     SoundRecorder sounds;
     ISoundPlayer::Scope soundScope{sounds};
     QQmlEngine engine;
@@ -121,11 +104,7 @@ protected:
     ui::ObjectsPool pool;
     ui::ObjectsPool::Scope poolScope{pool};
     PushDispatcher dispatcher;
-    QStringList commands;
     QStringList warnings;
-
-private:
-    static void Record(void* user, const char* method, const char* args);
 };
 
 } // namespace brivane::test
