@@ -1,5 +1,6 @@
 'use strict';
 
+const { readBody } = require('./body');
 const { parseCards } = require('./cards');
 
 // The test control interface under /__control/: inject pushes, shape the next RPC answers,
@@ -13,27 +14,13 @@ function isLoopback(address) {
   return address === '::1' || /^(::ffff:)?127\./.test(address || '');
 }
 
-function readJson(req) {
-  return new Promise((resolve, reject) => {
-    let size = 0;
-    const chunks = [];
-    req.on('data', (c) => {
-      size += c.length;
-      if (size > MAX_BODY) {
-        reject(new Error('body too large'));
-        req.destroy();
-      } else chunks.push(c);
-    });
-    req.on('end', () => {
-      const text = Buffer.concat(chunks).toString('utf8');
-      try {
-        resolve(text ? JSON.parse(text) : {});
-      } catch {
-        reject(new Error('body is not JSON'));
-      }
-    });
-    req.on('error', reject);
-  });
+async function readJson(req) {
+  const text = await readBody(req, MAX_BODY);
+  try {
+    return text ? JSON.parse(text) : {};
+  } catch {
+    throw new Error('body is not JSON');
+  }
 }
 
 function cardsOf(value) {

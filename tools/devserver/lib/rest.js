@@ -1,5 +1,7 @@
 'use strict';
 
+const { readBody } = require('./body');
+
 // The REST API the table reads beside the socket: private remarks, the partner check and
 // the tournament pages. The session is the "connect.sid" cookie (the host's session id).
 
@@ -21,20 +23,8 @@ function readCookie(req, name) {
   return '';
 }
 
-function readForm(req) {
-  return new Promise((resolve, reject) => {
-    let size = 0;
-    const chunks = [];
-    req.on('data', (c) => {
-      size += c.length;
-      if (size > MAX_BODY) {
-        reject(new Error('body too large'));
-        req.destroy();
-      } else chunks.push(c);
-    });
-    req.on('end', () => resolve(new URLSearchParams(Buffer.concat(chunks).toString('utf8'))));
-    req.on('error', reject);
-  });
+async function readForm(req) {
+  return new URLSearchParams(await readBody(req, MAX_BODY));
 }
 
 function send(res, status, body) {
