@@ -77,7 +77,6 @@ public:
     void setAccurateBtns(AccurateType type);
 
     const TurnOffer& Offer() const { return offer_; }
-    AccurateType RaiseArea() const { return accurateType_; }
     bool SliderOpen() const { return slidArea_.ActiveSelf(); }
     const CircleMask* Countdown() const { return circleMask_.get(); }
 

@@ -29,11 +29,6 @@ public:
         Set(v);
         return *this;
     }
-    /// Stores `v` and notifies even when equal (for the rare reload that must redraw).
-    void SetAndNotify(const T& v) {
-        value_ = v;
-        Notify();
-    }
 
     /// Calls `h` with the current value now, then with every change.
     [[nodiscard]] Disposable Subscribe(Handler h) {

@@ -64,8 +64,6 @@ public:
     int readyState = -1;
     ObservableValue<bool> Destroyed{false};                ///< the player left; the seat view removes itself
     ObservableValue<std::optional<GameOverJson>> OverData; ///< the end-of-hand result
-    /// Compared by the seat views to colour the highest win percentage.
-    static inline int MaxWinPercent = -1;
 
     /// Publishes `cd` on ReservedCD; for the local user also `state` on PlayerStat and
     /// GameData's SelfState.

@@ -31,8 +31,6 @@ public:
 
     QString Directory() const { return directory_; }
     QString FilePath() const;
-    /// True when the file on disk could not be read and has not been replaced yet.
-    bool Damaged() const { return damaged_; }
 
 private:
     void Load();

@@ -43,8 +43,6 @@ public:
     /// Asks the server for this seat; `x` and `y` are the device position (0, 0 without).
     void takeSeat(float x, float y);
 
-    /// The place the seat stands at or is moving to.
-    QPointF RealVector() const { return realVector_; }
     bool Animating() const { return animating_; }
     const ui::Button& Container() const { return container_; }
     const ui::Text& ButtonText() const { return buttonText_; }

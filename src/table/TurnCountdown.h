@@ -40,7 +40,6 @@ public:
 
     bool Active() const { return activated_; }
     double TimeLeft() const { return time_; }
-    double Total() const { return total_; }
 
     /// The ring's fill before the first step: `left` over max(thinkTime, left).
     static double StartFraction(double left, int thinkTime);

@@ -76,9 +76,6 @@ public:
     bool IsLocal() const;
 
     qint64 AnimID() const { return InstanceId(); }
-    const std::shared_ptr<Player>& ThePlayer() const { return player_; }
-    Seat* TheSeat() const { return theSeat_; }
-    ActionState LastState() const { return lastState_; }
 
     // The named items the owners use.
     ui::View Avt, Circle, SpkText, Volume, ScoreArea, StateArea, HandGo, WinBanner, RankBadge, WinPercent;

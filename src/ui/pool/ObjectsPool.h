@@ -57,9 +57,6 @@ public:
     /// Instances of `name` currently taken.
     int SpawnedCount(const QString& name) const;
 
-    /// The holder object that owns every pooled item.
-    QObject* Holder() { return &holder_; }
-
 private:
     struct SubPool {
         PoolTemplate::Factory factory;
