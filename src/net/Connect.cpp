@@ -82,22 +82,44 @@ void Connect::Open() {
 void Connect::OnConnect() {
     _::Log(QStringLiteral("Brivane: 连接建立成功，执行login逻辑……"));
     logining_ = false;
+    DropStaleLogin();
     QJsonObject json{{"f", "login"}, {"args", QJsonObject{{"sid", GameData::Shared().Sid}}}};
+    const int seq = seq_ + 1;
     const bool sent = Send(
-        json, [this](const QJsonObject& ret, int err) { OnLoginAnswer(ret, err); },
-        [this] {
-            logining_ = false;
-            ToastThenExit(kToastLoginTimeout);
-        },
+        json, [this](const QJsonObject& ret, int err) { OnLoginAnswer(ret, err); }, [this] { OnLoginFailed(); },
         kTimeoutSeconds);
     // Only a login that went out blocks the other calls: a refused one would block them
     // until the next connect.
-    if (sent)
+    if (sent) {
         logining_ = true;
+        loginSeq_ = seq;
+    }
+}
+
+void Connect::DropStaleLogin() {
+    if (loginSeq_ == 0)
+        return;
+    successCallbacks_.erase(loginSeq_);
+    timers_.erase(loginSeq_);
+    loginSeq_ = 0;
+}
+
+void Connect::OnLoginFailed() {
+    logining_ = false;
+    loginSeq_ = 0;
+    // The answer of a login whose connection dropped can never come: the manager is
+    // reconnecting, and the next connection logs in anew. Only a live link that stays
+    // silent means the server cannot be reached.
+    if (socket_->GetState() != ISocket::State::Open) {
+        _::Log(QStringLiteral("Brivane: 登录请求所在的连接已断开，等待重连后重新登录"));
+        return;
+    }
+    ToastThenExit(kToastLoginTimeout);
 }
 
 void Connect::OnLoginAnswer(const QJsonObject& ret, int err) {
     logining_ = false;
+    loginSeq_ = 0;
     if (err != 0) {
         ToastThenExit(kToastLoginFailed);
         return;
@@ -223,7 +245,7 @@ void Connect::OnAnswer(const QJsonArray& args) {
     auto& gd = GameData::Shared();
     const QString roomid = String(answer, u"roomid");
     if (!roomid.isEmpty() && roomid != gd.Room.Value()) {
-        _::Log(QStringLiteral("Brivane: 应答房间ID不一致，已忽略 seq=") + String(answer, u"seq"));
+        _::Log(QStringLiteral("Brivane: 应答房间ID不一致，已忽略 seq=") + QString::number(Int(answer, u"seq")));
         return;
     }
     const QJsonObject ret = Dict(answer, u"ret");
@@ -237,6 +259,11 @@ void Connect::OnAnswer(const QJsonArray& args) {
         return;
     }
     if (err == kErrConflict) {
+        // Only the answer to a call of ours may end the session: a stray one is noise.
+        if (!timers_.contains(Int(answer, u"seq"))) {
+            _::Log(QStringLiteral("Brivane: 未知请求的403应答，已忽略 seq=") + QString::number(Int(answer, u"seq")));
+            return;
+        }
         if (IUserNotice::HasShared())
             IUserNotice::Shared().ConflictAlert();
         else

@@ -106,6 +106,8 @@ private:
     void OnConnectionLost();
     void OnAnswer(const QJsonArray& args);
     void OnLoginAnswer(const QJsonObject& ret, int err);
+    void OnLoginFailed();
+    void DropStaleLogin();
     void OnEntryAnswer(const QJsonObject& ret, int err, const Callback& cb);
     void SaveUser(const QJsonObject& ret);
     void Expire(int seq, const ErrorHandler& error);
@@ -114,6 +116,8 @@ private:
     PushDispatcher dispatcher_;
     bool logining_ = false;
     int seq_ = 0;
+    // The login call in flight (0: none); it belongs to the connection it was sent on.
+    int loginSeq_ = 0;
     std::map<int, AnswerHandler> successCallbacks_;
     std::map<int, Disposable> timers_;
     Disposable connectDisposa_;

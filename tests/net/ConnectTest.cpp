@@ -268,6 +268,14 @@ TEST_F(ConnectTest, ExpiredLoginClosesAtOnceAndLeaves) {
     EXPECT_EQ(socket->LastF(), "call"); // no goodbye on a closed socket
 }
 
+TEST_F(ConnectTest, AConflictAnswerToNoCallOfOursIsIgnored) {
+    StartEntered();
+    socket->Answer(999, 403);
+    socket->Answer(2, 403); // the entry, answered already
+    EXPECT_TRUE(world.notice.Shown().isEmpty());
+    EXPECT_FALSE(session().IsClosed());
+}
+
 TEST_F(ConnectTest, MissingRoomLeavesUnlessTheTournamentResultIsOpen) {
     StartEntered();
     int answers = 0;
@@ -329,6 +337,39 @@ TEST_F(ConnectTest, ReconnectLogsInAgainWhilePendingCallsEndByTheirTimeOuts) {
     EXPECT_EQ(errors, 0);
     world.clock.Advance(4000);
     EXPECT_EQ(errors, 1);
+}
+
+TEST_F(ConnectTest, ALoginLostWithItsConnectionNeverEndsTheTable) {
+    QList<bool> overlay;
+    auto sub = world.bus.Connecting.Subscribe([&](const bool& on) { overlay.append(on); });
+    // Dropped in flight, back within a second: the new login's session must outlive the
+    // first login's time-out.
+    StartConnected();
+    socket->Drop();
+    world.clock.Advance(1000);
+    socket->Connect();
+    socket->AnswerLast(0, kLoginRet);
+    socket->AnswerLast(0);
+    world.clock.Advance(6000);
+    EXPECT_TRUE(world.notice.Shown().isEmpty());
+    EXPECT_FALSE(world.HostClosed());
+    EXPECT_EQ(socket->LastF(), "entergame");
+
+    // Down for longer than the time-out: the cover stays up and the session keeps trying.
+    socket->Drop();
+    socket->Connect();
+    socket->Drop();
+    world.clock.Advance(8000);
+    EXPECT_TRUE(world.notice.Shown().isEmpty());
+    EXPECT_EQ(overlay.last(), true);
+    socket->Connect();
+    EXPECT_EQ(socket->LastF(), "login");
+    socket->AnswerLast(0, kLoginRet);
+    socket->AnswerLast(0);
+    EXPECT_EQ(overlay.last(), false);
+    world.clock.Advance(10000);
+    EXPECT_TRUE(world.notice.Shown().isEmpty());
+    EXPECT_FALSE(world.HostClosed());
 }
 
 TEST_F(ConnectTest, SetupWhileOpenOnlyRegistersTheHandlersAgain) {

@@ -220,6 +220,22 @@ TEST_P(SessionIntegration, ServerRestartShowsTheOverlayThenLogsInAndEntersAgain)
     EXPECT_EQ(overlay.last(), false);
 }
 
+TEST_P(SessionIntegration, ALinkCutWhileLoggingInReconnectsAndTheTableStaysOpen) {
+    StartServer();
+    int looks = 0;
+    auto lookSub = world.bus.Look.Subscribe([&](const RxData&) { ++looks; });
+    world.external.OnMessage("InitGame", "r1&cut");
+    ASSERT_TRUE(NodeServer::WaitFor([&] {
+        StepWhileWaitingToRetry();
+        return looks > 0;
+    }));
+    EXPECT_EQ(server->CallNames(), (QStringList{"login", "login", "entergame"}));
+    world.clock.Advance(6000);
+    EXPECT_TRUE(world.notice.Shown().isEmpty());
+    EXPECT_FALSE(world.HostClosed());
+    EXPECT_EQ(Connect::Shared().Socket().GetState(), ISocket::State::Open);
+}
+
 TEST_P(SessionIntegration, PoliteCloseWaitsForTheGoodbyeAtMostTwoSeconds) {
     for (const bool silent : {false, true}) {
         SCOPED_TRACE(silent);

@@ -2,7 +2,8 @@
 // connection is printed as one JSON line on stdout, so the test can read what arrived.
 //   PORT=N node game-server.js [--silent-exit]    (prints "listening N" when ready)
 // Behaviour by call:
-//   login      sid "bad" -> err 1; sid "hold" -> answered on GET /release-login; else the profile
+//   login      sid "bad" -> err 1; sid "hold" -> answered on GET /release-login; sid "cut" ->
+//              the first one's link is cut unanswered; else the profile
 //   entergame  roomid "r-audit" 1302, "r-limited" 1301, "r-none" 5; else 0, then the
 //              entry snapshot "look" (is_enter_look 1) for the room or "t1" for a match
 //   slow       held until "release" arrives       push  pushes args.pushes, then answers
@@ -18,6 +19,7 @@ const print = (o) => process.stdout.write(JSON.stringify(o) + '\n');
 
 // Login answers held back until the test asks for them over plain HTTP.
 let heldLogins = [];
+let loginsCut = 0;
 const httpServer = http.createServer((req, res) => {
   if (req.url === '/release-login') {
     heldLogins.forEach((answer) => answer());
@@ -37,6 +39,7 @@ io.on('connection', (socket) => {
     switch (env.f) {
       case 'login':
         if (args.sid === 'bad') return reply(1, {});
+        if (args.sid === 'cut' && loginsCut++ === 0) return socket.conn.close();
         {
           const answer = () => reply(0, {
             profile: { uid: 'u1', name: '玩家一', avatar: 'a.png' },
