@@ -314,7 +314,7 @@ void OP::OnFoldClick() {
 void OP::OnClickBuyTime() {
     if (!Connect::HasShared())
         return;
-    std::weak_ptr<int> alive = life_;
+    const LifeToken::Watch alive = life_.Observe();
     Connect::Shared().Emit(QJsonObject{{"f", "moretime"}, {"args", QJsonObject{{"type", MoreTimeModel::RoundType}}}},
                            Connect::RetHandler([this, alive](const QJsonObject& ret) {
                                // The price is applied whatever the answer's error code.

@@ -5,6 +5,7 @@
 #include "betting/OPColor.h"
 #include "betting/TurnOffer.h"
 #include "core/DisposableGroup.h"
+#include "core/LifeToken.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PooledView.h"
 #include "ui/toolkit/Button.h"
@@ -141,7 +142,7 @@ private:
     /// resumes its ring; -1 without a turn.
     std::int64_t turnEndsMs_ = -1;
     /// Expires with the panel: answers arriving later find no panel.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    LifeToken life_;
     DisposableGroup wiring_;
     DisposableGroup slidDisposables_;
 };

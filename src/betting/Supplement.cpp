@@ -151,7 +151,7 @@ void Supplement::TakeCoin() {
     QJsonObject args{{"multiple", range_->Multiple(Amount())}, {"ver", AppVersion()}};
     if (!aimClubID.isEmpty())
         args.insert("club_id", aimClubID);
-    std::weak_ptr<int> alive = life_;
+    const LifeToken::Watch alive = life_.Observe();
     Connect::Shared().Emit(
         QJsonObject{{"f", "takecoin"}, {"args", args}},
         Connect::AnswerHandler([this, alive](const QJsonObject&, int err) {

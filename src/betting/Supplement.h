@@ -1,6 +1,7 @@
 #pragma once
 
 #include "betting/BuyInRange.h"
+#include "core/LifeToken.h"
 #include "ui/dialogs/DOPopup.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PooledView.h"
@@ -78,7 +79,7 @@ private:
     std::optional<BuyInRange> range_;
     bool settingUp_ = false;
     Disposable confirmTap_, sliderChange_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    LifeToken life_;
 };
 
 } // namespace brivane

@@ -50,7 +50,7 @@ QString IconOf(GameType type) {
 }
 } // namespace
 
-Controller::Controller() : self_(std::make_shared<Controller*>(this)) {
+Controller::Controller() {
     ui::ObjectsPool::Init();
     TableViews::RegisterTemplates();
     Views& v = views_;
@@ -137,7 +137,7 @@ void Controller::ShowTalkButtons(bool shown) {
 }
 
 Controller::~Controller() {
-    *self_ = nullptr;
+    life_.End();
     events_.reset();
     roomSettings_.reset();
     disposables.Clear();
@@ -241,11 +241,10 @@ void Controller::setStartButton(bool active) {
 void Controller::OnStartClick() {
     if (!Connect::HasShared())
         return;
-    std::weak_ptr<Controller*> self = self_;
-    Connect::Shared().Emit(QJsonObject{{"f", "start"}}, Connect::AnswerHandler([self](const QJsonObject&, int err) {
-                               auto alive = self.lock();
-                               if (alive && *alive && err == 0)
-                                   (*alive)->setStartButton(false);
+    Connect::Shared().Emit(QJsonObject{{"f", "start"}},
+                           Connect::AnswerHandler([this, alive = life_.Observe()](const QJsonObject&, int err) {
+                               if (!alive.expired() && err == 0)
+                                   setStartButton(false);
                            }),
                            Connect::ErrorHandler{});
 }
@@ -296,11 +295,9 @@ void Controller::getRoomEnter() {
     if (requesting_ || room.Type.Value() != GameType::MTT || !room.Players.Empty() || !Connect::HasShared())
         return;
     requesting_ = true;
-    std::weak_ptr<Controller*> self = self_;
-    const auto done = [self] {
-        auto alive = self.lock();
-        if (alive && *alive)
-            (*alive)->requesting_ = false;
+    const auto done = [this, alive = life_.Observe()] {
+        if (!alive.expired())
+            requesting_ = false;
     };
     Connect::Shared().Emit(QJsonObject{{"f", "getroom"}, {"for_match", "1"}},
                            Connect::RetHandler([done](const QJsonObject& ret) {

@@ -2,6 +2,7 @@
 
 #include "cards/GameType.h"
 #include "core/DisposableGroup.h"
+#include "core/LifeToken.h"
 #include "table/Dealer.h"
 #include "table/Pots.h"
 #include "table/PublicCardRow.h"
@@ -110,7 +111,7 @@ public:
 
     const Views& views() const { return views_; }
     /// Empty once the controller is gone (for answers that arrive late).
-    std::weak_ptr<Controller*> Life() const { return self_; }
+    LifeToken::Watch Life() const { return life_.Observe(); }
     PublicCardRow& publicCards() { return *publicCards_; }
     Pots& pots() { return *pots_; }
     Dealer& dealer() { return *dealer_; }
@@ -140,7 +141,7 @@ private:
     bool isReady_ = false;
     bool requesting_ = false;
     /// Answers of remote calls may arrive after the controller is gone.
-    std::shared_ptr<Controller*> self_;
+    LifeToken life_;
 };
 
 } // namespace brivane

@@ -320,9 +320,9 @@ void TableEvents::OnMTTMatch(const QJsonObject& e) {
     if (type == kEnterRewardZone) {
         PokerUI::Toast(QStringLiteral("即将进入奖励圈"));
     } else if (type == kMoveTable && !GameData::Shared().GetMyPlayer()->IsValid() && Connect::HasShared()) {
-        Connect::Shared().Enter(String(e, u"data"), [life = table_.Life()] {
-            if (auto table = life.lock(); table && *table)
-                (*table)->getRoomEnter();
+        Connect::Shared().Enter(String(e, u"data"), [table = &table_, alive = table_.Life()] {
+            if (!alive.expired())
+                table->getRoomEnter();
         });
     }
 }

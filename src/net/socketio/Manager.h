@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Disposable.h"
+#include "core/LifeToken.h"
 #include "net/socketio/Backoff.h"
 #include "net/socketio/EventHandlers.h"
-#include "net/socketio/LifeToken.h"
 #include "net/socketio/NamespaceSocket.h"
 
 #include <QJsonArray>

@@ -334,7 +334,7 @@ void PlayerBase::OnReservedCD(int n) {
 void PlayerBase::OnGainChip(const GainChip& gain) {
     if (!gain.Grp || gain.Uid != player_->Uid)
         return;
-    std::weak_ptr<int> alive = life_;
+    const LifeToken::Watch alive = life_.Observe();
     const std::shared_ptr<Player> player = player_;
     gain.Grp->ToParent(Root(), [this, alive, player] {
         if (alive.expired() || player_ != player || !Root().ActiveInHierarchy() || chipsParticle.IsPlaying())

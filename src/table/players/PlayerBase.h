@@ -1,6 +1,7 @@
 #pragma once
 
 #include "betting/CurrentTurn.h"
+#include "core/LifeToken.h"
 #include "net/GainChip.h"
 #include "state/ActionState.h"
 #include "state/GameOverJson.h"
@@ -106,7 +107,7 @@ private:
     int actCardsNumber_ = 0;
     Disposable bannerTimer_;
     Disposable reserveTimer_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    LifeToken life_;
 };
 
 } // namespace brivane

@@ -82,7 +82,6 @@ private:
     bool activated_ = false;
     double time_ = 0, total_ = 0, left_ = 0, elapsed_ = 0;
     Disposable frames_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 } // namespace brivane

@@ -227,7 +227,7 @@ void PlayerSelf::PlayFoldAnimation() {
     const TweenTag tag = base_->AnimID();
     Tweens::Scale(cards, FoldScale, FoldSeconds).SetEase(flash).SetTag(tag);
     Tweens::Fade(cards, FoldScale, FoldSeconds).SetEase(flash).SetTag(tag);
-    std::weak_ptr<int> alive = life_;
+    const LifeToken::Watch alive = life_.Observe();
     Tweens::Move(cards, logo, FoldSeconds).SetEase(flash).SetTag(tag).OnComplete([this, alive] {
         if (alive.expired() || !selfCards_)
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LifeToken.h"
 #include "table/players/ParticleEffect.h"
 #include "table/players/PlayerBase.h"
 #include "table/players/PlayerDelegate.h"
@@ -88,7 +89,7 @@ private:
     SelfCards* selfCards_ = nullptr;
     OP* opMono_ = nullptr;
     DisposableGroup taps_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    LifeToken life_;
 };
 
 } // namespace brivane

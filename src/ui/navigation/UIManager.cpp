@@ -205,7 +205,7 @@ void UIManager::OnShowAudit(bool show) {
     if (!notice)
         return;
     auditMsg_ = notice;
-    std::weak_ptr<int> alive = life_;
+    const LifeToken::Watch alive = life_.Observe();
     notice->OnReleased = [this, alive, notice] {
         if (!alive.expired() && auditMsg_ == notice)
             auditMsg_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DisposableGroup.h"
+#include "core/LifeToken.h"
 #include "ui/navigation/Swipe.h"
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/View.h"
@@ -102,7 +103,7 @@ private:
     DisposableGroup subscriptions_;
     DisposableGroup buttonTaps_;
     /// Expires with the manager: popups released later find no manager.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    LifeToken life_;
 };
 
 } // namespace brivane
