@@ -18,6 +18,7 @@
 #include "ui/automation/Automation.h"
 #include "ui/navigation/UIManager.h"
 #include "ui/pictures/PictureCache.h"
+#include "ui/plugins/TablePlugins.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -92,6 +93,10 @@ int main(int argc, char* argv[]) {
     Connect::Owner sessionOwner([version](const QUrl& url) { return SocketIoSocket::Create(url, version); });
     Connect::Owner::Scope sessionScope(sessionOwner);
     AppLifecycle lifecycle(app);
+    // What the subsystems beside the table plug into it, filled before the table is made.
+    // None is built yet: their buttons stay hidden.
+    TablePlugins plugins;
+    TablePlugins::Scope pluginsScope(plugins);
 
     StdioProtocol protocol([](const QByteArray& line) { WriteLine(stdout, line); },
                            [](const QByteArray& line) { WriteLine(stderr, line); },

@@ -1,7 +1,6 @@
 #include "UiBenchTable.h"
 
 #include "state/GameSetting.h"
-#include "table/TableHooks.h"
 #include "table/players/PlayerViews.h"
 #include "ui/dialogs/PokerUI.h"
 
@@ -76,7 +75,6 @@ UiBenchTable::~UiBenchTable() {
     poolScope_.reset();
     pool_.reset();
     shell_.reset();
-    TableHooks::Shared() = TableHooks{};
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

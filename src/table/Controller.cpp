@@ -11,13 +11,13 @@
 #include "table/RoomSettings.h"
 #include "table/TableEvents.h"
 #include "table/TableGeometry.h"
-#include "table/TableHooks.h"
 #include "table/TableTemplate.h"
 #include "table/TableTexts.h"
 #include "table/TableViews.h"
 #include "table/players/PlayerViews.h"
 #include "ui/assets/Assets.h"
 #include "ui/dialogs/ModalHelper.h"
+#include "ui/plugins/TablePlugins.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/G.h"
@@ -99,14 +99,14 @@ Controller::Controller() {
 
 void Controller::BindPageButtons() {
     const Views& v = views_;
-    const auto openMatchInfo = [] { TableHooks::Run(TableHooks::Shared().OpenMatchInfo, "OpenMatchInfo"); };
+    const auto openMatchInfo = [] { TablePlugins::Call(&TablePlugins::OpenMatchInfo, "OpenMatchInfo"); };
     disposables += v.SNGBtn.OnClick(openMatchInfo);
     disposables += v.SNGMsgButton.OnClick(openMatchInfo);
     disposables +=
-        v.OwnerButton.OnClick([] { TableHooks::Run(TableHooks::Shared().OpenOwnerSettings, "OpenOwnerSettings"); });
+        v.OwnerButton.OnClick([] { TablePlugins::Call(&TablePlugins::OpenOwnerSettings, "OpenOwnerSettings"); });
     disposables += v.ExpressionButton.OnClick(
-        [] { TableHooks::Run(TableHooks::Shared().OpenExpressionPage, "OpenExpressionPage"); });
-    disposables += v.TalkButton.OnClick([] { TableHooks::Run(TableHooks::Shared().StartTalk, "StartTalk"); });
+        [] { TablePlugins::OpenPage(TablePlugins::Installed().ExpressionPage, "ExpressionPage"); });
+    disposables += v.TalkButton.OnClick([] { TablePlugins::Call(&TablePlugins::StartTalk, "StartTalk"); });
     // Until their pages exist these buttons stay hidden.
     v.SNGBtn.Hide();
     v.SNGMsgButton.Hide();
@@ -124,16 +124,16 @@ void Controller::PlaceBoard(int seats) {
 
 void Controller::RefreshPageButtons() {
     const GameData& room = GameData::Shared();
-    const TableHooks& hooks = TableHooks::Shared();
-    const bool matchInfo = room.IsMatch() && bool(hooks.OpenMatchInfo);
+    const TablePlugins& plugins = TablePlugins::Installed();
+    const bool matchInfo = room.IsMatch() && bool(plugins.OpenMatchInfo);
     views_.SNGBtn.SetActive(matchInfo);
     views_.SNGMsgButton.SetActive(matchInfo);
-    views_.OwnerButton.SetActive(!room.IsMatch() && room.Owner && bool(hooks.OpenOwnerSettings));
+    views_.OwnerButton.SetActive(!room.IsMatch() && room.Owner && bool(plugins.OpenOwnerSettings));
 }
 
 void Controller::ShowTalkButtons(bool shown) {
     views_.ChatButton.SetActive(shown);
-    views_.TalkButton.SetActive(shown && bool(TableHooks::Shared().StartTalk));
+    views_.TalkButton.SetActive(shown && bool(TablePlugins::Installed().StartTalk));
 }
 
 Controller::~Controller() {

@@ -93,7 +93,7 @@ public:
     void setIconByType(GameType type);
     /// The buttons of pages that later parts build: the rank and match buttons in a
     /// tournament room, the owner's button in a cash room for its owner, each only while its
-    /// page is there (TableHooks).
+    /// page is plugged in (`TablePlugins`).
     void RefreshPageButtons();
     /// In a multi-table tournament room without players: asks which table the user plays at.
     void getRoomEnter();

@@ -13,9 +13,9 @@
 #include "state/Player.h"
 #include "table/Controller.h"
 #include "table/SeeCardNotice.h"
-#include "table/TableHooks.h"
 #include "table/TableTexts.h"
 #include "ui/dialogs/PokerUI.h"
+#include "ui/plugins/TablePlugins.h"
 
 #include <QJsonDocument>
 
@@ -84,7 +84,6 @@ void TableEvents::SubscribeFirst() {
 void TableEvents::SubscribeRest() {
     GameData& room = GameData::Shared();
     RxSubjects& bus = RxSubjects::Shared();
-    TableHooks& hooks = TableHooks::Shared();
     subscriptions_ += bus.GameReset.Subscribe([this](const bool&) {
         table_.HideInfo();
         PokerUI::DestroyElements();
@@ -97,22 +96,14 @@ void TableEvents::SubscribeRest() {
             Int(myself, u"rank") >= 0)
             PokerUI::ToastThenExit(QStringLiteral("您已被淘汰"));
     });
-    On(bus.MatchRank, [this, &hooks](const QJsonObject& e) {
+    On(bus.MatchRank, [this](const QJsonObject& e) {
         GameData::Shared().IsMatchState = false;
-        if (hooks.ShowMatchWinner)
-            hooks.ShowMatchWinner(e);
-        else
-            TableHooks::Missing("ShowMatchWinner");
+        TablePlugins::Call(&TablePlugins::ShowMatchWinner, "ShowMatchWinner", e);
         table_.showChatBtn();
     });
     subscriptions_ += bus.ShowAudio.Subscribe([this](const QString& json) { OnHostText(json, true); });
     subscriptions_ += bus.SendChat.Subscribe([this](const QString& json) { OnHostText(json, false); });
-    On(bus.Award27, [&hooks](const QJsonObject&) {
-        if (hooks.ShowAward27)
-            hooks.ShowAward27();
-        else
-            TableHooks::Missing("ShowAward27");
-    });
+    On(bus.Award27, [](const QJsonObject&) { TablePlugins::Call(&TablePlugins::ShowAward27, "ShowAward27"); });
     On(bus.GameOver, [this](const QJsonObject&) { OnGameOver(); });
     On(bus.GameStart, [this](const QJsonObject&) {
         table_.gameReload();
@@ -128,26 +119,16 @@ void TableEvents::SubscribeRest() {
         PokerUI::Toast(TableTexts::PassToast(room.Type.Value(), room.InGame, Int(e, u"inc_bankroll")));
     });
     On(bus.SomeOneSeeCard, [this](const QJsonObject& e) { OnSomeoneSawCards(e); });
-    On(bus.ToInsurance, [&room, &hooks](const QJsonObject& e) {
+    On(bus.ToInsurance, [&room](const QJsonObject& e) {
         room.InsuranceState.Set(true);
-        if (hooks.OpenInsurance)
-            hooks.OpenInsurance(e, true);
-        else
-            TableHooks::Missing("OpenInsurance");
+        TablePlugins::Call(&TablePlugins::OpenInsurance, "OpenInsurance", e, true);
     });
-    On(bus.ShowInsurance, [&hooks](const QJsonObject& e) {
-        if (hooks.OpenInsurance)
-            hooks.OpenInsurance(e, false);
-        else
-            TableHooks::Missing("OpenInsurance");
-    });
+    On(bus.ShowInsurance,
+       [](const QJsonObject& e) { TablePlugins::Call(&TablePlugins::OpenInsurance, "OpenInsurance", e, false); });
     On(bus.RaiseBlind, [this](const QJsonObject& e) { OnRaiseBlind(e); });
     On(bus.OffScore, [this](const QJsonObject& e) { OnOffScore(e); });
-    const auto rebuyOrAddOn = [&hooks](bool addOn) {
-        if (hooks.OpenRebuyOrAddon)
-            hooks.OpenRebuyOrAddon(addOn);
-        else
-            TableHooks::Missing("OpenRebuyOrAddon");
+    const auto rebuyOrAddOn = [](bool addOn) {
+        TablePlugins::Call(&TablePlugins::OpenRebuyOrAddon, "OpenRebuyOrAddon", addOn);
     };
     On(bus.ToAddOn, [rebuyOrAddOn](const QJsonObject&) { rebuyOrAddOn(true); });
     On(bus.ToRebuy, [rebuyOrAddOn](const QJsonObject&) { rebuyOrAddOn(false); });
@@ -174,7 +155,7 @@ void TableEvents::OnSeating(bool seated) {
         else if (!GameData::Shared().Players.Contains(static_cast<int>(i)))
             seats[i]->Show();
     }
-    table_.views().ExpressionButton.SetActive(seated && bool(TableHooks::Shared().OpenExpressionPage));
+    table_.views().ExpressionButton.SetActive(seated && bool(TablePlugins::Installed().ExpressionPage));
 }
 
 void TableEvents::OnEmoticon(const QJsonObject& e) {
@@ -190,20 +171,17 @@ void TableEvents::OnEmoticon(const QJsonObject& e) {
     const int from = Int(e, u"seat");
     const int to = Int(e, u"toseat");
     emoticon.From = QPointF(0, 1920);
-    emoticon.Target = seats.front().get();
+    emoticon.Target = seats.front()->Root();
     for (const auto& seat : seats) {
         if (from >= 0 && seat->Index() == from)
             emoticon.From = seat->Root().AnchoredPosition();
         if (seat->Index() == to)
-            emoticon.Target = seat.get();
+            emoticon.Target = seat->Root();
     }
     const GameData& room = GameData::Shared();
     emoticon.AimedAtMe = room.FindPlayerIndex(room.Uid) == to;
     emoticon.MayTurn = MayTurn(emoticon.Pid);
-    if (TableHooks::Shared().ThrowEmoticon)
-        TableHooks::Shared().ThrowEmoticon(emoticon);
-    else
-        TableHooks::Missing("ThrowEmoticon");
+    TablePlugins::Call(&TablePlugins::ThrowEmoticon, "ThrowEmoticon", emoticon);
 }
 
 void TableEvents::OnExpression(const QJsonObject& e) {
@@ -226,9 +204,9 @@ void TableEvents::OnExpression(const QJsonObject& e) {
         _::Log(QStringLiteral("Brivane: no player view for the expression of ") + uid);
         return;
     }
-    auto& play = TableHooks::Shared().PlayExpression;
+    const auto& play = TablePlugins::Installed().PlayExpression;
     if (!play) {
-        TableHooks::Missing("PlayExpression");
+        TablePlugins::Missing("PlayExpression");
         return;
     }
     auto stop = play(String(e, u"expression"), place, [this, uid] { expressions_.remove(uid); });
@@ -246,10 +224,7 @@ void TableEvents::OnHostText(const QString& json, bool voice) {
     const QJsonObject message = doc.object();
     const QString name = DisplayName(message);
     const QString text = voice ? TableTexts::VoiceNotice(name) : TableTexts::ChatLine(name, String(message, u"text"));
-    if (TableHooks::Shared().ShowChatLine)
-        TableHooks::Shared().ShowChatLine(text);
-    else
-        TableHooks::Missing("ShowChatLine");
+    TablePlugins::Call(&TablePlugins::ShowChatLine, "ShowChatLine", text);
 }
 
 void TableEvents::OnGameOver() {
@@ -284,10 +259,8 @@ void TableEvents::OnOffScore(const QJsonObject& e) {
     if (type == 1) {
         const QJsonObject data = Dict(e, u"data");
         const int takeCoin = Int(data, u"takecoin");
-        if (TableHooks::Shared().ShowOffScore)
-            TableHooks::Shared().ShowOffScore(String(e, u"avatar"), takeCoin, Int(data, u"bankroll") - takeCoin);
-        else
-            TableHooks::Missing("ShowOffScore");
+        TablePlugins::Call(&TablePlugins::ShowOffScore, "ShowOffScore", String(e, u"avatar"), takeCoin,
+                           Int(data, u"bankroll") - takeCoin);
         GameData::Shared().Bankroll.Set(0);
     } else if (type == 0) {
         PokerUI::Toast(QStringLiteral("您已提前下分，将在本局结束后结算"));

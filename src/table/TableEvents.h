@@ -21,7 +21,7 @@ class SeeCardNotice;
 /// The table's reactions to the game's push events and to the local events: the time left
 /// and its five-minute warning, the seats for the table size, the connecting cover, the
 /// sit-down buttons, notices, blind rises, the end of the room with the host's record page,
-/// tournament table moves, and the views of other parts (through `TableHooks`). Subscribed
+/// tournament table moves, and the views of other parts (through `TablePlugins`). Subscribed
 /// once, for the controller's life, in two groups around the controller's own.
 class TableEvents {
 public:

@@ -46,7 +46,7 @@ TEST_F(ControllerTest, HeaderShowsRoomLimitsAndBlinds) {
 }
 
 TEST_F(ControllerTest, TournamentTableHeaderAndStatusBanner) {
-    TableHooks::Shared().OpenMatchInfo = [] {};
+    plugins.OpenMatchInfo = [] {};
     Enter(9, {}, QJsonObject{{"type", "mtt"}, {"name", "0"}, {"match_name", "周赛"}, {"begin_time", 1700000000}});
     MakeTable();
     EXPECT_EQ(Header(0), QStringLiteral("[ 周赛 ]"));

@@ -155,16 +155,16 @@ TEST_F(EventsTest, EmoticonsAreAimedFromSeatToSeat) {
     Enter(6, {{1, Gamer("ann")}, {3, Gamer("me")}});
     MakeTable();
     std::vector<EmoticonThrow> thrown;
-    TableHooks::Shared().ThrowEmoticon = [&](const EmoticonThrow& e) { thrown.push_back(e); };
+    plugins.ThrowEmoticon = [&](const EmoticonThrow& e) { thrown.push_back(e); };
     Push("emoticon", R"({"seat":1,"toseat":3,"pid":5})");
     Push("emoticon", R"({"seat":-1,"toseat":1,"pid":2})");
     ASSERT_EQ(thrown.size(), 2u);
     EXPECT_EQ(thrown[0].From, SeatAt(1).Root().AnchoredPosition());
-    EXPECT_EQ(thrown[0].Target, &SeatAt(3));
+    EXPECT_EQ(thrown[0].Target, SeatAt(3).Root());
     EXPECT_TRUE(thrown[0].AimedAtMe);
     EXPECT_TRUE(thrown[0].MayTurn);
     EXPECT_EQ(thrown[1].From, QPointF(0, 1920));
-    EXPECT_EQ(thrown[1].Target, &SeatAt(1));
+    EXPECT_EQ(thrown[1].Target, SeatAt(1).Root());
     EXPECT_FALSE(thrown[1].AimedAtMe);
     EXPECT_FALSE(thrown[1].MayTurn);
 
@@ -175,7 +175,7 @@ TEST_F(EventsTest, EmoticonsAreAimedFromSeatToSeat) {
 }
 
 TEST_F(EventsTest, ASecondExpressionReplacesTheFirst) {
-    TableHooks::Shared().OpenExpressionPage = [] {};
+    plugins.ExpressionPage = [] { return nullptr; };
     Enter(6, {{1, Gamer("ann")}, {3, Gamer("me")}});
     MakeTable();
     QStringList played;
@@ -183,7 +183,7 @@ TEST_F(EventsTest, ASecondExpressionReplacesTheFirst) {
     auto stops = std::make_shared<int>(0);
     int& stopped = *stops;
     std::function<void()> finish;
-    TableHooks::Shared().PlayExpression = [&](const QString& name, const ui::View& place, std::function<void()> done) {
+    plugins.PlayExpression = [&](const QString& name, const ui::View& place, std::function<void()> done) {
         played << name + QStringLiteral("@") + place.Name();
         finish = std::move(done);
         return std::function<void()>([stops] { ++*stops; });
@@ -200,19 +200,18 @@ TEST_F(EventsTest, ASecondExpressionReplacesTheFirst) {
     EXPECT_EQ(stopped, 1);
 }
 
-TEST_F(EventsTest, ViewsOfLaterPartsGoThroughTheirHooks) {
+TEST_F(EventsTest, ViewsOfLaterPartsArePluggedIn) {
     Enter(6, {{3, Gamer("me")}}, QJsonObject{{"begin_time", 1700000000}, {"left_time", 3600}});
     MakeTable();
     QStringList opened;
-    auto& hooks = TableHooks::Shared();
-    hooks.OpenInsurance = [&](const QJsonObject&, bool canBuy) { opened << (canBuy ? "buy" : "watch"); };
-    hooks.OpenRebuyOrAddon = [&](bool addOn) { opened << (addOn ? "addon" : "rebuy"); };
-    hooks.ShowAward27 = [&] { opened << "27"; };
-    hooks.ShowOffScore = [&](const QString& avatar, int take, int rest) {
+    plugins.OpenInsurance = [&](const QJsonObject&, bool canBuy) { opened << (canBuy ? "buy" : "watch"); };
+    plugins.OpenRebuyOrAddon = [&](bool addOn) { opened << (addOn ? "addon" : "rebuy"); };
+    plugins.ShowAward27 = [&] { opened << "27"; };
+    plugins.ShowOffScore = [&](const QString& avatar, int take, int rest) {
         opened << QStringLiteral("offscore %1 %2 %3").arg(avatar).arg(take).arg(rest);
     };
-    hooks.ShowChatLine = [&](const QString& text) { opened << text; };
-    hooks.ShowMatchWinner = [&](const QJsonObject&) { opened << "winner"; };
+    plugins.ShowChatLine = [&](const QString& text) { opened << text; };
+    plugins.ShowMatchWinner = [&](const QJsonObject&) { opened << "winner"; };
     Push("to_insurance", R"({})");
     EXPECT_TRUE(data.InsuranceState.Value());
     Push("show_insurance", R"({})");
@@ -231,7 +230,18 @@ TEST_F(EventsTest, ViewsOfLaterPartsGoThroughTheirHooks) {
     EXPECT_FALSE(data.IsMatchState);
 }
 
-TEST_F(EventsTest, WithoutItsViewAHookIsOnlyLogged) {
+TEST_F(EventsTest, AChatLineGoesToTheSpeakersBubbleOnly) {
+    Enter(6, {{1, Gamer("ann")}, {3, Gamer("me")}});
+    MakeTable();
+    std::vector<std::pair<ui::View, QString>> shown;
+    plugins.ShowChatBubble = [&](const ui::View& place, const QString& text) { shown.emplace_back(place, text); };
+    bus.SendChat.OnNext(R"({"uid":"ann","name":"安","text":"你好"})");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, OppoAt(1)->Base().SpkText);
+    EXPECT_EQ(shown[0].second, QStringLiteral("你好"));
+}
+
+TEST_F(EventsTest, WithoutItsPlugInAnEventIsOnlyLogged) {
     Enter(6, {});
     MakeTable();
     Push("to_insurance", R"({})");

@@ -7,13 +7,15 @@ namespace {
 // and otherwise shown by the button's own rule.
 class PageButtonsTest : public TableFixture {
 protected:
-    /// Fills every page hook with one that records its name.
+    /// Plugs in every page, each recording its name.
     void AllPages() {
-        auto& hooks = TableHooks::Shared();
-        hooks.OpenMatchInfo = [this] { opened << "match"; };
-        hooks.OpenOwnerSettings = [this] { opened << "owner"; };
-        hooks.OpenExpressionPage = [this] { opened << "expression"; };
-        hooks.StartTalk = [this] { opened << "talk"; };
+        plugins.OpenMatchInfo = [this] { opened << "match"; };
+        plugins.OpenOwnerSettings = [this] { opened << "owner"; };
+        plugins.ExpressionPage = [this] {
+            opened << "expression";
+            return nullptr;
+        };
+        plugins.StartTalk = [this] { opened << "talk"; };
     }
     /// Enters a 6-seat room of `type`, owned by the local user when `owner`, with the local
     /// user in seat 2 when `seated`.
@@ -98,7 +100,7 @@ TEST_F(PageButtonsTest, TheTalkButtonFollowsTheTalkLimit) {
     EXPECT_FALSE(Shown(v.TalkButton));
     data.TalkLimit.Set(false);
     EXPECT_TRUE(Shown(v.TalkButton));
-    TableHooks::Shared().StartTalk = nullptr;
+    plugins.StartTalk = nullptr;
     data.TalkLimit.Set(true);
     data.TalkLimit.Set(false);
     EXPECT_FALSE(Shown(v.TalkButton));

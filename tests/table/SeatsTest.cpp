@@ -46,7 +46,7 @@ TEST_F(SeatsTest, AnUnsupportedSizeKeepsThePreviousLayout) {
 }
 
 TEST_F(SeatsTest, TheLocalPlayerSitsAtTheBottom) {
-    TableHooks::Shared().OpenExpressionPage = [] {};
+    plugins.ExpressionPage = [] { return nullptr; };
     Enter(9, {{4, Gamer("me")}, {0, Gamer("ann")}});
     MakeTable();
     const QSizeF canvas = G::CanvasSize();

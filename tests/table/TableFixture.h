@@ -4,7 +4,6 @@
 
 #include "state/GameSetting.h"
 #include "table/Controller.h"
-#include "table/TableHooks.h"
 #include "table/players/PlayerBase.h"
 #include "table/players/PlayerOppo.h"
 #include "table/players/PlayerSelf.h"
@@ -19,10 +18,7 @@ class TableFixture : public TableWorld {
 protected:
     // The first-run guide would cover the table; FirstRunGuide shows it on purpose.
     TableFixture() { GameSetting::setOpened(true); }
-    ~TableFixture() override {
-        table.reset();
-        TableHooks::Shared() = TableHooks{};
-    }
+    ~TableFixture() override { table.reset(); }
 
     Controller& MakeTable() {
         table = std::make_unique<Controller>();

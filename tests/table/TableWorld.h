@@ -13,6 +13,7 @@
 #include "state/ISoundPlayer.h"
 #include "support/LogCapture.h"
 #include "support/SessionWorld.h"
+#include "ui/plugins/TablePlugins.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/toolkit/Stage.h"
 #include "ui/toolkit/Templates.h"
@@ -104,6 +105,8 @@ protected:
     ui::ObjectsPool pool;
     ui::ObjectsPool::Scope poolScope{pool};
     PushDispatcher dispatcher;
+    TablePlugins plugins; ///< none plugged in until a test fills them
+    TablePlugins::Scope pluginsScope{plugins};
     QStringList warnings;
 };
 

@@ -7,6 +7,7 @@
 #include "net/FakeSocket.h"
 #include "net/RxSubjects.h"
 #include "state/GameData.h"
+#include "ui/plugins/TablePlugins.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/toolkit/Stage.h"
 #include "ui/toolkit/Templates.h"
@@ -117,6 +118,8 @@ protected:
     ui::Templates::Scope templatesScope{templates};
     ui::ObjectsPool pool;
     ui::ObjectsPool::Scope poolScope{pool};
+    TablePlugins plugins;
+    TablePlugins::Scope pluginsScope{plugins};
     QQuickWindow window;
     std::unique_ptr<ui::Stage> stage;
     std::unique_ptr<ui::Stage::Scope> stageScope;

@@ -182,12 +182,11 @@ TEST(AvatarAddress, AsksForTheSmallPng) {
 
 TEST_F(AvatarTest, ATapOpensTheProfileOfAPlayer) {
     QStringList opened;
-    Avatar::SetProfileOpener([&](const QString& uid) { opened << uid; });
+    plugins.OpenProfile = [&](const QString& uid) { opened << uid; };
     auto avatar = Avatar::Create(stage->UICanvas());
     Tap(avatar->ClickObject.Item());
     avatar->Uid = QStringLiteral("u7");
     Tap(avatar->ClickObject.Item());
-    Avatar::SetProfileOpener({});
     EXPECT_EQ(opened, QStringList{QStringLiteral("u7")});
 }
 

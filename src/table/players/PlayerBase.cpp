@@ -14,6 +14,7 @@
 #include "table/Seat.h"
 #include "table/players/PlayerDelegate.h"
 #include "table/players/PlayersTemplate.h"
+#include "ui/plugins/TablePlugins.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/tween/TweenEngine.h"
 #include "ui/tween/Tweens.h"
@@ -136,8 +137,9 @@ void PlayerBase::Subscribe() {
     disposables += bus.SendChat.Subscribe([this](const QString& json) {
         if (!isSelfJson(json))
             return;
-        if (ShowChat)
-            ShowChat(SpkText, String(ParseJson(json), u"text"));
+        // The chat bubble's view plugs in; without one the line is logged and skipped.
+        if (const auto& bubble = TablePlugins::Installed().ShowChatBubble)
+            bubble(SpkText, String(ParseJson(json), u"text"));
         else
             _::Log(QStringLiteral("Brivane: no chat bubble to show a line in"));
     });

@@ -43,10 +43,6 @@ public:
     static inline const QColor GainColor = QColor(0xFA, 0xD0, 0x28);
     static inline const QColor PercentColor = QColor(0x86, 0x8D, 0x94);
 
-    /// Shows a chat line in the seat's bubble place (the chat bubble's view fills it in at
-    /// start-up); without one the line is logged and skipped.
-    static inline std::function<void(const ui::View& place, const QString& text)> ShowChat;
-
     /// Makes a player base under `parent` at anchored position (0, 0) and scale 1.
     static std::unique_ptr<PlayerBase> Load(const ui::View& parent);
     ~PlayerBase() override;

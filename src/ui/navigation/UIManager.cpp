@@ -47,11 +47,6 @@ void UIManager::Start() {
     subscriptions_ += GameData::Shared().ShowAudit.Subscribe([this](bool show) { OnShowAudit(show); });
 }
 
-void UIManager::SetPages(Pages pages) {
-    pages_ = std::move(pages);
-    RefreshButtons();
-}
-
 void UIManager::BindButtons(const Buttons& buttons) {
     buttonTaps_.Clear();
     buttons_ = buttons;
@@ -66,45 +61,41 @@ void UIManager::BindButtons(const Buttons& buttons) {
 }
 
 void UIManager::RefreshButtons() {
-    buttons_.Menu.SetActive(bool(pages_.RoomMenu));
-    buttons_.Recalls.SetActive(bool(pages_.Replay));
-    buttons_.Score.SetActive(bool(ScoreProvider()));
-    buttons_.HoldCards.SetActive(bool(pages_.HandList));
-    buttons_.Expression.SetActive(bool(pages_.ExpressionPage));
+    const TablePlugins& pages = TablePlugins::Installed();
+    buttons_.Menu.SetActive(bool(pages.RoomMenu));
+    buttons_.Recalls.SetActive(bool(pages.Replay));
+    buttons_.Score.SetActive(bool(ScoreOf(pages)));
+    buttons_.HoldCards.SetActive(bool(pages.HandList));
+    buttons_.Expression.SetActive(bool(pages.ExpressionPage));
 }
 
-const std::function<DOPopup*()>& UIManager::ScoreProvider() const {
-    return GameData::Shared().Type.Value() == GameType::MTT ? pages_.MatchRanking : pages_.Scoreboard;
-}
-
-void UIManager::ShowModalPage(DOPopup* popup, std::function<void()> onClickModal) {
-    if (popup)
-        popup->Show(std::move(onClickModal), true, true, true);
+const TablePlugins::Page& UIManager::ScoreOf(const TablePlugins& plugins) {
+    return GameData::Shared().Type.Value() == GameType::MTT ? plugins.MatchRanking : plugins.Scoreboard;
 }
 
 void UIManager::ShowMenu() {
-    if (pages_.RoomMenu)
-        ShowModalPage(pages_.RoomMenu());
+    if (const auto& page = TablePlugins::Installed().RoomMenu)
+        TablePlugins::OpenPage(page, "RoomMenu");
 }
 
 void UIManager::OnShowRecalls() {
-    if (pages_.Replay)
-        pages_.Replay();
+    if (const auto& page = TablePlugins::Installed().Replay)
+        page();
 }
 
 void UIManager::ScorePage() {
-    if (const auto& provider = ScoreProvider())
-        ShowModalPage(provider());
+    if (const auto& page = ScoreOf(TablePlugins::Installed()))
+        TablePlugins::OpenPage(page, "Scoreboard");
 }
 
 void UIManager::OnClickHoldCardPage() {
-    if (pages_.HandList)
-        pages_.HandList();
+    if (const auto& page = TablePlugins::Installed().HandList)
+        page();
 }
 
 void UIManager::OnClickExpressionPage() {
-    if (pages_.ExpressionPage)
-        ShowModalPage(pages_.ExpressionPage());
+    if (const auto& page = TablePlugins::Installed().ExpressionPage)
+        TablePlugins::OpenPage(page, "ExpressionPage");
 }
 
 void UIManager::OnClickChat() {
@@ -162,17 +153,17 @@ void UIManager::OnTakeCoin(const QJsonObject& payload) {
     GameData& data = GameData::Shared();
     if (payload.contains(QLatin1String("coins")))
         data.Coins = Int(payload, u"coins");
-    DOPopup* popup = nullptr;
+    const auto onClose = [] { UnseatIfBroke(); };
     if (data.IsMatch()) {
-        if (!pages_.MatchEntry) {
+        const auto& entry = TablePlugins::Installed().MatchEntry;
+        if (!entry) {
             _::Log(QStringLiteral("Brivane: the server asks for an entry, but this table has no entry dialog"));
             return;
         }
-        popup = pages_.MatchEntry();
+        TablePlugins::OpenPage(entry, "MatchEntry", onClose);
     } else if (Supplement* panel = Supplement::Spawn()) {
-        popup = &panel->Popup();
+        panel->Popup().Show(onClose, true, true, true);
     }
-    ShowModalPage(popup, [] { UnseatIfBroke(); });
 }
 
 void UIManager::UnseatIfBroke() {
@@ -196,9 +187,10 @@ void UIManager::OnShowAudit(bool show) {
             notice->Close();
         return;
     }
-    if (auditMsg_ || !pages_.AuditNotice)
+    const auto& audit = TablePlugins::Installed().AuditNotice;
+    if (auditMsg_ || !audit)
         return;
-    DOPopup* notice = pages_.AuditNotice([] {
+    DOPopup* notice = audit([] {
         if (Commander::HasShared())
             Commander::Shared().Audit();
     });

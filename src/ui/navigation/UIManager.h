@@ -3,6 +3,7 @@
 #include "core/DisposableGroup.h"
 #include "core/LifeToken.h"
 #include "ui/navigation/Swipe.h"
+#include "ui/plugins/TablePlugins.h"
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/View.h"
 
@@ -21,8 +22,8 @@ class DOPopup;
 /// notice, and the server's goodbye reasons are shown. One per table scene; its
 /// subscriptions end with it.
 ///
-/// Pages built by other subsystems are handed in as `Pages`; a button whose page is not
-/// there is hidden, and a swipe to it does nothing.
+/// Pages built by other subsystems are plugged in through `TablePlugins`; a button whose
+/// page is not there is hidden, and a swipe to it does nothing.
 class UIManager {
 public:
     /// Shortest swipe, in canvas units, that opens a page.
@@ -30,21 +31,6 @@ public:
     /// "type" values of the "bye" push.
     static constexpr int ByeConflict = 2;
     static constexpr int ByeKicked = 3;
-
-    /// How the pages are taken from their pools. A popup provider returns the page's popup
-    /// not yet shown (the manager shows it); the others show themselves.
-    struct Pages {
-        std::function<void()> Replay;
-        std::function<void()> HandList;
-        std::function<DOPopup*()> Scoreboard;
-        std::function<DOPopup*()> MatchRanking;
-        std::function<DOPopup*()> RoomMenu;
-        std::function<DOPopup*()> ExpressionPage;
-        /// The tournament entry dialog (the cash buy-in dialog is built in).
-        std::function<DOPopup*()> MatchEntry;
-        /// The audit notice; pressing it runs `onTap`.
-        std::function<DOPopup*(std::function<void()> onTap)> AuditNotice;
-    };
 
     /// The table's buttons the manager drives (any may be missing).
     struct Buttons {
@@ -59,8 +45,6 @@ public:
 
     /// Subscribes to the audit notice's flag (once).
     void Start();
-    /// Takes the pages built so far; the buttons follow.
-    void SetPages(Pages pages);
     /// Wires the table's buttons; each is shown only while its page is there.
     void BindButtons(const Buttons& buttons);
     /// Turns swipes on `area` (an item of the table) into `OnSwipe`: a catcher is laid over
@@ -90,12 +74,10 @@ private:
     void OnTakeCoin(const QJsonObject& payload);
     void OnBye(int type);
     void OnShowAudit(bool show);
-    void ShowModalPage(DOPopup* popup, std::function<void()> onClickModal = {});
     void RefreshButtons();
-    const std::function<DOPopup*()>& ScoreProvider() const;
+    static const TablePlugins::Page& ScoreOf(const TablePlugins& plugins);
     static void UnseatIfBroke();
 
-    Pages pages_;
     Buttons buttons_;
     DOPopup* auditMsg_ = nullptr;
     bool started_ = false;

@@ -1,6 +1,7 @@
 #include "ui/widgets/Avatar.h"
 
 #include "core/Log.h"
+#include "ui/plugins/TablePlugins.h"
 #include "ui/toolkit/NameTable.h"
 #include "ui/toolkit/Templates.h"
 #include "ui/widgets/AvatarPictures.h"
@@ -11,13 +12,6 @@
 namespace brivane {
 
 using namespace ui;
-
-namespace {
-std::function<void(const QString&)>& ProfileOpener() {
-    static std::function<void(const QString&)> open;
-    return open;
-}
-} // namespace
 
 Avatar::Avatar(const View& root) : root_(root) {
     // The avatar may be drawn inside another view's template: its root keeps that view's name.
@@ -47,10 +41,6 @@ std::unique_ptr<Avatar> Avatar::Create(const View& parent) {
     return std::make_unique<Avatar>(View(item));
 }
 
-void Avatar::SetProfileOpener(std::function<void(const QString&)> open) {
-    ProfileOpener() = std::move(open);
-}
-
 QString Avatar::Normalize(const QString& address) {
     static const QRegularExpression size(QStringLiteral("/w/(\\d)+/h/(\\d)+/format/jpg"));
     QString out = address;
@@ -78,9 +68,9 @@ void Avatar::SetAlpha(bool isInRoom) {
 }
 
 void Avatar::OnClick() const {
-    if (Uid.isEmpty() || !ProfileOpener())
-        return;
-    ProfileOpener()(Uid);
+    const auto& open = TablePlugins::Installed().OpenProfile;
+    if (!Uid.isEmpty() && open)
+        open(Uid);
 }
 
 } // namespace brivane

@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace brivane {
@@ -16,7 +15,8 @@ namespace brivane {
 /// players who are not in the room, and opening the player's profile when tapped. It drives
 /// an item that has an Image named "Picture" and, optionally, the tap target "ClickObject"
 /// (the item itself when there is none) — the template widgets/Avatar.qml, or an avatar drawn
-/// inside another view's template.
+/// inside another view's template. A tap opens the profile page plugged in as
+/// `TablePlugins::OpenProfile`.
 class Avatar {
 public:
     /// Alpha of the picture of a player who is not in the room.
@@ -29,8 +29,6 @@ public:
 
     /// An avatar made from widgets/Avatar.qml under `parent`.
     static std::unique_ptr<Avatar> Create(const ui::View& parent);
-    /// Opens the profile of a uid (set once by the page that shows profiles).
-    static void SetProfileOpener(std::function<void(const QString& uid)> open);
 
     /// Shows the picture at `address` (asked for as a 124 × 124 PNG); an empty address does
     /// nothing.

@@ -2,7 +2,6 @@
 #include "betting/OP.h"
 #include "state/GameSetting.h"
 #include "table/Controller.h"
-#include "table/TableHooks.h"
 #include "table/players/PlayerOppo.h"
 #include "table/players/PlayerSelf.h"
 
@@ -14,10 +13,7 @@ namespace {
 class PlayerViewsTest : public PlayersWorld {
 protected:
     PlayerViewsTest() { GameSetting::setOpened(true); }
-    ~PlayerViewsTest() override {
-        table.reset();
-        TableHooks::Shared() = TableHooks{};
-    }
+    ~PlayerViewsTest() override { table.reset(); }
     std::unique_ptr<Controller> table;
 };
 

@@ -41,9 +41,9 @@ protected:
         data.Type.Set(GameType::Normal);
     }
 
-    /// Every page provided; each counts its openings.
-    UIManager::Pages AllPages() {
-        UIManager::Pages p;
+    /// Every page plugged in; each counts its openings.
+    void AllPages() {
+        TablePlugins& p = plugins;
         p.Replay = [this] { ++opened["replay"]; };
         p.HandList = [this] { ++opened["hands"]; };
         p.Scoreboard = [this] { return FakePage::Take("Score", &opened["score"]); };
@@ -55,7 +55,6 @@ protected:
             auditTap = std::move(onTap);
             return FakePage::Take("Audit", &opened["audit"]);
         };
-        return p;
     }
     /// Seats the local user with `bankroll` chips.
     void SeatMe(int bankroll) { Push("look", Room(6, {{2, Gamer("me", bankroll)}})); }
@@ -95,7 +94,7 @@ TEST_F(UIManagerTest, TakecoinAtATournamentTableOpensTheEntryDialog) {
         EXPECT_TRUE(log.Contains("no entry dialog"));
         EXPECT_EQ(DOPopup::instance(), nullptr);
     }
-    manager.SetPages(AllPages());
+    AllPages();
     Push("takecoin", "{}");
     EXPECT_EQ(opened["entry"], 1);
     EXPECT_EQ(pool.SpawnedCount(Supplement::PoolName), 0);
@@ -144,7 +143,7 @@ TEST_F(UIManagerTest, AnExpiredLoginGoodbyeShowsTheConflictAlert) {
 
 TEST_F(UIManagerTest, TheAuditNoticeFollowsTheFlagAndOpensTheAuditPage) {
     UIManager manager;
-    manager.SetPages(AllPages());
+    AllPages();
     data.ShowAudit.Set(true); // before the start: nothing yet
     EXPECT_EQ(opened["audit"], 0);
     manager.Start();
@@ -181,10 +180,9 @@ TEST_F(UIManagerTest, ButtonsShowOnlyForPagesThatAreThere) {
     for (const ui::View& v : made)
         EXPECT_FALSE(v.ActiveSelf());
 
-    UIManager::Pages some;
-    some.Replay = [this] { ++opened["replay"]; };
-    some.Scoreboard = [this] { return FakePage::Take("Score", &opened["score"]); };
-    manager.SetPages(some);
+    plugins.Replay = [this] { ++opened["replay"]; };
+    plugins.Scoreboard = [this] { return FakePage::Take("Score", &opened["score"]); };
+    manager.BindButtons(buttons);
     EXPECT_TRUE(buttons.Recalls.ActiveSelf());
     EXPECT_TRUE(buttons.Score.ActiveSelf());
     EXPECT_FALSE(buttons.Menu.ActiveSelf());
@@ -197,7 +195,7 @@ TEST_F(UIManagerTest, ButtonsShowOnlyForPagesThatAreThere) {
 
 TEST_F(UIManagerTest, PagesOpenAsModalSingletons) {
     UIManager manager;
-    manager.SetPages(AllPages());
+    AllPages();
     manager.ShowMenu();
     DOPopup* menu = DOPopup::instance();
     ASSERT_NE(menu, nullptr);
@@ -233,7 +231,7 @@ class UIManagerSwipeTest : public UIManagerTest, public ::testing::WithParamInte
 TEST_P(UIManagerSwipeTest, LongSwipesOpenTheirPage) {
     const SwipeCase& c = GetParam();
     UIManager manager;
-    manager.SetPages(AllPages());
+    AllPages();
     if (c.seated)
         SeatMe(100);
     manager.OnSwipe(Swipe::Between({0, 0}, c.to));
@@ -257,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, UIManagerSwipeTest,
 
 TEST_F(UIManagerTest, SwipesDoNothingWhileADialogIsOpen) {
     UIManager manager;
-    manager.SetPages(AllPages());
+    AllPages();
     manager.ShowMenu();
     manager.OnSwipe(Swipe::Between({0, 0}, {-400, 0}));
     EXPECT_EQ(opened["replay"], 0);
@@ -265,7 +263,7 @@ TEST_F(UIManagerTest, SwipesDoNothingWhileADialogIsOpen) {
 
 TEST_F(UIManagerTest, TheSwipeCatcherMeasuresWithYUp) {
     UIManager manager;
-    manager.SetPages(AllPages());
+    AllPages();
     SeatMe(100);
     manager.AttachSwipes(G::UICvs());
     ui::View catcher = G::UICvs().Find("SwipeArea");

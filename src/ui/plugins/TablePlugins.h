@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/Shared.h"
+#include "ui/toolkit/View.h"
+
+#include <QJsonObject>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace brivane {
+
+class DOPopup;
+
+/// An emoticon thrown across the table, as the table has worked it out.
+struct EmoticonThrow {
+    int Pid = 0;            ///< the emoticon's number ("pid")
+    QPointF From;           ///< anchored position on the UI layer it starts from
+    ui::View Target;        ///< the seat it is thrown at
+    bool AimedAtMe = false; ///< the target is the local user's seat
+    bool MayTurn = false;   ///< the emoticon may turn towards its target
+};
+
+/// Everything the subsystems built beside the table give it: the views its events open, the
+/// pages its buttons and swipes open, the chat bubble of a seat and the profile behind an
+/// avatar. It is the one way a subsystem plugs into the table: the program fills one at
+/// start-up, before the table scene is made, and installs it like the other shared instances
+/// (`TablePlugins::Scope`); a test fills its own for its scope.
+///
+/// The table has already decided everything that is its own (whether and where the view
+/// shows, the texts). An entry left empty means the subsystem is not in this build: the
+/// buttons and swipes to it are hidden or do nothing, and an event that would open it is
+/// logged and dropped.
+class TablePlugins : public SharedInstance<TablePlugins> {
+public:
+    /// A page shown as a modal pop-up: returns the page's popup, not yet shown.
+    using Page = std::function<DOPopup*()>;
+
+    // Views opened by the table's events.
+    /// All-in insurance (`Insurance.Init` with the event; `canBuy` for "to_insurance").
+    std::function<void(const QJsonObject& event, bool canBuy)> OpenInsurance;
+    /// Tournament rebuy (`addOn` false) or add-on pop-up (`RebuyOrAddon`).
+    std::function<void(bool addOn)> OpenRebuyOrAddon;
+    /// The tournament result pop-up (`MatchWinner.Init` with the "match_rank" event).
+    std::function<void(const QJsonObject& event)> ShowMatchWinner;
+    /// A thrown emoticon (`Emoticon.Init`).
+    std::function<void(const EmoticonThrow& emoticon)> ThrowEmoticon;
+    /// Plays the face expression `name` at `place`; `onDone` runs when it has finished. The
+    /// returned function takes the expression away early (when the same player sends another).
+    std::function<std::function<void()>(const QString& name, const ui::View& place, std::function<void()> onDone)>
+        PlayExpression;
+    /// The table's chat line (`SpkTextGo.ShowMessage`).
+    std::function<void(const QString& text)> ShowChatLine;
+    /// The 2-7 award animation ("Win27Emo").
+    std::function<void()> ShowAward27;
+    /// The early cash-out result (`OffScore.Show` with avatar, takecoin, bankroll − takecoin).
+    std::function<void(const QString& avatar, int takeCoin, int rest)> ShowOffScore;
+
+    // Views of a seat.
+    /// A chat line of the seated player in the bubble `place` of the seat.
+    std::function<void(const ui::View& place, const QString& text)> ShowChatBubble;
+    /// The profile of the player `uid`, from a tap on an avatar.
+    std::function<void(const QString& uid)> OpenProfile;
+
+    // Pages the table's buttons and swipes open. A button shows only while its page is
+    // plugged in (and its own rule lets it show).
+    /// The hand replay (left swipe, `Recalls`); shows itself.
+    std::function<void()> Replay;
+    /// The list of hands kept (`HoldCards`); shows itself.
+    std::function<void()> HandList;
+    /// The cash and sit-and-go scoreboard (right swipe, `Score`).
+    Page Scoreboard;
+    /// The multi-table tournament ranking, in place of the scoreboard there.
+    Page MatchRanking;
+    /// The room menu (`Menu`).
+    Page RoomMenu;
+    /// The expression page (up swipe and the table's `ExpressionButton`, seated only).
+    Page ExpressionPage;
+    /// The tournament entry dialog (the cash buy-in dialog is built in).
+    Page MatchEntry;
+    /// The audit notice; pressing it runs `onTap`.
+    std::function<DOPopup*(std::function<void()> onTap)> AuditNotice;
+    /// The tournament information page ("MTTMsg" in a multi-table tournament, "SNGMsgPage" in
+    /// a sit-and-go), from the rank button `SNGBtn` and the match button `SNGMsgButton`; both
+    /// show only in a tournament room.
+    std::function<void()> OpenMatchInfo;
+    /// The owner's settings panel ("OwnerPanel"), from `OwnerButton`; it shows in a cash room
+    /// to the room's owner only.
+    std::function<void()> OpenOwnerSettings;
+    /// A voice message to the table, from `TalkButton`; it shows while the local user is
+    /// seated and allowed to talk.
+    std::function<void()> StartTalk;
+
+    /// The installed plug-ins; a table with none installed has every entry empty.
+    static const TablePlugins& Installed();
+    /// Logs that the plug-in `name` is not there.
+    static void Missing(const char* name);
+    /// Calls the installed `entry` with `args`, or logs that the plug-in `name` is missing.
+    ///   TablePlugins::Call(&TablePlugins::OpenInsurance, "OpenInsurance", event, true);
+    template <class Entry, class... Args> static void Call(Entry TablePlugins::*entry, const char* name, Args&&... args) {
+        if (const Entry& plugin = Installed().*entry)
+            plugin(std::forward<Args>(args)...);
+        else
+            Missing(name);
+    }
+    /// Takes the page's popup and shows it as a modal singleton (a tap on the shade closes
+    /// it and runs `onClickModal`), or logs that the page is missing.
+    static void OpenPage(const Page& page, const char* name, std::function<void()> onClickModal = {});
+};
+
+} // namespace brivane
