@@ -1,7 +1,6 @@
 'use strict';
 
 const { rankOf, suitOf } = require('./cards');
-const { CATEGORY } = require('./evaluator');
 
 // Bots: simple, always legal, a little random. They value their hand, compare it with the
 // price of staying in, and raise now and then with strong hands.
@@ -19,23 +18,6 @@ function preflopStrength(cards) {
   return Math.min(s, 0.9);
 }
 
-/** Strength after the flop from the made hand's category. */
-function madeStrength(best) {
-  const byCategory = {
-    [CATEGORY.HIGH]: 0.15,
-    [CATEGORY.PAIR]: 0.45,
-    [CATEGORY.TWO_PAIR]: 0.7,
-    [CATEGORY.THREE]: 0.8,
-    [CATEGORY.STRAIGHT]: 0.86,
-    [CATEGORY.FLUSH]: 0.9,
-    [CATEGORY.FULL_HOUSE]: 0.95,
-    [CATEGORY.FOUR]: 0.98,
-    [CATEGORY.STRAIGHT_FLUSH]: 1,
-    [CATEGORY.ROYAL_FLUSH]: 1,
-  };
-  return byCategory[best.category];
-}
-
 class Bot {
   constructor(uid, rng) {
     this.uid = uid;
@@ -43,11 +25,11 @@ class Bot {
   }
 
   /** A legal action for the bot's seat: { kind, amount }. */
-  decide(hand, seat, bigBlind) {
+  decide(hand, seat) {
     const p = hand.player(seat);
     const legal = hand.legal(seat);
     const best = hand.bestHand(p);
-    const strength = best ? madeStrength(best) : preflopStrength(p.cards);
+    const strength = best ? hand.rules.strength(best) : preflopStrength(p.cards);
     const pot = hand.totalPot();
     const r = this.rng.next();
     const price = legal.call / Math.max(1, pot + legal.call);
@@ -65,7 +47,7 @@ class Bot {
       }
       return { kind: 'check' };
     }
-    const cheap = legal.call <= bigBlind;
+    const cheap = legal.call <= hand.bigBlind;
     if (strength > 0.45 || price < strength / 2 || (cheap && r < 0.7)) {
       return { kind: legal.call > 0 ? 'call' : 'all_in' };
     }

@@ -31,9 +31,9 @@ function freshDeck() {
   return deck;
 }
 
-/** A full deck in random order (Fisher-Yates with the given PRNG). */
-function shuffledDeck(rng) {
-  const deck = freshDeck();
+/** A deck (the full one unless given) in random order: Fisher-Yates with the given PRNG. */
+function shuffledDeck(rng, cards = freshDeck()) {
+  const deck = [...cards];
   for (let i = deck.length - 1; i > 0; i--) {
     const j = rng.int(i + 1);
     [deck[i], deck[j]] = [deck[j], deck[i]];

@@ -4,11 +4,14 @@
 // room multiplies every wait by timeScale (tests run with a tiny scale), except the bot
 // delay, which is given in milliseconds.
 
+const { rulesFor } = require('./rules');
+
 const SEAT_COUNTS = [2, 6, 7, 8, 9];
 
 const ROOM_DEFAULTS = Object.freeze({
   id: 'demo',
   name: '演示牌局',
+  type: 'normal',
   seats: 9,
   bigBlind: 10,
   ante: 0,
@@ -36,6 +39,7 @@ function roomConfig(overrides = {}) {
   const cfg = { ...ROOM_DEFAULTS, ...overrides };
   cfg.owner = { ...ROOM_DEFAULTS.owner, ...(overrides.owner || {}) };
   cfg.id = String(cfg.id);
+  rulesFor(cfg.type); // throws on a game this server does not deal
   if (!SEAT_COUNTS.includes(cfg.seats)) {
     throw new Error(`seats must be one of ${SEAT_COUNTS.join(', ')}, not ${cfg.seats}`);
   }

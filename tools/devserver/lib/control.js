@@ -120,8 +120,9 @@ function createControl({ rooms, server, log }) {
       const room = roomOf(body);
       const hole = {};
       for (const [seat, cards] of Object.entries(body.hole || {})) hole[Number(seat)] = cardsOf(cards);
-      room.dealer.presetDeck = { hole, board: body.board ? cardsOf(body.board) : [] };
-      return { preset: room.dealer.presetDeck };
+      const preset = { hole, board: body.board ? cardsOf(body.board) : [] };
+      room.dealer.stackNextDeck(preset);
+      return { preset };
     },
     'GET state': (body) => state(roomOf(body)),
   };

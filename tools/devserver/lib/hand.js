@@ -1,25 +1,25 @@
 'use strict';
 
 const { shuffledDeck } = require('./cards');
-const { evaluate } = require('./evaluator');
+const { HOLDEM } = require('./rules/holdem');
 const { buildPots, awardPots } = require('./pots');
 const errors = require('./errors');
 
-// One hand of no-limit hold'em as a synchronous state machine. It knows nothing about time,
-// sockets or seats outside the hand: the room asks it what is legal, applies actions and
-// deals streets when the hand says a betting round is over.
+// One hand as a synchronous state machine. It knows nothing about time, sockets or seats
+// outside the hand: the room asks it what is legal, applies actions and deals streets when
+// the hand says a betting round is over. The game's rules (lib/rules) give the deck, the
+// hole cards, the streets, the evaluator and the betting limit.
 
 /** Stage numbers carried by "deal" events. */
 const STAGE = Object.freeze({ PREFLOP: 3, FLOP: 4, TURN: 5, RIVER: 6, SHOWDOWN: 7 });
-const STREET_CARDS = { [STAGE.FLOP]: 3, [STAGE.TURN]: 1, [STAGE.RIVER]: 1 };
 
 class Hand {
   /**
    * players: [{ seat, uid, stack }] of the seats dealt in (two or more, stacks above 0).
-   * dealerSeat must be one of their seats. deck may be given for tests, else it is shuffled
-   * with rng.
+   * dealerSeat must be one of their seats. deck may be given for tests, else the game's deck
+   * is shuffled with rng.
    */
-  constructor({ players, dealerSeat, smallBlind, bigBlind, ante = 0, rng, deck }) {
+  constructor({ players, dealerSeat, smallBlind, bigBlind, ante = 0, rng, deck, rules = HOLDEM }) {
     if (players.length < 2) throw new Error('a hand needs two players');
     this.players = [...players]
       .sort((a, b) => a.seat - b.seat)
@@ -44,7 +44,9 @@ class Hand {
     this.smallBlind = smallBlind;
     this.bigBlind = bigBlind;
     this.ante = ante;
-    this.deck = deck ? [...deck] : shuffledDeck(rng);
+    this.rules = rules;
+    this.lastStage = STAGE.PREFLOP + rules.streets.length;
+    this.deck = deck ? [...deck] : shuffledDeck(rng, rules.deck());
     this.board = [];
     this.stage = STAGE.PREFLOP;
     this.currentBet = 0;
@@ -110,7 +112,7 @@ class Hand {
     this.put(this.player(sbSeat), this.smallBlind);
     this.put(this.player(bbSeat), this.bigBlind);
     this.currentBet = Math.max(this.bigBlind, ...this.players.map((p) => p.bet));
-    for (let round = 0; round < 2; round++) {
+    for (let round = 0; round < this.rules.holeCards; round++) {
       for (const seat of this.seatsAfter(this.dealerSeat)) {
         this.player(seat).cards.push(this.deck.shift());
       }
@@ -155,9 +157,12 @@ class Hand {
     const toCall = Math.max(0, this.currentBet - p.bet);
     const open = this.raiseOpen(p);
     const total = p.bet + p.stack;
+    const most = this.rules.maxBet(this, p);
     const minTotal = this.currentBet + this.minRaise;
-    const raise = open && total > minTotal ? [minTotal, total] : [];
-    const allIn = p.stack > 0 && (p.stack <= toCall || (open && total > this.currentBet));
+    // A raise that takes the whole stack is offered as the all-in instead.
+    const raise = open && most >= minTotal && (most > minTotal || most < total) ? [minTotal, most] : [];
+    const allInOpen = open && total > this.currentBet && total <= most;
+    const allIn = p.stack > 0 && (p.stack <= toCall || allInOpen);
     return { check: toCall === 0, call: Math.min(toCall, p.stack), all_in: allIn, raise };
   }
 
@@ -190,7 +195,9 @@ class Hand {
         const total = Number(amount);
         if (!Number.isInteger(total)) return { err: errors.ILLEGAL_ACTION };
         if (legal.all_in && total >= p.bet + p.stack) return this.apply(seat, 'all_in');
-        if (legal.raise.length < 2 || total < legal.raise[0]) return { err: errors.ILLEGAL_ACTION };
+        if (legal.raise.length < 2 || total < legal.raise[0] || total > legal.raise[1]) {
+          return { err: errors.ILLEGAL_ACTION };
+        }
         added = this.put(p, total - p.bet);
         this.raiseTo(p.bet);
         raisedTo = p.bet;
@@ -251,7 +258,7 @@ class Hand {
     if (this.result) return 'done';
     if (this.live().length === 1) return 'uncontested';
     if (this.actorSeat >= 0) return 'turn';
-    return this.stage === STAGE.RIVER ? 'showdown' : 'street';
+    return this.stage === this.lastStage ? 'showdown' : 'street';
   }
 
   /** Bets of a finished round go to the pots; an unmatched top bet goes back to its owner. */
@@ -277,7 +284,7 @@ class Hand {
   dealStreet() {
     this.collectBets();
     const stage = this.stage + 1;
-    const cards = this.deck.splice(0, STREET_CARDS[stage]);
+    const cards = this.deck.splice(0, this.streetCards(stage));
     this.board.push(...cards);
     this.stage = stage;
     this.currentBet = 0;
@@ -293,20 +300,24 @@ class Hand {
     return { stage, cards };
   }
 
+  streetCards(stage) {
+    return this.rules.streets[stage - STAGE.FLOP];
+  }
+
   /** Cards that were not dealt because the hand ended early, street by street. */
   undealtStreets() {
     const streets = [];
     let at = 0;
-    for (let stage = this.stage + 1; stage <= STAGE.RIVER; stage++) {
-      streets.push({ stage, cards: this.deck.slice(at, at + STREET_CARDS[stage]) });
-      at += STREET_CARDS[stage];
+    for (let stage = this.stage + 1; stage <= this.lastStage; stage++) {
+      streets.push({ stage, cards: this.deck.slice(at, at + this.streetCards(stage)) });
+      at += this.streetCards(stage);
     }
     return streets;
   }
 
-  /** Best hand of a player with the current board, or null before the flop. */
+  /** Best hand of a player with the current board, or null before there is one. */
   bestHand(p) {
-    return evaluate([...p.cards, ...this.board]);
+    return this.rules.evaluate(p.cards, this.board);
   }
 
   /**

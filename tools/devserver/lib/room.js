@@ -3,21 +3,28 @@
 const { Dealer } = require('./dealer');
 const { Bot, BOT_NAMES } = require('./bots');
 const { createRng } = require('./rng');
+const { rulesFor } = require('./rules');
+const { BlindLevels } = require('./blinds');
+const { RoomModules } = require('./modules');
 const views = require('./views');
 const errors = require('./errors');
 
-// A cash room: who is in it, who sits where, every user's chips at this table, buy-ins,
-// standing up and leaving. The hands themselves are run by the Dealer.
+// A room: who is in it, who sits where, every user's chips at this table, buy-ins,
+// standing up and leaving. The hands themselves are run by the Dealer, which sees the room
+// through the table interface described in lib/dealer.js. A cash room keeps its blinds; a
+// match's table gets them from the match.
 
 const STATE = Object.freeze({ WAITING: 1, NORMAL: 3, RESERVE: 4, HANGING: 5 });
 
 class Room {
   /**
-   * out.push(uid, roomid, e, args) delivers a push to a user's sockets in this room.
+   * out.push(uid, roomid, e, args) delivers a push to a user's sockets in this room; blinds
+   * are BlindLevels (a fixed level from cfg when not given); modules as in lib/modules.js.
    */
-  constructor(cfg, { sessions, scheduler, out, seed = Date.now() }) {
+  constructor(cfg, { sessions, scheduler, out, seed = Date.now(), blinds, modules = [] }) {
     this.cfg = cfg;
     this.id = cfg.id;
+    this.rules = rulesFor(cfg.type);
     this.sessions = sessions;
     this.scheduler = scheduler;
     this.out = out;
@@ -38,7 +45,9 @@ class Room {
     // Cash rooms here start at once: hands deal as soon as two players have chips.
     this.beganAt = this.createdAt;
     this.endsAtMs = scheduler.now() + this.ms(cfg.duration);
+    this.blindLevels = blinds || BlindLevels.fixed(cfg, { scheduler, ms: (s) => this.ms(s) });
     this.dealer = new Dealer(this);
+    this.modules = new RoomModules(this, modules);
     this.endTimer = scheduler.setTimeout(() => this.onDurationOver(), this.ms(cfg.duration));
     this.seatBots(cfg.bots);
   }
@@ -58,6 +67,56 @@ class Room {
 
   pauseType() {
     return this.ownerPause;
+  }
+
+  // ---- the table the dealer deals at ----
+
+  get settings() {
+    return this.cfg;
+  }
+
+  blinds() {
+    return this.blindLevels.current();
+  }
+
+  canDeal() {
+    return !this.ended && !this.ownerPause;
+  }
+
+  playersForHand() {
+    return this.eligibleSeats().map((index) => ({
+      seat: index,
+      uid: this.seats[index].uid,
+      stack: this.account(this.seats[index].uid).bankroll,
+    }));
+  }
+
+  botFor(uid) {
+    return this.bots.get(uid);
+  }
+
+  shownMask(uid) {
+    const seat = this.seatOf(uid);
+    return seat ? seat.showMask : 0;
+  }
+
+  handStarted() {
+    for (const seat of this.seats) if (seat) seat.showMask = 0;
+  }
+
+  /** Three turns in a row that ran out stand the player up after the hand. */
+  turnEnded(uid, { timedOut }) {
+    const seat = this.seatOf(uid);
+    if (seat) seat.timeouts = timedOut ? seat.timeouts + 1 : 0;
+  }
+
+  handSettled(result) {
+    for (const p of result.players) this.account(p.uid).bankroll = p.stack;
+  }
+
+  handOver() {
+    this.afterHand();
+    this.modules.each('handOver');
   }
 
   // ---- pushes ----
@@ -283,11 +342,7 @@ class Room {
     return Math.max(0, Math.ceil((seat.reserveUntil - this.scheduler.now()) / this.ms(1)));
   }
 
-  // ---- hand boundaries (called by the dealer) ----
-
-  onHandStart() {
-    for (const seat of this.seats) if (seat) seat.showMask = 0;
-  }
+  // ---- after a hand ----
 
   afterHand() {
     this.blockedSeats.clear();
@@ -354,9 +409,42 @@ class Room {
   }
 
   close() {
+    this.modules.each('close');
     this.scheduler.clearTimeout(this.endTimer);
     this.dealer.cancelAll();
     for (const seat of this.seats) if (seat) this.clearReserve(seat);
+  }
+
+  // ---- table moves (a match carries players between its tables) ----
+
+  /** The given seat when it is free, else the first free one; -1 when the table is full. */
+  freeSeat(wanted) {
+    const free = (i) => i >= 0 && i < this.seats.length && !this.seats[i] && !this.blockedSeats.has(i);
+    if (Number.isInteger(wanted) && free(wanted)) return wanted;
+    return this.seats.findIndex((_, i) => free(i));
+  }
+
+  /** Take a seated player out of the room with their chips: { user, account, bot }. */
+  release(uid) {
+    if (this.dealer.handInPlay()?.playerByUid(uid)) throw new Error(`${uid} is in a hand`);
+    const user = this.members.get(uid);
+    const account = this.account(uid);
+    const bot = this.bots.get(uid);
+    this.unseat(uid, 0);
+    this.members.delete(uid);
+    this.lastCmds.delete(uid);
+    this.accounts.delete(uid);
+    this.bots.delete(uid);
+    return { user, account, bot };
+  }
+
+  /** Seat a player released by another table, with the chips they brought. */
+  admit({ user, account, bot }, index) {
+    this.members.set(user.uid, user);
+    this.accounts.set(user.uid, account);
+    if (bot) this.bots.set(user.uid, bot);
+    const r = this.takeSeat(user, index);
+    if (r.err) throw new Error(`cannot seat ${user.uid} at ${this.id}: ${r.err}`);
   }
 
   /** Chips in the room: every account plus the running hand; buy-ins in total. */

@@ -3,6 +3,7 @@
 const { Sessions } = require('./sessions');
 const errors = require('./errors');
 const tableRpc = require('./rpc-table');
+const { moduleCalls } = require('./modules');
 
 // The "rpc" calls: envelope checks, the session calls (login, entry, exit) and dispatch to
 // the table calls. A handler returns { err, ret, after } where `after` runs once the answer
@@ -18,7 +19,7 @@ function isObject(v) {
   return v !== null && typeof v === 'object' && !Array.isArray(v);
 }
 
-function createRpc({ sessions, rooms, server }) {
+function createRpc({ sessions, rooms, server, modules = [] }) {
   const session = {
     login(conn, args) {
       const user = sessions.login(isObject(args) ? args.sid : undefined);
@@ -63,6 +64,10 @@ function createRpc({ sessions, rooms, server }) {
 
   const handlers = { ...session, ...tableRpc.handlers };
   for (const f of ACTIONS) handlers[f] = (conn) => tableRpc.action(conn, f);
+  for (const [f, fn] of Object.entries(moduleCalls(modules))) {
+    if (Object.hasOwn(handlers, f)) throw new Error(`a module claims the call ${f}`);
+    handlers[f] = fn;
+  }
 
   /**
    * Handle one "rpc" message of a connection. Returns the answer object, or null when the

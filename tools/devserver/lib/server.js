@@ -10,6 +10,7 @@ const { createRpc } = require('./rpc');
 const { createRest } = require('./rest');
 const { createControl } = require('./control');
 const { createLog } = require('./log');
+const { MODULES } = require('./modules');
 const errors = require('./errors');
 
 // One HTTP server on 127.0.0.1: the Socket.IO endpoint, the REST API and, when enabled,
@@ -23,6 +24,7 @@ function createDevServer({
   seed = Date.now(),
   scheduler = realScheduler(),
   log = createLog(),
+  modules = MODULES,
 } = {}) {
   const sessions = new Sessions(profiles);
   const conns = new Set();
@@ -53,12 +55,6 @@ function createDevServer({
     }
   }
 
-  const rooms = new Map();
-  roomConfigs.forEach((overrides, i) => {
-    const cfg = roomConfig(overrides);
-    if (rooms.has(cfg.id)) throw new Error(`room ${cfg.id} is configured twice`);
-    rooms.set(cfg.id, new Room(cfg, { sessions, scheduler, out, seed: (Number(seed) + i) >>> 0 }));
-  });
 
   const api = {
     /** A connection logs in as `user`: an older connection of the same user is told "bye". */
@@ -99,7 +95,14 @@ function createDevServer({
     },
   };
 
-  const rpc = createRpc({ sessions, rooms, server: api });
+  const rooms = new Map();
+  // The calls first: a bad module list fails before any room starts its clocks.
+  const rpc = createRpc({ sessions, rooms, server: api, modules });
+  roomConfigs.forEach((overrides, i) => {
+    const cfg = roomConfig(overrides);
+    if (rooms.has(cfg.id)) throw new Error(`room ${cfg.id} is configured twice`);
+    rooms.set(cfg.id, new Room(cfg, { sessions, scheduler, out, seed: (Number(seed) + i) >>> 0, modules }));
+  });
   const rest = createRest({ sessions, rooms });
   const ctl = control ? createControl({ rooms, server: api, log }) : null;
 

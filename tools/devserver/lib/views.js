@@ -93,11 +93,12 @@ function playerObject(room, seat, viewer, { ownCards = true } = {}) {
 
 function options(room) {
   const c = room.cfg;
+  const blinds = room.blinds();
   return {
-    limit: c.bigBlind,
+    limit: blinds.bigBlind,
     ownerid: c.owner.uid,
     bankroll_multiple: [...c.buyIn],
-    ante: c.ante,
+    ante: blinds.ante,
     max_seats: c.seats,
     see_card_fee: c.seeCardFee,
     time_limit: c.duration,
@@ -134,8 +135,8 @@ function roomSnapshot(room, viewer, { ownCards = true } = {}) {
     if (seat) gamers[String(seat.index)] = playerObject(room, seat, viewer, { ownCards });
   }
   const user = room.members.get(viewer) || room.sessions.user(viewer);
-  return {
-    type: 'normal',
+  const snapshot = {
+    type: room.rules.type,
     name: room.cfg.name,
     coins: user ? user.coins : 0,
     bankroll: room.tableBankroll(viewer),
@@ -159,6 +160,8 @@ function roomSnapshot(room, viewer, { ownCards = true } = {}) {
     handid: dealer.handId,
     cmds: room.cmdsFor(viewer),
   };
+  room.modules.each('snapshot', viewer, snapshot);
+  return snapshot;
 }
 
 /** "args" of "moveturn" for one viewer. */
@@ -185,7 +188,7 @@ function moveTurnArgs(room, viewer) {
 function dealArgs(hand, viewer, stage, cards) {
   const hp = hand.playerByUid(viewer);
   const args = { state: stage, deals: { '-1': [...cards] }, pot: hand.totalPot(), pots: wirePots(collectedPots(hand)) };
-  if (hp && hand.board.length >= 3) Object.assign(args, bestHandFields(hand, hp));
+  if (hp && hand.bestHand(hp)) Object.assign(args, bestHandFields(hand, hp));
   return args;
 }
 

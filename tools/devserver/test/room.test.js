@@ -166,10 +166,10 @@ test('a preset deck deals the named cards, and all-in players show their hands b
   const ctx = makeRoom({ seats: 2, bots: 0 });
   const a = seatUser(ctx.room, ctx.sessions, 'demo', 0, 1);
   const b = seatUser(ctx.room, ctx.sessions, 'demo2', 1, 1);
-  ctx.room.dealer.presetDeck = {
+  ctx.room.dealer.stackNextDeck({
     hole: { 0: parseCards('As Ah'), 1: parseCards('Kc Kd') },
     board: parseCards('2c 7d 9h Jc 3s'),
-  };
+  });
   const allIn = () => ({ kind: 'all_in' });
   assert.ok(ctx.clock.runUntil(() => ctx.room.dealer.handInPlay()));
   const first = ctx.room.dealer.hand.player(ctx.room.dealer.hand.actorSeat).uid;

@@ -156,7 +156,7 @@ async function control(url, method, route, body) {
 module.exports = { startServer, TableClient, control };
 
 /** An in-process server (faster than a process) with its log lines collected. */
-async function startInProcess({ rooms = [{}], control: withControl = true, profiles } = {}) {
+async function startInProcess({ rooms = [{}], control: withControl = true, profiles, modules } = {}) {
   const { createDevServer } = require('../lib/server');
   const { createLog } = require('../lib/log');
   const lines = [];
@@ -167,6 +167,7 @@ async function startInProcess({ rooms = [{}], control: withControl = true, profi
     control: withControl,
     seed: 3,
     log: createLog({ quiet: true, sink: lines }),
+    ...(modules ? { modules } : {}),
   });
   const port = await server.listen(0);
   return { url: `http://127.0.0.1:${port}`, port, server, lines, stop: () => server.close() };

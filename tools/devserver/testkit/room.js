@@ -4,9 +4,10 @@ const { Room } = require('../lib/room');
 const { Sessions } = require('../lib/sessions');
 const { roomConfig } = require('../lib/config');
 const { virtualScheduler } = require('../lib/scheduler');
+const { Match } = require('../lib/match');
 
 /** A room on virtual time whose pushes are recorded per user: { room, clock, pushes }. */
-function makeRoom(overrides = {}, { seed = 7, profiles = {} } = {}) {
+function makeRoom(overrides = {}, { seed = 7, profiles = {}, modules = [] } = {}) {
   const clock = virtualScheduler();
   const pushes = [];
   const sessions = new Sessions(profiles);
@@ -16,11 +17,30 @@ function makeRoom(overrides = {}, { seed = 7, profiles = {} } = {}) {
     scheduler: clock,
     out,
     seed,
+    modules,
   });
   return { room, clock, pushes, sessions };
 }
 
-module.exports = { makeRoom };
+/** A match of tables on one virtual clock: { match, clock, pushes, sessions }. */
+function makeMatch({ levels, tables, onMove } = {}) {
+  const clock = virtualScheduler();
+  const pushes = [];
+  const sessions = new Sessions({});
+  const out = { push: (uid, roomid, e, args) => pushes.push({ uid, roomid, e, args }) };
+  const match = new Match({
+    id: 'm1',
+    levels,
+    scheduler: clock,
+    onMove,
+    createTable: (cfg, blinds) =>
+      new Room(roomConfig({ botDelayMs: 5, ...cfg }), { sessions, scheduler: clock, out, seed: 7, blinds }),
+  });
+  for (const cfg of tables) match.addTable(cfg);
+  return { match, clock, pushes, sessions };
+}
+
+module.exports = { makeRoom, makeMatch };
 
 /** Log a user in, enter, sit at `seat` and buy `multiple` units. */
 function seatUser(room, sessions, sid, seat, multiple = 2) {
