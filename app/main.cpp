@@ -8,15 +8,16 @@
 #include "host/Commander.h"
 #include "host/External.h"
 #include "host/startup/UiShell.h"
+#include "navigation/UIManager.h"
 #include "net/Connect.h"
 #include "net/HTTP.h"
-#include "net/RxSubjects.h"
 #include "net/SocketIoSocket.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "table/Controller.h"
+#include "table/players/PlayerViews.h"
 #include "ui/automation/Automation.h"
-#include "ui/navigation/UIManager.h"
 #include "ui/pictures/PictureCache.h"
 #include "ui/plugins/TablePlugins.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
     HTTP::Scope httpScope(http);
     Commander commander;
     Commander::Scope commanderScope(commander);
+    const Disposable commanderLink = commander.Follow(bus);
     PictureCache pictures(GameSetting::DataDirectory());
     PictureCache::Scope picturesScope(pictures);
     External external;
@@ -115,7 +117,7 @@ int main(int argc, char* argv[]) {
     // The view layer over the window: stage and layers, pool, dialogs (the on-screen notices
     // of the session), sounds and the loading screen; then the table scene behind it.
     UiShell shell(view, *view.engine());
-    Controller table;
+    Controller table(PlayerViews::Install());
     shell.Loading().SetTable(table.views().GameScene, [&table] { table.ReEnter(); });
     // Pages of the table: its buttons show only for the pages that exist.
     UIManager pages;

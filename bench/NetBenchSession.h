@@ -3,7 +3,7 @@
 #include "NetBenchStreams.h"
 #include "core/QtScheduler.h"
 #include "net/Connect.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 
 #include <QString>

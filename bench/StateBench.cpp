@@ -4,7 +4,7 @@
 #include "core/DisposableGroup.h"
 #include "core/Log.h"
 #include "core/VirtualScheduler.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "state/Player.h"

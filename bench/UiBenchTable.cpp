@@ -53,8 +53,7 @@ UiBenchTable::UiBenchTable(const QString& localUid) {
     pool_ = std::make_unique<ui::ObjectsPool>();
     poolScope_ = std::make_unique<ui::ObjectsPool::Scope>(*pool_);
     shell_ = std::make_unique<UiShell>(view_, *view_.engine());
-    PlayerViews::Install();
-    table_ = std::make_unique<Controller>();
+    table_ = std::make_unique<Controller>(PlayerViews::Install());
     shell_->Loading().SetTable(table_->views().GameScene, [this] { table_->ReEnter(); });
     pages_ = std::make_unique<UIManager>();
     pages_->Start();

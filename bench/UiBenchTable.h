@@ -4,11 +4,11 @@
 #include "host/Commander.h"
 #include "host/External.h"
 #include "host/startup/UiShell.h"
+#include "navigation/UIManager.h"
 #include "net/PushDispatcher.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "table/Controller.h"
-#include "ui/navigation/UIManager.h"
 #include "ui/pool/ObjectsPool.h"
 
 #include <QImage>

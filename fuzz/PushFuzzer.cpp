@@ -12,7 +12,7 @@
 #include "host/Commander.h"
 #include "host/ICommander.h"
 #include "net/PushDispatcher.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "state/ISoundPlayer.h"

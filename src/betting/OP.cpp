@@ -10,11 +10,11 @@
 #include "net/Connect.h"
 #include "state/GameData.h"
 #include "state/MoreTimeModel.h"
-#include "table/CircleMask.h"
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/dialogs/PokerUI.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/G.h"
+#include "ui/widgets/CircleMask.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include "host/Commander.h"
 
 #include "host/HostCommander.h"
+#include "net/bus/RxSubjects.h"
 
 #include <QGeoPositionInfoSource>
 
@@ -46,6 +47,10 @@ void Commander::VoiceIconToggle(bool state) {
 void Commander::OptionToggle(bool state, int type) {
     ic_->OptionToggle(state, type);
 }
+Disposable Commander::Follow(RxSubjects& bus) {
+    return bus.MatchTableEntered.Subscribe([this](const QString& roomId) { InitHx(roomId); });
+}
+
 void Commander::InitHx(const QString& roomId) {
     ic_->InitHx(roomId);
 }

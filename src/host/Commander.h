@@ -9,6 +9,8 @@
 
 namespace brivane {
 
+class RxSubjects;
+
 /// The entry point through which the program asks the host app for things (the
 /// operations of ICommander), plus the device's location. One instance per program
 /// (`Commander::Shared()`); tests install their own.
@@ -35,6 +37,10 @@ public:
     void InitHx(const QString& roomId);
     void CanAudioPlay(bool canPlay);
     void CloseChat();
+
+    /// Passes on to the host what the session asks of it through the bus: a tournament
+    /// table's history (InitHx) once its entry snapshot is in. Dispose to stop.
+    [[nodiscard]] Disposable Follow(RxSubjects& bus);
 
     /// Reads the device's location within 3 seconds: `success` with [longitude, latitude]
     /// or `fail` (no positioning, no permission, an error, or still starting after 3 s).

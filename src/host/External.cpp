@@ -5,7 +5,7 @@
 #include "host/Commander.h"
 #include "net/Connect.h"
 #include "net/HTTP.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 
 #include <QStringList>

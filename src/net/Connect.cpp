@@ -5,8 +5,9 @@
 #include "core/Scheduler.h"
 #include "net/IUserNotice.h"
 #include "net/LogMask.h"
-#include "net/RxSubjects.h"
+#include "net/RemarkMap.h"
 #include "net/Version.h"
+#include "net/bus/RxSubjects.h"
 #include "net/socketio/ProxySettings.h"
 #include "state/GameData.h"
 
@@ -162,7 +163,7 @@ void Connect::EnterGame(Callback cb) {
 void Connect::OnEntryAnswer(const QJsonObject&, int err, const Callback& cb) {
     _::Log(QStringLiteral("Brivane: 进入房间逻辑执行完毕"));
     if (err == 0)
-        GameData::Shared().LoadRemarkMap();
+        RemarkMap::Load();
     if (err == kErrAuditing)
         ToastThenExit(kToastAuditing);
     else if (err == kErrLimited)

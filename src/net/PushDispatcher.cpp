@@ -2,9 +2,8 @@
 
 #include "core/CShapeExtensions.h"
 #include "core/Log.h"
-#include "host/Commander.h"
 #include "net/LogMask.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 
 using namespace brivane::CShapeExtensions;
@@ -23,7 +22,7 @@ void TakeRoomFromEntrySnapshot(const QString& roomid, const QJsonObject& args) {
     gd.MatchID = String(Dict(args, u"options"), u"matchid");
     gd.Room.Set(roomid);
     if (!gd.MatchID.isEmpty())
-        Commander::Shared().InitHx(roomid);
+        RxSubjects::Shared().MatchTableEntered.OnNext(roomid);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "core/Combine.h"
 #include "core/Format.h"
 #include "core/Log.h"
-#include "net/HTTP.h"
 #include "state/Player.h"
 #include "state/Reducers.h"
 
@@ -205,14 +204,6 @@ void GameData::setPbCards(const QList<int>& list, int state) {
         return;
     for (int card : list)
         PublicCards.Add(card);
-}
-
-void GameData::LoadRemarkMap() {
-    if (!HTTP::HasShared()) {
-        _::Log(QStringLiteral("Brivane: no REST client, remarks not loaded"));
-        return;
-    }
-    HTTP::Get(QStringLiteral("/user-remark-map"), {}, [this](const QString& body) { ApplyRemarkMapAnswer(body); });
 }
 
 void GameData::ApplyRemarkMapAnswer(const QString& body) {

@@ -136,8 +136,6 @@ public:
     /// the shown cards; a turn or river is dropped when its card is already shown.
     void setPbCards(const QList<int>& list, int state);
 
-    /// Fetches the private remarks ("/user-remark-map") and publishes them on UserRemarkMap.
-    void LoadRemarkMap();
     /// Applies the answer body of "/user-remark-map": a JSON object's "remark" object is
     /// published on UserRemarkMap; anything else is logged and ignored.
     void ApplyRemarkMapAnswer(const QString& body);

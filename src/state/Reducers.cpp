@@ -1,7 +1,7 @@
 #include "state/Reducers.h"
 
 #include "core/Scheduler.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/HandReducers.h"
 #include "state/RoomReducers.h"

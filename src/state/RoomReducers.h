@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/RxData.h"
+#include "net/bus/RxData.h"
 
 namespace brivane {
 

@@ -1,7 +1,7 @@
 #include "table/ChipsGrp.h"
 
 #include "core/Format.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "table/TableGeometry.h"
 #include "table/TableTemplate.h"
 #include "ui/toolkit/G.h"

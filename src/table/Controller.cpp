@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "host/Commander.h"
 #include "net/Connect.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "state/Player.h"
@@ -14,7 +14,6 @@
 #include "table/TableTemplate.h"
 #include "table/TableTexts.h"
 #include "table/TableViews.h"
-#include "table/players/PlayerViews.h"
 #include "ui/assets/Assets.h"
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/plugins/TablePlugins.h"
@@ -50,7 +49,7 @@ QString IconOf(GameType type) {
 }
 } // namespace
 
-Controller::Controller() {
+Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std::move(spawnPlayerView)) {
     ui::ObjectsPool::Init();
     TableViews::RegisterTemplates();
     Views& v = views_;
@@ -374,7 +373,7 @@ void Controller::ShowPlayer(const std::shared_ptr<Player>& player) {
     if (ui::PooledView* old = PlayerViewAt(index))
         ui::PoolMan::Despawn(old);
     Seat& seat = *seats_[static_cast<std::size_t>(index)];
-    playerViews_[static_cast<std::size_t>(index)] = PlayerViews::Spawn(player, seat);
+    playerViews_[static_cast<std::size_t>(index)] = spawnPlayerView_ ? spawnPlayerView_(player, seat) : nullptr;
     seat.Hide();
 }
 

@@ -17,6 +17,7 @@
 #include <QPointF>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,8 +59,13 @@ public:
     static inline QPointF LogoVector;
     static constexpr float TopMargin = SeatLayout::TopMargin;
 
+    /// Takes the view for a seated player from the pool under their seat and binds it; nullptr
+    /// when there is none. The player views stand above the table (PlayerViews::Install).
+    using PlayerViewSpawner = std::function<ui::PooledView*(const std::shared_ptr<Player>&, Seat&)>;
+
     /// Makes the scene on the UI layer; the pool and the table's templates are made ready.
-    Controller();
+    /// Seated players get their views from `spawnPlayerView`.
+    explicit Controller(PlayerViewSpawner spawnPlayerView);
     ~Controller() override;
 
     /// The one-time set-up when the scene is first shown: header and buttons, the
@@ -132,6 +138,7 @@ private:
     Views views_;
     std::vector<std::unique_ptr<Seat>> seats_;
     std::vector<QPointF> anchorPositions_;
+    PlayerViewSpawner spawnPlayerView_;
     std::array<ui::PooledView*, 9> playerViews_{};
     std::unique_ptr<Pots> pots_;
     std::unique_ptr<Dealer> dealer_;

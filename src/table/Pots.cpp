@@ -4,7 +4,7 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Scheduler.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "table/ChipsGrp.h"
 #include "table/TableGeometry.h"

@@ -1,7 +1,7 @@
 #include "table/RoomSettings.h"
 
 #include "core/CShapeExtensions.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "table/Controller.h"

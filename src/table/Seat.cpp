@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "host/Commander.h"
 #include "net/Connect.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "table/SeatLayout.h"
 #include "table/TableGeometry.h"

@@ -7,7 +7,7 @@
 #include "host/External.h"
 #include "net/Connect.h"
 #include "net/IUserNotice.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "state/Player.h"

@@ -2,7 +2,7 @@
 
 #include "core/DisposableGroup.h"
 #include "core/Subject.h"
-#include "net/RxData.h"
+#include "net/bus/RxData.h"
 #include "table/FiveMinuteWarning.h"
 
 #include <QHash>

@@ -5,8 +5,8 @@ namespace brivane {
 /// The pooled views of the table.
 class TableViews {
 public:
-    /// Makes the table's pooled templates (the bet stack "UpChip" and the players' views
-    /// "PlayerSelf", "PlayerOppo") known to the pool; calling it again changes nothing.
+    /// Makes the table's pooled template (the bet stack "UpChip") known to the pool; calling it
+    /// again changes nothing. The players' views register themselves (PlayerViews::Install).
     static void RegisterTemplates();
 };
 

@@ -1,12 +1,12 @@
 #include "betting/OP.h"
 #include "BettingWorld.h"
-#include "table/CircleMask.h"
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/G.h"
 #include "ui/toolkit/NameTable.h"
 #include "ui/toolkit/Slider.h"
 #include "ui/toolkit/Text.h"
+#include "ui/widgets/CircleMask.h"
 
 using namespace brivane;
 using namespace brivane::test;

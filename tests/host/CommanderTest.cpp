@@ -2,7 +2,7 @@
 #include "brivane/host.h"
 #include "core/VirtualScheduler.h"
 #include "host/External.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/VirtualScheduler.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "state/ISoundPlayer.h"

@@ -7,7 +7,7 @@
 #include "host/HeadlessNotice.h"
 #include "net/Connect.h"
 #include "net/HTTP.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 
 #include <QJsonArray>
@@ -48,6 +48,7 @@ struct SessionWorld {
     HTTP::Scope httpScope{http};
     Commander commander;
     Commander::Scope commanderScope{commander};
+    Disposable commanderLink{commander.Follow(bus)};
     HeadlessNotice notice;
     IUserNotice::Scope noticeScope{notice};
     External external;

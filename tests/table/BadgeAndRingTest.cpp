@@ -1,8 +1,8 @@
 #include "TableWorld.h"
 
-#include "table/CircleMask.h"
 #include "table/PlayerActGo.h"
 #include "ui/toolkit/G.h"
+#include "ui/widgets/CircleMask.h"
 
 namespace brivane::test {
 namespace {

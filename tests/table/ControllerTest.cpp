@@ -219,7 +219,7 @@ TEST_F(ControllerTest, TheFirstRunGuideShowsOnce) {
 
 TEST_F(ControllerTest, ReEnteringRefreshesWithoutSubscribingTwice) {
     Enter(6, {}, QJsonObject{{"options", QJsonObject{{"limit", 20}}}});
-    Controller table2;
+    Controller table2(PlayerViews::Install());
     table2.ReEnter();
     EXPECT_TRUE(table2.IsReady());
     data.BB = 40;

@@ -1,6 +1,6 @@
 #include "table/OwnerSettingChanges.h"
 #include "core/VirtualScheduler.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 
 #include <QJsonDocument>

@@ -7,6 +7,7 @@
 #include "table/players/PlayerBase.h"
 #include "table/players/PlayerOppo.h"
 #include "table/players/PlayerSelf.h"
+#include "table/players/PlayerViews.h"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ protected:
     ~TableFixture() override { table.reset(); }
 
     Controller& MakeTable() {
-        table = std::make_unique<Controller>();
+        table = std::make_unique<Controller>(PlayerViews::Install());
         EXPECT_TRUE(table->BindErrors().isEmpty()) << table->BindErrors().join("; ").toStdString();
         table->init();
         return *table;

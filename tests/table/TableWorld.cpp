@@ -1,9 +1,9 @@
 #include "TableWorld.h"
 
-#include "FrameSteps.h"
 #include "betting/CurrentTurn.h"
 #include "brivane/host.h"
 #include "state/GameSetting.h"
+#include "support/FrameSteps.h"
 #include "table/TableViews.h"
 #include "ui/dialogs/PokerUI.h"
 #include "ui/toolkit/NameTable.h"

@@ -8,7 +8,7 @@
 #include "net/FakeSocket.h"
 #include "net/HTTP.h"
 #include "net/PushDispatcher.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/ISoundPlayer.h"
 #include "support/LogCapture.h"

@@ -5,7 +5,7 @@
 #include "host/External.h"
 #include "net/Connect.h"
 #include "net/FakeSocket.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "ui/plugins/TablePlugins.h"
 #include "ui/pool/ObjectsPool.h"

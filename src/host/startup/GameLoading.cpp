@@ -5,7 +5,7 @@
 #include "host/External.h"
 #include "net/Connect.h"
 #include "net/HTTP.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/dialogs/PokerUI.h"
 #include "ui/pool/PoolMan.h"

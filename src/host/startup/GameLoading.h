@@ -2,7 +2,7 @@
 
 #include "core/DisposableGroup.h"
 #include "host/startup/Loading.h"
-#include "net/RxData.h"
+#include "net/bus/RxData.h"
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/ViewBase.h"
 

@@ -5,7 +5,7 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Scheduler.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/MoreTimeModel.h"
 #include "state/Player.h"

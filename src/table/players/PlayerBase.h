@@ -2,16 +2,16 @@
 
 #include "betting/CurrentTurn.h"
 #include "core/LifeToken.h"
-#include "net/GainChip.h"
+#include "net/bus/GainChip.h"
 #include "state/ActionState.h"
 #include "state/GameOverJson.h"
-#include "table/CircleMask.h"
 #include "table/PlayerActGo.h"
 #include "table/players/ParticleEffect.h"
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/Text.h"
 #include "ui/toolkit/ViewBase.h"
 #include "ui/widgets/Avatar.h"
+#include "ui/widgets/CircleMask.h"
 
 #include <QJsonObject>
 

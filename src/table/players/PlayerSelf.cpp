@@ -5,7 +5,7 @@
 #include "cards/CardCodes.h"
 #include "core/Format.h"
 #include "net/Connect.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/Player.h"
 #include "table/Controller.h"

@@ -14,9 +14,10 @@ ui::PooledView* PlayerViews::Spawn(const std::shared_ptr<Player>& player, Seat& 
     return PlayerOppo::Init(player, seat);
 }
 
-void PlayerViews::Install() {
+Controller::PlayerViewSpawner PlayerViews::Install() {
     ui::ObjectsPool::RegisterTemplate(PlayerSelf::Template());
     ui::ObjectsPool::RegisterTemplate(PlayerOppo::Template());
+    return &Spawn;
 }
 
 } // namespace brivane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/Controller.h"
+
 #include <memory>
 
 namespace brivane {
@@ -17,9 +19,10 @@ public:
     /// Takes the view for `player` from the pool under `seat` and binds it; nullptr without a
     /// pool.
     static ui::PooledView* Spawn(const std::shared_ptr<Player>& player, Seat& seat);
-    /// Makes "PlayerSelf" and "PlayerOppo" known to the pool. The table does it when it is
-    /// made; calling it again changes nothing.
-    static void Install();
+    /// Makes "PlayerSelf" and "PlayerOppo" known to the pool and returns the spawner the table
+    /// is made with (`Controller table(PlayerViews::Install());`). Calling it again changes
+    /// nothing.
+    static Controller::PlayerViewSpawner Install();
 };
 
 } // namespace brivane

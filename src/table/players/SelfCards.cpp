@@ -1,7 +1,7 @@
 #include "table/players/SelfCards.h"
 
 #include "net/Connect.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/Player.h"
 #include "table/players/PlayersTemplate.h"
 #include "ui/pool/PoolMan.h"

@@ -99,7 +99,8 @@ public:
     static void Missing(const char* name);
     /// Calls the installed `entry` with `args`, or logs that the plug-in `name` is missing.
     ///   TablePlugins::Call(&TablePlugins::OpenInsurance, "OpenInsurance", event, true);
-    template <class Entry, class... Args> static void Call(Entry TablePlugins::*entry, const char* name, Args&&... args) {
+    template <class Entry, class... Args>
+    static void Call(Entry TablePlugins::*entry, const char* name, Args&&... args) {
         if (const Entry& plugin = Installed().*entry)
             plugin(std::forward<Args>(args)...);
         else

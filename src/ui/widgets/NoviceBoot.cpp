@@ -1,6 +1,6 @@
 #include "ui/widgets/NoviceBoot.h"
 
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/NameTable.h"

@@ -1,9 +1,9 @@
 #include "table/players/PlayerSelf.h"
 #include "PlayersWorld.h"
 #include "betting/OP.h"
-#include "table/CircleMask.h"
 #include "table/players/SelfCards.h"
 #include "ui/toolkit/G.h"
+#include "ui/widgets/CircleMask.h"
 
 #include <QJsonArray>
 #include <QQuickItem>

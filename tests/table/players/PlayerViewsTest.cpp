@@ -1,3 +1,4 @@
+#include "table/players/PlayerViews.h"
 #include "PlayersWorld.h"
 #include "betting/OP.h"
 #include "state/GameSetting.h"
@@ -19,7 +20,7 @@ protected:
 
 // The table puts the views in its seats by itself: nothing is installed first.
 TEST_F(PlayerViewsTest, TheTableSeatsTheOwnAndTheOpponentViews) {
-    table = std::make_unique<Controller>();
+    table = std::make_unique<Controller>(PlayerViews::Install());
     table->init();
     Look({{2, Gamer("me")}, {4, Gamer("p4")}});
     EXPECT_NE(dynamic_cast<PlayerSelf*>(table->PlayerViewAt(2)), nullptr);

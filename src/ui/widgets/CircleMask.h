@@ -1,9 +1,9 @@
 #pragma once
 
-#include "table/TurnCountdown.h"
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/Text.h"
 #include "ui/toolkit/ViewBase.h"
+#include "ui/widgets/TurnCountdown.h"
 
 #include <QColor>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
-#include "table/TurnCountdown.h"
-#include "FrameSteps.h"
+#include "ui/widgets/TurnCountdown.h"
 #include "core/VirtualScheduler.h"
+#include "support/FrameSteps.h"
 
 #include <gtest/gtest.h>
 

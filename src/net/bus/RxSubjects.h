@@ -2,8 +2,8 @@
 
 #include "core/Shared.h"
 #include "core/Subject.h"
-#include "net/GainChip.h"
-#include "net/RxData.h"
+#include "net/bus/GainChip.h"
+#include "net/bus/RxData.h"
 
 #include <QHash>
 #include <QString>
@@ -38,6 +38,7 @@ public:
     Subject<int> MTTChangeTabIndex;           ///< tournament ranking tab
     Subject<bool> GameReset;                  ///< the table is reset (always true)
     Subject<bool> GamePause;                  ///< app paused (true) / resumed (false)
+    Subject<QString> MatchTableEntered;       ///< a tournament table's entry snapshot (its room id)
 
     /// The subject a push event name is published on, or nullptr for a name the table does
     /// not know ("all_in" maps to Raise; AllIn is never published by the dispatcher).

@@ -1,9 +1,9 @@
-#include "table/CircleMask.h"
+#include "ui/widgets/CircleMask.h"
 
-#include "host/startup/Vibration.h"
+#include "host/Vibration.h"
 #include "state/GameData.h"
-#include "table/TableTemplate.h"
 #include "ui/toolkit/G.h"
+#include "ui/toolkit/Templates.h"
 
 #include <QQuickItem>
 
@@ -29,7 +29,7 @@ CircleMask::CircleMask(const ui::View& avatar)
                       if (InstalledVibrator())
                           InstalledVibrator()(ms);
                   }}) {
-    Load(TableTemplate::Url(QStringLiteral("CircleMask.qml")),
+    Load(ui::Templates::UiUrl(QStringLiteral("widgets/CircleMask.qml")),
          ui::NameTable(QStringLiteral("CircleMask"))
              .Add(QStringLiteral("proImage"), proImage_)
              .Add(QStringLiteral("Number"), numberText_),

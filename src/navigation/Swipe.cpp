@@ -1,4 +1,4 @@
-#include "ui/navigation/Swipe.h"
+#include "navigation/Swipe.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "table/TurnCountdown.h"
+#include "ui/widgets/TurnCountdown.h"
 
 #include "core/Scheduler.h"
 

@@ -1,11 +1,11 @@
-#include "ui/navigation/UIManager.h"
+#include "navigation/UIManager.h"
 
 #include "betting/Supplement.h"
 #include "core/CShapeExtensions.h"
 #include "core/Log.h"
 #include "host/Commander.h"
 #include "net/Connect.h"
-#include "net/RxSubjects.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/Player.h"
 #include "ui/dialogs/DOPopup.h"

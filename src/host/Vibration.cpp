@@ -1,4 +1,4 @@
-#include "host/startup/Vibration.h"
+#include "host/Vibration.h"
 
 #include "core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "ui/navigation/UIManager.h"
+#include "navigation/UIManager.h"
 #include "betting/Supplement.h"
 #include "state/Player.h"
 #include "support/LogCapture.h"

@@ -2,7 +2,7 @@
 
 #include "core/DisposableGroup.h"
 #include "core/LifeToken.h"
-#include "ui/navigation/Swipe.h"
+#include "navigation/Swipe.h"
 #include "ui/plugins/TablePlugins.h"
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/View.h"
