@@ -79,12 +79,8 @@ void PlayerSelf::init(std::shared_ptr<Player> player, Seat& seat) {
 void PlayerSelf::SubscribeAutoActions() {
     AutoDeposit& trust = player_->Trust;
     disposables += trust.ShouldShow.Subscribe([this](const bool& show) { AutoArea.SetActive(show); });
-    disposables += trust.SelectedFlag.Subscribe([this](const QString& flag) {
-        if (flag.size() < 2 || AutoSelected.size() < 2)
-            return;
-        AutoSelected[0].SetActive(flag[0] != QLatin1Char('0'));
-        AutoSelected[1].SetActive(flag[1] != QLatin1Char('0'));
-    });
+    // The marks follow the flag as the auto action reads it, so a cleared flag clears them.
+    disposables += trust.SelectedFlag.Subscribe([this](const QString&) { ShowMarks(player_->Trust.FlagString()); });
     disposables += trust.CallNumber.Subscribe([this](const int& amount) { OnCallNumber(amount); });
     // A changed amount cancels a chosen call.
     disposables += trust.CallNumber.SubscribeChanges([this](const int&) {
@@ -94,6 +90,14 @@ void PlayerSelf::SubscribeAutoActions() {
     RxSubjects& bus = RxSubjects::Shared();
     disposables += bus.Deal.Subscribe([this](const RxData&) { player_->Trust.Hide(); });
     disposables += bus.GameOver.Subscribe([this](const RxData&) { AutoArea.Hide(); });
+}
+
+void PlayerSelf::ShowMarks(const QString& flag) {
+    // Only the two flags the automatic play acts on are marked.
+    if (AutoSelected.size() < 2)
+        return;
+    AutoSelected[0].SetActive(flag == QLatin1String("10"));
+    AutoSelected[1].SetActive(flag == QLatin1String("01"));
 }
 
 void PlayerSelf::OnCallNumber(int amount) {
@@ -294,6 +298,7 @@ void PlayerSelf::OnDespawn() {
     WinParticle.Stop();
     CardDesc.Hide();
     AutoArea.Hide();
+    ShowMarks(QString());
     if (SelfCards* cards = std::exchange(selfCards_, nullptr)) {
         cards->Root().SetParent(ccParent, false);
         cards->Despawn();

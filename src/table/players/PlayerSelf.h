@@ -83,6 +83,8 @@ private:
     void SubscribeHand();
     void PlayFoldAnimation();
     void OnCallNumber(int amount);
+    /// Marks the pre-action that `flag` arms, and no other.
+    void ShowMarks(const QString& flag);
 
     std::unique_ptr<PlayerBase> base_;
     std::shared_ptr<Player> player_;

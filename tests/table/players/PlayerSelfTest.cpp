@@ -30,6 +30,13 @@ protected:
     static bool PanelUp() { return OP::Instance() && OP::Instance()->IsSpawned(); }
     QString Flag() const { return data.GetMyPlayer()->Trust.FlagString(); }
     int TurnSounds() const { return int(Sounds().count("on_turn")); }
+    /// The selection marks as drawn, in the flag's form ("10": check-or-fold marked).
+    QString Marks() const {
+        QString marks;
+        for (const ui::View& mark : self->AutoSelected)
+            marks += mark.ActiveSelf() ? QLatin1Char('1') : QLatin1Char('0');
+        return marks;
+    }
 
     PlayerSelf* self = nullptr;
 };
@@ -149,6 +156,26 @@ TEST_F(PlayerSelfTest, ADealHidesThePreActionsAndClearsTheChoice) {
     EXPECT_FALSE(self->AutoArea.ActiveSelf());
     EXPECT_EQ(Flag(), "00");
     EXPECT_EQ(PlayerAt(0)->Trust.CallNumber.Value(), AutoDeposit::Cleared);
+
+    // Offered again on the next street: nothing looks chosen, and a tap arms what it shows.
+    Offer(200);
+    EXPECT_EQ(Marks(), "00");
+    self->AutoCall();
+    EXPECT_EQ(Flag(), "01");
+    EXPECT_EQ(Marks(), "01");
+}
+
+TEST_F(PlayerSelfTest, AViewTakenAgainFromThePoolShowsNoOldChoice) {
+    Offer(200);
+    self->AutoCheckOrFold();
+    ASSERT_EQ(Marks(), "10");
+    self->Despawn();
+    PlayerAt(0)->Trust.Hide(); // the next hand's player starts with no choice
+    self = PlayerSelf::Init(PlayerAt(0), SeatAt(0));
+    ASSERT_NE(self, nullptr);
+    Offer(200);
+    EXPECT_EQ(Flag(), "00");
+    EXPECT_EQ(Marks(), "00");
 }
 
 TEST_F(PlayerSelfTest, EyesShowCardsToTheTableUntilTheHandEnds) {
