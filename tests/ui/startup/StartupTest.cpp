@@ -1,4 +1,5 @@
 #include "UiTestEnv.h"
+#include "support/LogCapture.h"
 
 #include "host/startup/GameLoading.h"
 #include "host/startup/SoundPlayer.h"
@@ -144,11 +145,85 @@ TEST_F(SoundTest, ASoundIsPlayedOrSkippedWithoutAnError) {
     G::PlaySound(QStringLiteral("chip"));
     G::PlaySound(QStringLiteral("chip"));
     EXPECT_EQ(player.Requests(), 2);
-    EXPECT_LE(player.LoadedClips(), 1) << "one clip per name, loaded once";
     // The audio backend itself may note once that there is no sound server; nothing else.
     QStringList ours = warnings.Lines();
     ours.removeIf([](const QString& line) { return line.startsWith(QLatin1String("PulseAudioService")); });
     EXPECT_TRUE(ours.isEmpty()) << ours.join(QLatin1Char('\n')).toStdString();
+}
+
+// Voices that sound until the test ends them, on any machine, audio device or not.
+class SoundVoicesTest : public UiTestEnv {
+protected:
+    struct Played {
+        QString clip;
+        bool sounding = false;
+        int plays = 0;
+    };
+    class FakeVoice final : public SoundPlayer::Voice {
+    public:
+        explicit FakeVoice(Played& played) : played_(played) {}
+        void Play() override {
+            played_.sounding = true;
+            ++played_.plays;
+        }
+        bool IsBusy() const override { return played_.sounding; }
+
+    private:
+        Played& played_;
+    };
+
+    SoundVoicesTest() { GameSetting::SetDataDirectory(dir.path()); }
+    void Play(int times, const QString& name = QStringLiteral("chip")) {
+        for (int i = 0; i < times; ++i)
+            G::PlaySound(name);
+    }
+    std::vector<int> Plays() const {
+        std::vector<int> plays;
+        for (const auto& v : voices)
+            plays.push_back(v->plays);
+        return plays;
+    }
+    void EndAll() {
+        for (const auto& v : voices)
+            v->sounding = false;
+    }
+
+    QTemporaryDir dir;
+    LogCapture log;
+    std::vector<std::unique_ptr<Played>> voices;
+    SoundPlayer player{[this](const QUrl& url) {
+        voices.push_back(std::make_unique<Played>(Played{QFileInfo(url.path()).baseName()}));
+        return std::make_unique<FakeVoice>(*voices.back());
+    }};
+    ISoundPlayer::Scope scope{player};
+};
+
+TEST_F(SoundVoicesTest, QuickRepeatsOverlapAndFinishedCopiesAreReused) {
+    Play(3);
+    EXPECT_EQ(Plays(), (std::vector<int>{1, 1, 1})) << "each repeat sounds on its own copy";
+    EXPECT_EQ(player.LoadedClips(), 1);
+    EndAll();
+    Play(2);
+    EXPECT_EQ(Plays(), (std::vector<int>{2, 2, 1})) << "finished copies play again, none is made";
+    Play(1, QStringLiteral("fapai"));
+    EXPECT_EQ(player.LoadedClips(), 2);
+    EXPECT_EQ(voices.back()->clip, QStringLiteral("fapai"));
+}
+
+TEST_F(SoundVoicesTest, PastTheLimitTheOldestCopyStartsAgain) {
+    Play(SoundPlayer::kVoicesPerClip);
+    voices[1]->sounding = false;
+    Play(1); // the free one
+    Play(1); // all busy: the one started longest ago
+    EXPECT_EQ(player.Voices(QStringLiteral("chip")), SoundPlayer::kVoicesPerClip);
+    EXPECT_EQ(Plays(), (std::vector<int>{2, 2, 1, 1}));
+}
+
+TEST_F(SoundVoicesTest, AnUnknownNameIsLoggedAndPlaysNothing) {
+    Play(1, QStringLiteral("no_such_sound"));
+    EXPECT_TRUE(voices.empty());
+    EXPECT_EQ(player.LoadedClips(), 0);
+    EXPECT_TRUE(log.Contains(QStringLiteral("没有这个音效 no_such_sound")));
 }
 
 class StartupContractTest : public UiTestEnv {};
