@@ -141,8 +141,12 @@ void Supplement::RequestAllowClub() {
 }
 
 void Supplement::TakeCoin() {
-    if (requesting || !range_)
+    if (requesting)
         return;
+    if (!range_) {
+        PokerUI::Toast(AtTheTop, 2);
+        return;
+    }
     if (!Connect::HasShared()) {
         _::Log(QStringLiteral("Brivane: no session for \"takecoin\""));
         return;

@@ -31,6 +31,9 @@ public:
     /// Error codes of the buy-in answer.
     static constexpr int ErrNoCoins = 1201;
     static constexpr int ErrNoCredit = 1203;
+    /// Told when the confirm button is pressed with the bankroll already at the room's
+    /// largest buy-in.
+    static inline const QString AtTheTop = QStringLiteral("您的筹码已达带入上限，无需补充");
 
     explicit Supplement(QObject* owner);
     ~Supplement() override;

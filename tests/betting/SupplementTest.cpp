@@ -74,7 +74,9 @@ TEST_F(SupplementTest, ABankrollAtTheTopLeavesTheSliderAsItWas) {
     EXPECT_DOUBLE_EQ(Slider(again).Value(), 30000);
     EXPECT_DOUBLE_EQ(Slider(again).Max(), 40000);
     again.TakeCoin();
-    EXPECT_TRUE(Calls().isEmpty()); // nothing can be bought
+    EXPECT_TRUE(Calls().isEmpty()); // nothing can be bought, and the player is told why
+    EXPECT_EQ(Toasts(), QStringList{Supplement::AtTheTop});
+    EXPECT_TRUE(again.IsSpawned());
 }
 
 TEST_F(SupplementTest, SendsTheChosenUnitsWithoutAClubWhenNoneIsAllowed) {
