@@ -25,7 +25,11 @@ void Log(const QString& text) {
         g_sink(line);
         return;
     }
-    qCDebug(lcBrivane).noquote() << line;
+    // The category switches the lines on and off; they are written under the default one
+    // so that Qt's default message pattern puts no category name before the prefix (hosts
+    // filter the platform log by it). The process-wide pattern is the host's to choose.
+    if (lcBrivane().isDebugEnabled())
+        QMessageLogger(nullptr, 0, nullptr).debug().noquote() << line;
 }
 
 bool LogEnabled() {

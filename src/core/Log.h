@@ -8,7 +8,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcBrivane)
 namespace brivane::_ {
 
 /// Writes "Brivane3D: " + text to the platform log, in debug builds only (a sink installed
-/// by a test sees it in every build). Never pass a
+/// by a test sees it in every build). The line reads exactly so under Qt's default message
+/// pattern; the category "brivane" (debug level) switches it on and off. Never pass a
 /// session id, pin or other secret here.
 void Log(const QString& text);
 
