@@ -73,8 +73,7 @@ void GameData::byJson(const QJsonObject& json, bool gameStart) {
     Paused.OnNext(Int(json, u"is_pause"));
 
     PublicCards.Clear();
-    for (int card : IL(json, u"shared_cards"))
-        PublicCards.Add(card);
+    AddPublicCards(IL(json, u"shared_cards"));
     HighlightIndex.Set(CardCodes::ExtractHighlightCards(IL(json, u"maxFive"), MaxFiveRank.Value(), Type.Value()));
 
     ReadPlayers(gamers, gameStart);
@@ -202,8 +201,15 @@ void GameData::setPbCards(const QList<int>& list, int state) {
         return;
     else if (state == River && PublicCards.Count() > 4)
         return;
-    for (int card : list)
-        PublicCards.Add(card);
+    AddPublicCards(list);
+}
+
+void GameData::AddPublicCards(const QList<int>& cards) {
+    qsizetype added = 0;
+    for (; added < cards.size() && PublicCards.Count() < std::size_t(kBoardSlots); ++added)
+        PublicCards.Add(cards[added]);
+    if (added < cards.size())
+        _::Log(QStringLiteral("Brivane: 公共牌超过%1张，丢弃%2张").arg(kBoardSlots).arg(cards.size() - added));
 }
 
 void GameData::ApplyRemarkMapAnswer(const QString& body) {

@@ -135,6 +135,8 @@ public:
     /// Appends public cards of deal stage `state` (4 flop, 5 turn, 6 river). A flop replaces
     /// the shown cards; a turn or river is dropped when its card is already shown.
     void setPbCards(const QList<int>& list, int state);
+    /// The most public cards a board shows; codes beyond them are logged and dropped.
+    static constexpr int kBoardSlots = 5;
 
     /// Applies the answer body of "/user-remark-map": a JSON object's "remark" object is
     /// published on UserRemarkMap; anything else is logged and ignored.
@@ -156,6 +158,7 @@ private:
     void ReadSettings(const QJsonObject& json, const QJsonObject& options);
     void ReadMatchState(const QJsonObject& json, const QJsonObject& options);
     void ReadPlayers(const QJsonObject& gamers, bool gameStart);
+    void AddPublicCards(const QList<int>& cards);
 
     /// The reducers and the room clock, for the whole life of the instance.
     DisposableGroup subscriptions_;

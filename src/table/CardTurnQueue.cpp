@@ -14,18 +14,25 @@ void CardTurnQueue::Clear() {
 }
 
 void CardTurnQueue::Next() {
-    if (queue_.empty() || active_)
+    // A turn that completes at once (a card with no place, an unreadable code) re-enters
+    // here from its own completion; the loop below takes the next card instead, so a long
+    // deal never deepens the stack.
+    if (looping_)
         return;
-    active_ = true;
-    const auto [slot, code] = queue_.front();
-    queue_.pop_front();
-    // A turn started before Clear must not release the queue of a later deal.
-    turn_(slot, code, [this, generation = generation_] {
-        if (generation != generation_)
-            return;
-        active_ = false;
-        Next();
-    });
+    looping_ = true;
+    while (!queue_.empty() && !active_) {
+        active_ = true;
+        const auto [slot, code] = queue_.front();
+        queue_.pop_front();
+        // A turn started before Clear must not release the queue of a later deal.
+        turn_(slot, code, [this, generation = generation_] {
+            if (generation != generation_)
+                return;
+            active_ = false;
+            Next();
+        });
+    }
+    looping_ = false;
 }
 
 } // namespace brivane

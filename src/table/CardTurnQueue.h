@@ -29,6 +29,7 @@ private:
     Turn turn_;
     std::deque<std::pair<int, int>> queue_;
     bool active_ = false;
+    bool looping_ = false;
     unsigned generation_ = 0;
 };
 

@@ -47,6 +47,9 @@ TEST_F(ReducersTest, PublicCardsAreGuardedByTheDealStage) {
         {R"({"state": 6, "deals": {"-1": [23]}})", {19, 29, 27, 41, 22}}, // a second river too
         {R"({"state": 4, "deals": {"-1": [60, 61, 62]}})", {60, 61, 62}}, // a flop always replaces
         {R"({"state": 4, "deals": {"-1": []}})", {60, 61, 62}},           // an empty list is nothing
+        // Never more cards than the board has places, whatever the stage says.
+        {R"({"state": 3, "deals": {"-1": [1, 2, 3]}})", {60, 61, 62, 1, 2}},
+        {R"({"state": 4, "deals": {"-1": [9, 10, 11, 12, 13, 14, 15]}})", {9, 10, 11, 12, 13}},
     };
     for (const Step& step : steps) {
         Push("deal", step.deal);

@@ -53,6 +53,24 @@ TEST(CardTurnQueue, ATurnStartedBeforeAClearDoesNotReleaseTheNextDeal) {
     EXPECT_EQ(r.started[2], std::make_pair(1, 41));
 }
 
+TEST(CardTurnQueue, TurnsThatCompleteAtOnceRunInALoopNotARecursion) {
+    // Deep enough to overflow the stack when each completion calls the next turn.
+    constexpr int kCards = 200000;
+    int turned = 0;
+    CardTurnQueue* self = nullptr;
+    CardTurnQueue queue{[&](int, int, std::function<void()> done) {
+        if (++turned == 1)
+            for (int i = 1; i < kCards; ++i)
+                self->Enqueue(i, 17);
+        done();
+    }};
+    self = &queue;
+    queue.Enqueue(0, 17);
+    EXPECT_EQ(turned, kCards);
+    EXPECT_FALSE(queue.Active());
+    EXPECT_EQ(queue.Pending(), 0u);
+}
+
 TEST(FiveMinuteWarning, OncePerStretchBelowFiveMinutes) {
     FiveMinuteWarning w;
     const std::pair<int, bool> steps[] = {{301, false}, {300, true}, {250, false}, {0, false},

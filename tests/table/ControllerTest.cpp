@@ -137,6 +137,22 @@ TEST_F(ControllerTest, LiveCardsTurnOneAfterTheOther) {
     EXPECT_FALSE(table->publicCards().QueueActive());
 }
 
+TEST_F(ControllerTest, BadCardCodesInALiveDealDoNotStopTheBoard) {
+    Enter(6, {}, QJsonObject{{"begin_time", 1700000000}, {"is_ingame", true}});
+    MakeTable();
+    Push("gamestart", QJsonObject{{"room", Room(6, {}, QJsonObject{{"begin_time", 1700000000}, {"is_ingame", true}})}});
+    // Codes without a face, then far more cards than the board has places.
+    QJsonArray codes{17, 0, -3, 999, 51};
+    for (int i = 0; i < 50000; ++i)
+        codes.append(20);
+    Push("deal", QJsonObject{{"pot", 0}, {"state", 4}, {"deals", QJsonObject{{"-1", codes}}}});
+    clock.Advance(700);
+    EXPECT_EQ(Cards()[0]->Index(), Card::CardIndex(17));
+    EXPECT_EQ(Cards()[4]->Index(), Card::CardIndex(51));
+    EXPECT_FALSE(table->publicCards().QueueActive());
+    EXPECT_EQ(data.PublicCards.Count(), 5u);
+}
+
 TEST_F(ControllerTest, WatchersSeeTheLiveCardsDarkened) {
     Enter(6, {}, QJsonObject{{"begin_time", 1700000000}});
     MakeTable();

@@ -121,6 +121,22 @@ TEST_F(CardTest, TheSameFaceTwiceDoesNotFlipButStillCompletes) {
     EXPECT_EQ(card.Flip.Scale().x(), 1);
 }
 
+TEST_F(CardTest, EveryShowCompletesEvenForCodesWithoutAFace) {
+    CardContainer container(place);
+    Card& card = *container.CardInstance();
+    int completions = 0;
+    for (const int code : {0, -1, 999})
+        card.Show(code, true, [&] { ++completions; });
+    EXPECT_EQ(completions, 3);
+    // A flip cut short by the next show still reports its end, before the new one starts.
+    card.Show(kAceOfHearts, true, [&] { ++completions; });
+    StepFrames(3);
+    card.Show(kKingOfClubs, true, [&] { ++completions; });
+    EXPECT_EQ(completions, 4);
+    StepFrames(20);
+    EXPECT_EQ(completions, 5);
+}
+
 TEST_F(CardTest, CodeZeroTurnsToTheBackAndTurnbackMayHide) {
     CardContainer container(place);
     Card& card = *container.CardInstance();

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace brivane {
 
@@ -59,20 +60,21 @@ Card::Card(const View& parent) {
 
 Card::~Card() {
     QObject::disconnect(hidden_);
+    flipComplete_ = {};
     flip_.Dispose();
 }
 
 void Card::Show(int number, bool anim, Complete complete) {
-    if (number < 0)
-        return;
-    if (number == 0) {
-        Turnback(false);
+    // Whatever the code, the caller hears back: a turn queue waits for it.
+    const int index = number > 0 ? CardIndex(number) : -1; // unreadable codes are logged there
+    if (index >= 0) {
+        show(index, anim, std::move(complete));
         return;
     }
-    const int index = CardIndex(number);
-    if (index < 0)
-        return; // an unreadable code (logged by CardIndex)
-    show(index, anim, std::move(complete));
+    if (number == 0)
+        Turnback(false);
+    if (complete)
+        complete();
 }
 
 void Card::show(int index, bool anim, Complete complete) {
@@ -205,7 +207,8 @@ void Card::StartFlip(int index, Complete complete) {
     StopFlip();
     auto t = std::make_shared<double>(0);
     auto faceDrawn = std::make_shared<bool>(false);
-    flip_ = Scheduler::Shared().OnFrame([this, t, faceDrawn, index, complete](double step) {
+    flipComplete_ = std::move(complete);
+    flip_ = Scheduler::Shared().OnFrame([this, t, faceDrawn, index](double step) {
         *t = std::min(*t + step / TurnCardDuration, 1.0);
         SetFlipScale(scaleCurve(*t));
         if (*t >= 0.5 - 1e-9 && !*faceDrawn) {
@@ -214,15 +217,16 @@ void Card::StartFlip(int index, Complete complete) {
         }
         if (*t >= 1.0 - 1e-9) {
             SetFlipScale(1);
-            flip_.Dispose();
-            if (complete)
-                complete();
+            StopFlip();
         }
     });
 }
 
 void Card::StopFlip() {
     flip_.Dispose();
+    // A flip cut short by another show still reports its end.
+    if (Complete complete = std::exchange(flipComplete_, {}))
+        complete();
 }
 
 void Card::SetFlipScale(double x) {

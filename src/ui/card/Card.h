@@ -32,8 +32,9 @@ public:
     /// The display index shown (0..51), −1 while the back is shown or nothing was shown yet.
     int Index() const { return _index; }
 
-    /// Shows a card code: negative does nothing, 0 turns the card to its back, any other code
-    /// shows its face (with a flip when `anim`; `complete` runs at the flip's end).
+    /// Shows a card code: 0 turns the card to its back, a readable code shows its face (with a
+    /// flip when `anim`; `complete` runs at the flip's end, or when another show cuts it
+    /// short); a negative or unreadable code changes nothing. `complete` runs on every path.
     void Show(int number, bool anim = false, Complete complete = {});
     /// Shows display index `index`. Without `anim`, or when that face is already shown, the
     /// face is drawn at once and `complete` runs at once (a turn queue goes on).
@@ -80,6 +81,7 @@ private:
     int _index = -1;
     bool hasReShow = false;
     Disposable flip_;
+    Complete flipComplete_;
     Disposable colourChanges_;
     QMetaObject::Connection hidden_;
 };
