@@ -17,6 +17,7 @@ const USAGE = `usage: node tools/devserver --port PORT [options]
   --time-scale F      multiply every wait except the bot delay by F (default 1)
   --duration S        seconds the room runs before it ends (default 14400)
   --room ID           id of the demo room (default demo)
+  --game-type TYPE    game of the demo room: normal, six_plus, omaha or king_three
   --config FILE       JSON file { "profiles": {...}, "rooms": [{...}] }
   --control           serve the test control interface under /__control/
   --quiet             no log lines on stderr
@@ -55,6 +56,10 @@ function parseArgs(argv, { readFile = (f) => fs.readFileSync(f, 'utf8') } = {}) 
       if (!Number.isInteger(opts.port) || opts.port < 0 || opts.port > 65535) throw new Error('--port takes 0..65535');
     } else if (flag === '--seed') opts.seed = numberArg(flag, value());
     else if (flag === '--room') demo.id = value();
+    else if (flag === '--game-type') {
+      demo.type = value();
+      if (!demo.type) throw new Error('--game-type needs a type');
+    }
     else if (flag === '--buy-in') {
       const m = /^(\d+)-(\d+)$/.exec(value() || '');
       if (!m) throw new Error('--buy-in takes A-B, for example 1-4');

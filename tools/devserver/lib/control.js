@@ -68,10 +68,25 @@ function createControl({ rooms, server, log }) {
     return room;
   }
 
+  /** The last hand's players as the server evaluated them: seat, uid, cards, rank value. */
+  function lastResult(room) {
+    const finished = room.dealer.finishedHand();
+    if (!finished) return null;
+    return finished.result.players.map((p) => ({
+      seat: p.seat,
+      uid: p.uid,
+      cards: [...finished.hand.player(p.seat).cards],
+      shown: p.shown,
+      maxFiveRank: p.hand ? p.hand.value : 0,
+      prize: p.prize,
+    }));
+  }
+
   function state(room) {
     const hand = room.dealer.handInPlay();
     return {
       roomid: room.id,
+      type: room.rules.type,
       phase: room.dealer.phase,
       paused: room.dealer.paused,
       ended: room.ended,
@@ -85,6 +100,7 @@ function createControl({ rooms, server, log }) {
       accounts: Object.fromEntries(room.accounts),
       members: [...room.members.keys()],
       chips: room.chipCount(),
+      last_result: lastResult(room),
     };
   }
 

@@ -2,8 +2,10 @@
 
 const { rankOf, suitOf } = require('./cards');
 
-// Hand rank value: category << 20, the five ranks that break ties below it, 4 bits each.
-// Comparing two values as integers compares the hands.
+// Five-card hands. The rank value on the wire is category << 20 with the five ranks that
+// break ties below it, 4 bits each; the client reads only the category. Which hand wins is
+// decided by the score: the same ranks under the category's place in the game's order, so a
+// game may order the categories its own way (short deck) while the wire keeps the codes.
 
 const CATEGORY = Object.freeze({
   HIGH: 1,
@@ -30,33 +32,48 @@ function categoryOf(value) {
   return value >> CATEGORY_SHIFT;
 }
 
-/** Top rank of a straight in five distinct sorted-descending ranks, or 0. */
-function straightTop(ranksDesc) {
+/** The hold'em order: the category code is its place. */
+const NORMAL = Object.freeze({ lowStraightTop: 5, place: (category) => category });
+
+/**
+ * Top rank of a straight in five sorted-descending ranks, or 0. The ace also plays low, below
+ * the lowest rank of the deck: A-2-3-4-5 (top 5) in a full deck, A-6-7-8-9 (top 9) in a short.
+ */
+function straightTop(ranksDesc, lowStraightTop) {
   const distinct = [...new Set(ranksDesc)];
   if (distinct.length !== 5) return 0;
   if (distinct[0] - distinct[4] === 4) return distinct[0];
-  // The wheel: A-5-4-3-2 plays as a five-high straight.
-  if (distinct[0] === 14 && distinct[1] === 5 && distinct[4] === 2) return 5;
+  if (distinct[0] === 14 && distinct[1] === lowStraightTop && distinct[1] - distinct[4] === 3) return lowStraightTop;
   return 0;
 }
 
-/** Evaluate exactly five cards: { value, category, cards } with cards in telling order. */
-function evaluateFive(cards) {
+function made(order, category, tieRanks, cards) {
+  return {
+    value: packValue(category, tieRanks),
+    category,
+    cards,
+    score: packValue(order.place(category), tieRanks),
+  };
+}
+
+/**
+ * Evaluate exactly five cards: { value, category, cards, score } with cards in telling order.
+ * order: { lowStraightTop, place(category) } of the game; hold'em's by default.
+ */
+function evaluateFive(cards, order = NORMAL) {
   const sorted = [...cards].sort((x, y) => rankOf(y) - rankOf(x) || suitOf(y) - suitOf(x));
   const ranks = sorted.map(rankOf);
   const flush = sorted.every((c) => suitOf(c) === suitOf(sorted[0]));
-  const top = straightTop(ranks);
+  const top = straightTop(ranks, order.lowStraightTop);
 
   if (top) {
-    // Wheel order puts the ace last so the cards read 5 4 3 2 A.
-    const ordered = top === 5 ? [...sorted.slice(1), sorted[0]] : sorted;
+    // An ace playing low goes last so the cards read 5 4 3 2 A.
+    const ordered = top === order.lowStraightTop ? [...sorted.slice(1), sorted[0]] : sorted;
     let category = flush ? CATEGORY.STRAIGHT_FLUSH : CATEGORY.STRAIGHT;
     if (flush && top === 14) category = CATEGORY.ROYAL_FLUSH;
-    return { value: packValue(category, [top]), category, cards: ordered };
+    return made(order, category, [top], ordered);
   }
-  if (flush) {
-    return { value: packValue(CATEGORY.FLUSH, ranks), category: CATEGORY.FLUSH, cards: sorted };
-  }
+  if (flush) return made(order, CATEGORY.FLUSH, ranks, sorted);
 
   // Group by rank: larger groups first, then higher rank.
   const groups = new Map();
@@ -79,7 +96,14 @@ function evaluateFive(cards) {
   };
   const category = byShape[shape];
   const tieRanks = ordered.map((g) => rankOf(g[0]));
-  return { value: packValue(category, tieRanks), category, cards: ordered.flat() };
+  return made(order, category, tieRanks, ordered.flat());
+}
+
+/** The best of several hands by score; null for none. */
+function best(hands) {
+  let top = null;
+  for (const h of hands) if (!top || h.score > top.score) top = h;
+  return top;
 }
 
 function* combinations(items, k, start = 0, picked = []) {
@@ -95,18 +119,13 @@ function* combinations(items, k, start = 0, picked = []) {
 }
 
 /**
- * Best five-card hand out of 5..7 cards: { value, category, cards }.
+ * Best five-card hand out of 5..7 cards: { value, category, cards, score }.
  * Returns null for fewer than five cards (no hand yet).
  */
-function evaluate(cards) {
+function evaluate(cards, order = NORMAL) {
   if (!Array.isArray(cards) || cards.length < 5) return null;
   if (cards.length > 7) throw new Error('evaluate takes at most seven cards');
-  let best = null;
-  for (const five of combinations(cards, 5)) {
-    const r = evaluateFive(five);
-    if (!best || r.value > best.value) best = r;
-  }
-  return best;
+  return best([...combinations(cards, 5)].map((five) => evaluateFive(five, order)));
 }
 
-module.exports = { CATEGORY, CATEGORY_SHIFT, evaluate, evaluateFive, categoryOf };
+module.exports = { CATEGORY, CATEGORY_SHIFT, evaluate, evaluateFive, categoryOf, combinations, best, packValue };

@@ -335,7 +335,7 @@ class Hand {
       this.players.map((p) => ({ id: p.uid, contributed: p.contributed, folded: p.folded })),
     );
     const order = this.seatsAfter(this.dealerSeat).map((s) => this.player(s).uid);
-    const { pots: awarded, prizes } = awardPots(pots, (uid) => hands.get(uid)?.value ?? 0, order);
+    const { pots: awarded, prizes } = awardPots(pots, (uid) => hands.get(uid)?.score ?? 0, order);
     const players = this.players.map((p) => {
       const won = prizes.get(p.uid) || 0;
       p.stack += won;

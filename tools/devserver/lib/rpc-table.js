@@ -45,7 +45,7 @@ function showCard(conn, args) {
   const seat = room.seatOf(user.uid);
   const mask = isObject(args) ? toInt(args.showcard) : NaN;
   if (!seat) return { err: errors.NOT_SEATED };
-  if (!(mask >= 0 && mask < 1 << 2)) return { err: errors.BAD_REQUEST };
+  if (!(mask >= 0 && mask < 1 << room.rules.holeCards)) return { err: errors.BAD_REQUEST };
   seat.showMask = mask;
   const finished = room.dealer.finishedHand();
   const fp = finished ? finished.hand.playerByUid(user.uid) : null;

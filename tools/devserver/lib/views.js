@@ -112,7 +112,7 @@ function options(room) {
     straddle: 0,
     turn_countdown: c.thinkTime,
     off_score: 0,
-    limit_rule: 0,
+    limit_rule: room.rules.limitRule,
     league_id: '',
     need_insurance: 0,
     buy_time_fee: c.buyTimeFee,

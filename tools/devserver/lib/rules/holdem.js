@@ -32,6 +32,7 @@ const HOLDEM = Object.freeze({
   /** The best hand of hole cards and board: { value, category, cards }, or null before the flop. */
   evaluate: (hole, board) => (board.length ? evaluate([...hole, ...board]) : null),
   maxBet: noLimit,
+  limitRule: 0,
 });
 
 module.exports = { HOLDEM };

@@ -1,6 +1,9 @@
 'use strict';
 
 const { HOLDEM } = require('./holdem');
+const { SIX_PLUS } = require('./six-plus');
+const { OMAHA } = require('./omaha');
+const { KING_THREE } = require('./king-three');
 
 // The games a room can play, by the room type on the wire. A rules object is all a hand,
 // the bots and the modules need to know about the game:
@@ -12,8 +15,9 @@ const { HOLDEM } = require('./holdem');
 //   deck()          a fresh, ordered deck
 //   evaluate(hole, board) -> { value, category, cards } | null
 //   maxBet(hand, player)  the largest bet total the betting limit allows
+//   limitRule       the snapshot's "limit_rule": 1 in a pot-limit game
 
-const GAMES = new Map([[HOLDEM.type, HOLDEM]]);
+const GAMES = new Map([HOLDEM, SIX_PLUS, OMAHA, KING_THREE].map((rules) => [rules.type, rules]));
 
 function gameTypes() {
   return [...GAMES.keys()];
