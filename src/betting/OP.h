@@ -37,7 +37,7 @@ public:
     /// Group alpha of a shown button that cannot be pressed.
     static constexpr double disableAlpha = 0.4;
     /// Anchored position under the main UI layer.
-    static constexpr QPointF Position{0, 360};
+    static constexpr QPointF Position{0, 24};
 
     explicit OP(QObject* owner);
     ~OP() override;

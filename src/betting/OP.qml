@@ -6,21 +6,24 @@ import QtQuick.Controls
 Item {
     objectName: "OP"
     width: 750
-    height: 330
+    height: 350
     property point anchor: Qt.point(0.5, 0)
     property point pivot: Qt.point(0.5, 0)
 
-    // Buy more thinking time, top left.
+    // The panel takes the band under the own seat, where the pre-action buttons stand
+    // between turns, right of the column of page buttons: the board and every other seat
+    // stay in sight while deciding. The buy-time bubble sits left of the own seat, above
+    // that column.
     MouseArea {
         objectName: "BuyTurnTime"
         x: 20
         y: 0
-        width: 150
-        height: 70
+        width: 170
+        height: 56
         Rectangle {
             objectName: "Bg"
             anchors.fill: parent
-            radius: 35
+            radius: 28
             color: "#424242"
         }
         Text {
@@ -41,37 +44,37 @@ Item {
         }
     }
 
-    // The four raise shortcuts.
+    // The four raise shortcuts: the upper row of the band.
     Row {
         objectName: "Shortcuts"
-        x: 20
-        y: 100
-        spacing: 12
+        x: 120
+        y: 166
+        spacing: 10
         Repeater {
             model: 4
             MouseArea {
                 objectName: "Shortcut"
-                width: 126
-                height: 96
+                width: 114
+                height: 60
                 Rectangle {
                     objectName: "Bg"
                     anchors.fill: parent
-                    radius: 16
+                    radius: 14
                     color: "#18FFFF"
                     opacity: 0.25
                 }
                 Text {
                     objectName: "Text"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 8
+                    y: 3
                     horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: 22
+                    font.pixelSize: 20
                 }
                 Text {
                     objectName: "Number"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 62
-                    font.pixelSize: 24
+                    y: 30
+                    font.pixelSize: 22
                 }
             }
         }
@@ -80,14 +83,14 @@ Item {
     // Opens the precise-raise keypad.
     MouseArea {
         objectName: "AccurateBtn"
-        x: 580
-        y: 100
-        width: 150
-        height: 96
+        x: 616
+        y: 166
+        width: 114
+        height: 60
         Rectangle {
             objectName: "Bg"
             anchors.fill: parent
-            radius: 16
+            radius: 14
             color: "#18FFFF"
             opacity: 0.25
         }
@@ -95,16 +98,16 @@ Item {
             objectName: "Text"
             anchors.centerIn: parent
             text: "精确加注"
-            font.pixelSize: 26
+            font.pixelSize: 22
         }
     }
 
-    // Fold, with the turn's countdown ring.
+    // Fold, with the turn's countdown ring; it starts right of the chat button.
     MouseArea {
         objectName: "FoldGo"
-        x: 20
-        y: 210
-        width: 220
+        x: 120
+        y: 240
+        width: 210
         height: 110
         Rectangle {
             objectName: "Bg"
@@ -116,26 +119,26 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.horizontalCenterOffset: 55
+            anchors.horizontalCenterOffset: 50
             text: "弃牌"
             color: "white"
             font.pixelSize: 36
         }
         Item {
             objectName: "CD"
-            x: -10
-            y: -11
-            width: 132
-            height: 132
+            x: -4
+            y: -4
+            width: 118
+            height: 118
         }
     }
 
     // Check, or call with its amount (the same place).
     MouseArea {
         objectName: "CheckGo"
-        x: 265
-        y: 210
-        width: 220
+        x: 345
+        y: 240
+        width: 190
         height: 110
         Rectangle {
             objectName: "Bg"
@@ -152,9 +155,9 @@ Item {
     }
     MouseArea {
         objectName: "CallGo"
-        x: 265
-        y: 210
-        width: 220
+        x: 345
+        y: 240
+        width: 190
         height: 110
         Rectangle {
             objectName: "Bg"
@@ -182,9 +185,9 @@ Item {
     // The raise area: one of raise, all-in, confirm or cancel of a precise raise.
     MouseArea {
         objectName: "RaiseGo"
-        x: 510
-        y: 210
-        width: 220
+        x: 550
+        y: 240
+        width: 180
         height: 110
         Rectangle {
             objectName: "Bg"
@@ -201,9 +204,9 @@ Item {
     }
     MouseArea {
         objectName: "AllinGo"
-        x: 510
-        y: 210
-        width: 220
+        x: 550
+        y: 240
+        width: 180
         height: 110
         Rectangle {
             objectName: "Bg"
@@ -220,9 +223,9 @@ Item {
     }
     MouseArea {
         objectName: "AccurateYes"
-        x: 510
-        y: 210
-        width: 220
+        x: 550
+        y: 240
+        width: 180
         height: 110
         Rectangle {
             objectName: "Bg"
@@ -239,9 +242,9 @@ Item {
     }
     MouseArea {
         objectName: "AccurateCacel"
-        x: 510
-        y: 210
-        width: 220
+        x: 550
+        y: 240
+        width: 180
         height: 110
         Rectangle {
             objectName: "Bg"
@@ -257,62 +260,76 @@ Item {
         }
     }
 
-    // The raise slider, over the shortcut row while open.
+    // The raise slider takes the shortcut row's place while open (the row is hidden then);
+    // its confirm button takes the raise button's. The amount rides on the thumb, and the
+    // bubble that shows it beside the finger stays on the slider's line.
     Item {
         objectName: "SlidArea"
         x: 0
-        y: -60
+        y: 166
         width: 750
-        height: 250
+        height: 60
 
         Text {
             objectName: "MaxText"
-            x: 600
-            y: 20
+            x: 580
+            width: 150
+            height: 60
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             color: "white"
             font.pixelSize: 26
         }
-        Text {
-            objectName: "RaiseNumber"
-            x: 30
-            y: 20
-            color: "#FAD028"
-            font.pixelSize: 40
-            font.bold: true
-        }
         Rectangle {
             objectName: "Allin"
-            x: 460
-            y: 14
-            width: 120
+            x: 580
+            y: 5
+            width: 150
             height: 50
             radius: 25
             color: "#FF3D00"
             Text {
                 anchors.centerIn: parent
-                text: "ALL IN"
+                text: "全下"
                 color: "white"
-                font.pixelSize: 24
+                font.pixelSize: 26
                 font.bold: true
             }
         }
         Slider {
             objectName: "Slid"
-            x: 30
-            y: 90
-            width: 520
-            height: 80
+            x: 120
+            y: 0
+            width: 446
+            height: 60
+            leftPadding: 0
+            rightPadding: 0
+            background: Rectangle {
+                x: parent.leftPadding
+                y: parent.topPadding + parent.availableHeight / 2 - height / 2
+                width: parent.availableWidth
+                height: 10
+                radius: 5
+                color: "#80FFFFFF"
+            }
             handle: Rectangle {
                 x: parent.leftPadding + parent.visualPosition * (parent.availableWidth - width)
                 y: parent.topPadding + parent.availableHeight / 2 - height / 2
-                width: 60
-                height: 60
-                radius: 30
+                width: 120
+                height: 56
+                radius: 28
                 color: "#FAD028"
+                Text {
+                    objectName: "RaiseNumber"
+                    anchors.centerIn: parent
+                    color: "#212121"
+                    font.pixelSize: 30
+                    font.bold: true
+                }
                 Rectangle {
                     objectName: "RoundTipsGo"
-                    x: -130
-                    y: -90
+                    x: -40
+                    y: -7
                     width: 200
                     height: 70
                     radius: 35
@@ -330,20 +347,20 @@ Item {
         }
         MouseArea {
             objectName: "SliderOK"
-            x: 580
-            y: 90
-            width: 150
-            height: 80
+            x: 550
+            y: 74
+            width: 180
+            height: 110
             Rectangle {
                 anchors.fill: parent
-                radius: 40
+                radius: 55
                 color: "#FF9100"
             }
             Text {
                 anchors.centerIn: parent
                 text: "确定"
                 color: "white"
-                font.pixelSize: 32
+                font.pixelSize: 36
             }
         }
     }

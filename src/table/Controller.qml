@@ -183,9 +183,10 @@ Item {
         height: 60
     }
 
+    // Top right: the bottom right belongs to the action panel's raise button.
     Column {
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.top: parent.top
         anchors.margins: 20
         spacing: 12
         RoundButton { objectName: "SNGBtn"; label: "赛况" }

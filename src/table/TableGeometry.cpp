@@ -15,10 +15,15 @@ QPointF TableGeometry::BetOffset(SeatPosition side) {
     case SeatPosition::Bottom:
         break;
     }
-    return {136, 0};
+    // The own hole cards stand right of the own seat: its bet goes above the avatar.
+    return {0, 120};
 }
 
 QPointF TableGeometry::DealerOffset(SeatPosition side) {
+    // Right of the own seat are its hole cards, under it the action panel: the button
+    // stands at its upper left, clear of the badge on its left.
+    if (side == SeatPosition::Bottom)
+        return {-100, 60};
     return {side == SeatPosition::Right ? -90.0 : 90.0, -65};
 }
 

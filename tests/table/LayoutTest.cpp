@@ -1,4 +1,8 @@
+#include "ScreenCheck.h"
 #include "TableFixture.h"
+
+#include "betting/OP.h"
+#include "state/Player.h"
 
 #include <QQuickItem>
 
@@ -42,6 +46,11 @@ protected:
         return Rect(view->NameLabel).united(Rect(view->Base().Avt)).united(Rect(view->Base().ScoreArea));
     }
     QRectF Cards() { return Rect(table->views().PublicCardRow); }
+    /// What the action panel covers, or lets cross the window's edge.
+    QStringList PanelFaults() {
+        const QStringList all = LayoutFaults(ShownInformation(window.contentItem()), window.contentItem()->size());
+        return all.filter(QStringLiteral("/OP/"));
+    }
 };
 
 TEST_P(LayoutTest, SeatsBadgesPotAndCardsStandClear) {
@@ -65,6 +74,29 @@ TEST_P(LayoutTest, SeatsBadgesPotAndCardsStandClear) {
             }
         }
     }
+}
+
+// While the local player decides, the panel covers nothing on the table: not the board, not
+// a seat's name, stack, bet or badge, and nothing crosses the window's edge; neither when
+// the raise slider is open.
+TEST_P(LayoutTest, ThePanelCoversNothingAtTheTurn) {
+    const int seats = GetParam();
+    FullTable(seats);
+    Push("deal", QJsonObject{{"state", 4}, {"deals", QJsonObject{{"-1", QJsonArray{0x2e, 0x3d, 0x1c}}}}});
+    data.GetMyPlayer()->Cards.OnNext({0x4e, 0x4d});
+    Push("moveturn",
+         QJsonObject{{"uid", "me"},
+                     {"seat", 0},
+                     {"turn_countdown", 15},
+                     {"cmds", QJsonObject{{"call", 20}, {"all_in", true}, {"raise", QJsonArray{40, 980}}}}});
+    clock.Advance(1000);
+    ASSERT_NE(OP::Instance(), nullptr);
+    ASSERT_TRUE(OP::Instance()->IsSpawned());
+    EXPECT_EQ(PanelFaults(), QStringList{});
+
+    OP::Instance()->OnRaiseClick();
+    clock.Advance(500);
+    EXPECT_EQ(PanelFaults(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(TableSizes, LayoutTest, ::testing::Values(2, 6, 7, 8, 9));

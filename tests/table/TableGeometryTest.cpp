@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(EverySide, PiecesBySide,
                                            SideCase{SeatPosition::TopRight, {0, -180}, {90, -65}, 72, true},
                                            SideCase{SeatPosition::Left, {136, 20}, {90, -65}, 72, true},
                                            SideCase{SeatPosition::Right, {-136, 20}, {-90, -65}, -72, false},
-                                           SideCase{SeatPosition::Bottom, {136, 0}, {90, -65}, -72, false}));
+                                           SideCase{SeatPosition::Bottom, {0, 120}, {-100, 60}, -72, false}));
 
 TEST(TableGeometry, WinningChipsAreStaggered) {
     const double expected[] = {0, 0.05, 0.1, 0.15, 0.2};

@@ -142,7 +142,8 @@ async function raiseTo(d, panel, amount) {
   await d.tap(panel.RaiseGo.path);
   const slider = await d.waitForItem(`${panel.path}/SlidArea/Slid`, () => true, { timeoutMs: 5000, what: 'the raise slider' });
   await d.set(slider.path, amount);
-  const shownAmount = await d.findOne(`${panel.path}/SlidArea/RaiseNumber`);
+  // The amount rides on the slider's thumb.
+  const shownAmount = await d.findOne(`${panel.path}/SlidArea/Slid/RaiseNumber`);
   await d.tap((await d.findOne(`${panel.path}/SlidArea/SliderOK`)).path);
   await d.waitFor(async () => !turnPanel(await d.tree()), { timeoutMs: 5000, what: 'the panel gone after the raise' });
   return shownAmount.text;

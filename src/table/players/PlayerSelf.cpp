@@ -17,6 +17,8 @@
 #include "ui/tween/TweenEngine.h"
 #include "ui/tween/Tweens.h"
 
+#include <algorithm>
+
 namespace brivane {
 
 using namespace ui;
@@ -142,9 +144,18 @@ void PlayerSelf::resetCards() {
         return;
     const View cards = selfCards_->Root();
     cards.SetParent(ccParent, false);
-    cards.SetAnchoredPosition(CardsPosition);
+    const double width = cards.Item() ? cards.Item()->width() : 0;
+    cards.SetAnchoredPosition(CardsPositionFor(width));
     cards.SetAlpha(1);
-    cards.SetScale(1);
+    cards.SetScale(CardsScaleFor(width));
+}
+
+double PlayerSelf::CardsScaleFor(double width) {
+    return width > 0 ? std::min(CardsScale, CardsRoom / width) : CardsScale;
+}
+
+QPointF PlayerSelf::CardsPositionFor(double width) {
+    return {CardsLeft + width * CardsScaleFor(width) / 2, CardsHeight};
 }
 
 void PlayerSelf::toggleAutoBtns(int index) {

@@ -24,8 +24,16 @@ class SelfCards;
 class PlayerSelf : public ui::PooledView, public PlayerDelegate {
 public:
     static inline const QString PoolName = QStringLiteral("PlayerSelf");
-    /// Where the hole cards rest under the seat.
-    static constexpr QPointF CardsPosition{0, -164};
+    /// The hole cards rest right of the avatar, their left edge `CardsLeft` from the seat's
+    /// centre, at `CardsScale` or smaller so that four omaha cards still end inside the window
+    /// (`CardsRoom` wide); under the seat is the action panel's band.
+    static constexpr double CardsLeft = 80;
+    static constexpr double CardsRoom = 290;
+    static constexpr double CardsScale = 0.8;
+    static constexpr double CardsHeight = -9;
+    /// The scale and the anchored position of a set of hole cards `width` wide.
+    static double CardsScaleFor(double width);
+    static QPointF CardsPositionFor(double width);
     static constexpr double FoldSeconds = 0.5;
     static constexpr double FoldScale = 0.4;
     static constexpr double WinSeconds = 0.5;

@@ -18,20 +18,22 @@ Item {
         objectName: "BaseObject"
         anchors.fill: parent
     }
-    // Just under the hole cards, above the bottom of the screen.
+    // Just above the hole cards, which stand right of the avatar.
     Text {
         objectName: "CardDesc"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 340
+        anchors.horizontalCenterOffset: 187
+        y: -23
         visible: false
         color: "#FFD740"
         font.pixelSize: 30
         font.bold: true
     }
+    // In the band under the seat, where the fold and call buttons come with the turn.
     Row {
         objectName: "AutoArea"
-        x: -250
-        y: -140
+        x: -175
+        y: 271
         spacing: 20
         visible: false
 

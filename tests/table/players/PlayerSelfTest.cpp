@@ -217,15 +217,16 @@ TEST_F(PlayerSelfTest, FoldedCardsFlyToTheLogoAndComeBackDarkened) {
     EXPECT_EQ(self->Cards()->Root().Parent(), G::UICvs());
     clock.Advance(600);
     EXPECT_EQ(self->Cards()->Root().Parent(), self->ccParent);
-    EXPECT_EQ(self->Cards()->Root().AnchoredPosition(), PlayerSelf::CardsPosition);
+    EXPECT_EQ(self->Cards()->Root().AnchoredPosition(),
+              PlayerSelf::CardsPositionFor(self->Cards()->Root().Size().width()));
     EXPECT_DOUBLE_EQ(self->Cards()->Root().Alpha(), 1.0);
     for (Card* card : self->Cards()->Cards())
         EXPECT_TRUE(card->IsDarkened());
 }
 
-// The banner lands on the plate, which the top of the hole cards tucks under: the banner
-// must draw over them, and the hand's name must sit clear below them.
-TEST_F(PlayerSelfTest, TheWinningsBannerDrawsOverTheHoleCardsAndTheHandNameSitsBelow) {
+// At the showdown the winnings banner (on the plate), the hand's name and the hole cards
+// are all read at once: none of them may cover another.
+TEST_F(PlayerSelfTest, TheWinningsBannerAndTheHandNameStandClearOfTheHoleCards) {
     PlayerAt(0)->Cards.OnNext({50, 61});
     const int quads = 8 << 20;
     Push("gameover", QJsonObject{{"scorelist", QJsonObject{{"0", QJsonObject{{"uid", "me"},
@@ -241,13 +242,12 @@ TEST_F(PlayerSelfTest, TheWinningsBannerDrawsOverTheHoleCardsAndTheHandNameSitsB
     ASSERT_TRUE(banner.ActiveInHierarchy());
     ASSERT_TRUE(self->CardDesc.ActiveInHierarchy());
     const auto sceneRect = [](const ui::View& v) { return v.Item()->mapRectToScene(QRectF(QPointF(), v.Size())); };
-    ASSERT_TRUE(sceneRect(banner).intersects(sceneRect(cards)));
-    // The seat's base (holding the banner) comes after the cards' holder among their siblings.
-    ui::View base = banner;
-    while (base.Parent() != self->Root())
-        base = base.Parent();
-    EXPECT_GT(base.SiblingIndex(), self->ccParent.SiblingIndex());
-    EXPECT_GE(sceneRect(self->CardDesc).top(), sceneRect(cards).bottom());
+    const QRectF cardsRect = sceneRect(cards);
+    EXPECT_FALSE(sceneRect(banner).intersects(cardsRect));
+    EXPECT_FALSE(sceneRect(self->CardDesc).intersects(cardsRect));
+    EXPECT_FALSE(sceneRect(self->CardDesc).intersects(sceneRect(banner)));
+    EXPECT_FALSE(sceneRect(self->YouWin).intersects(cardsRect));
+    EXPECT_LE(cardsRect.right(), self->Root().Item()->window()->width());
 }
 
 TEST_F(PlayerSelfTest, TheReturnButtonSendsReadyAndPlaysAgain) {
