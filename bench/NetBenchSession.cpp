@@ -50,8 +50,7 @@ void NetBenchSession::Wake() {
 }
 
 bool NetBenchSession::Enter(const QString& serverBase, int guardMs) {
-    Connect::Domain = serverBase;
-    Connect::Proxy.clear();
+    owner_.Domain = serverBase;
     data_.Sid = QStringLiteral("bench-sid");
     data_.Room.Set(QStringLiteral("bench-room"));
     bool entered = false;

@@ -5,10 +5,14 @@
 namespace brivane {
 
 /// Whose turn it is at the table: the uid the seat receiving the turn writes (the seat
-/// views' class-wide `CurrentUid`). Lives for the process and is only replaced.
+/// views' class-wide `CurrentUid`), kept in the room state (`GameData::TurnUid`) so that it
+/// lasts as long as the room state and goes with it.
 class CurrentTurn {
 public:
-    static inline QString Uid;
+    /// The uid whose turn it is; empty before the first turn or without a room state.
+    static QString Uid();
+    /// The seat that receives the turn names its player.
+    static void Set(const QString& uid);
 
     /// The turn is the local user's (`GameData::Uid`, never an empty uid).
     static bool IsMine();

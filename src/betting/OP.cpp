@@ -25,7 +25,6 @@ namespace brivane {
 using namespace ui;
 
 namespace {
-OP* current = nullptr;
 const QString kFoldQuestion = QStringLiteral("当前可以看牌，您确定要弃牌？");
 } // namespace
 
@@ -67,8 +66,6 @@ OP::OP(QObject* owner) {
 }
 
 OP::~OP() {
-    if (current == this)
-        current = nullptr;
     hideModal();
 }
 
@@ -89,19 +86,19 @@ PoolTemplate OP::Template() {
     return {PoolName, [](QObject* owner) { return std::make_unique<OP>(owner); }};
 }
 
+// The pool keeps the one panel: taking it again brings back the same instance.
 OP* OP::Spawn() {
-    if (!current || !current->IsSpawned())
-        current = PoolMan::Spawn<OP>(Template(), G::UICvs());
-    return current;
+    OP* panel = Instance();
+    return panel && panel->IsSpawned() ? panel : PoolMan::Spawn<OP>(Template(), G::UICvs());
 }
 
 void OP::Despawn() {
-    if (current)
-        PoolMan::Despawn(current);
+    if (OP* panel = Instance())
+        PoolMan::Despawn(panel);
 }
 
 OP* OP::Instance() {
-    return current;
+    return PoolMan::FirstInstance<OP>(PoolName);
 }
 
 void OP::OnSpawn() {

@@ -14,11 +14,22 @@
 
 namespace brivane {
 
+namespace {
+/// Stores a host-given address in the installed instance that reads it.
+template <class Holder> void SetAddress(QString Holder::*field, const QString& address) {
+    if (!Holder::HasShared()) {
+        _::Log(QStringLiteral("Brivane: an address came with nothing installed to use it; ignored"));
+        return;
+    }
+    Holder::Shared().*field = address;
+}
+} // namespace
+
 External::External() {
     handlers_ = {
-        {QStringLiteral("SetSocket"), [](const QString& a) { Connect::Domain = a; }},
-        {QStringLiteral("SetAPIDomain"), [](const QString& a) { HTTP::APIDomain = a; }},
-        {QStringLiteral("SetProxy"), [](const QString& a) { Connect::Proxy = a; }},
+        {QStringLiteral("SetSocket"), [](const QString& a) { SetAddress(&Connect::Owner::Domain, a); }},
+        {QStringLiteral("SetAPIDomain"), [](const QString& a) { SetAddress(&HTTP::APIDomain, a); }},
+        {QStringLiteral("SetProxy"), [](const QString& a) { SetAddress(&Connect::Owner::Proxy, a); }},
         {QStringLiteral("InitGame"), [this](const QString& a) { InitGame(a); }},
         {QStringLiteral("InitMatch"), [this](const QString& a) { InitMatch(a); }},
         {QStringLiteral("Exit"), [this](const QString&) { Exit(); }},

@@ -61,11 +61,11 @@ void Connect::Setup() {
         return;
     if (!HasShared()) {
         auto& owner = Owner::Shared();
-        if (!Proxy.isEmpty())
-            socketio::ProxySettings::Set(Proxy);
-        owner.session_ = std::make_unique<Connect>(owner.factory_(QUrl(Domain + QStringLiteral("/socket.io/"))));
+        if (!owner.Proxy.isEmpty())
+            socketio::ProxySettings::Set(owner.Proxy);
+        owner.session_ = std::make_unique<Connect>(owner.factory_(QUrl(owner.Domain + QStringLiteral("/socket.io/"))));
         owner.scope_ = std::make_unique<SharedInstance<Connect>::Scope>(*owner.session_);
-        _::Log(QStringLiteral("Brivane: Socket URL=") + Domain);
+        _::Log(QStringLiteral("Brivane: Socket URL=") + owner.Domain);
     }
     Shared().Open();
 }

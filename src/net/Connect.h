@@ -35,17 +35,12 @@ public:
     using RetHandler = std::function<void(const QJsonObject& ret)>;
     using ErrorHandler = std::function<void()>;
     using Callback = std::function<void()>;
-    /// Creates the socket for the socket URL (`Domain` + "/socket.io/").
+    /// Creates the socket for the socket URL (`Owner::Domain` + "/socket.io/").
     using SocketFactory = std::function<std::unique_ptr<ISocket>(const QUrl& socketUrl)>;
 
     static constexpr int kTimeoutSeconds = 5;
     static constexpr int kOverlayDelayMs = 2000;
     static constexpr int kCloseLimitMs = 2000;
-
-    /// Base URL of the game server ("SetSocket"); read when the session is created.
-    static inline QString Domain = QStringLiteral("http://127.0.0.1:3000");
-    /// Proxy URL ("SetProxy"); empty: none. Applied process-wide when the session is created.
-    static inline QString Proxy;
 
     /// Holds the session object that the first `Setup` creates, with the factory of its
     /// socket. The program keeps one for its whole life; tests make one per test.
@@ -55,6 +50,12 @@ public:
         ~Owner();
         Owner(const Owner&) = delete;
         Owner& operator=(const Owner&) = delete;
+
+        /// Base URL of the game server ("SetSocket"); read when the session is created.
+        QString Domain = QStringLiteral("http://127.0.0.1:3000");
+        /// Proxy URL ("SetProxy"); empty: none. Applied process-wide when the session is
+        /// created.
+        QString Proxy;
 
     private:
         friend class Connect;

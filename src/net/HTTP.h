@@ -30,8 +30,6 @@ public:
     using Callback = std::function<void(const QString& body)>;
     enum class Method { Get, Post };
 
-    /// Base URL of the REST API ("SetAPIDomain"); read at every request.
-    static inline QString APIDomain = QStringLiteral("http://127.0.0.1:3000");
     /// A request still unanswered after this long is abandoned (its callback never runs).
     static constexpr int kTimeoutMs = 15000;
 
@@ -50,6 +48,9 @@ public:
     /// `data` as "key=value&..." with key and value URL-escaped (UTF-8 bytes, a space as
     /// "+", everything outside the unreserved characters as "%" and two hex digits).
     static QByteArray EncodeForm(const Params& data);
+
+    /// Base URL of the REST API ("SetAPIDomain"); read at every request.
+    QString APIDomain = QStringLiteral("http://127.0.0.1:3000");
 
     /// Requests sent and not yet answered or abandoned.
     std::size_t PendingCount() const { return pending_.size(); }

@@ -94,6 +94,9 @@ public:
     ObservableValue<int> MaxFiveRank{0};
     ObservableValue<QList<int>> HighlightIndex;
     bool InGame = false;
+    /// The uid of the player whose turn it is, written by the seat that receives the turn
+    /// (`CurrentTurn`); kept from one hand to the next and only replaced.
+    QString TurnUid;
     ObservableValue<bool> InsuranceState{false};
     ObservableValue<bool> _talkLimit{false};
     /// `_talkLimit` OR `InsuranceState`, kept up to date by GameData; do not set it.

@@ -96,6 +96,10 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
     BindPageButtons();
 }
 
+QPointF Controller::FoldTarget() {
+    return HasShared() ? Shared().LogoVector : QPointF();
+}
+
 void Controller::BindPageButtons() {
     const Views& v = views_;
     const auto openMatchInfo = [] { TablePlugins::Call(&TablePlugins::OpenMatchInfo, "OpenMatchInfo"); };

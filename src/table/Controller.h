@@ -3,6 +3,7 @@
 #include "cards/GameType.h"
 #include "core/DisposableGroup.h"
 #include "core/LifeToken.h"
+#include "core/Shared.h"
 #include "table/Dealer.h"
 #include "table/Pots.h"
 #include "table/PublicCardRow.h"
@@ -31,8 +32,9 @@ class TableEvents;
 /// left), the seats for the table size and the players in them, the five public cards, the
 /// start and see-remaining-cards buttons, the info banner, the chat buttons, the pots and
 /// the dealer button. It follows the shared room state and the push events for as long as it
-/// lives (the table scene's life).
-class Controller : public ui::ViewBase {
+/// lives (the table scene's life). It installs itself as the table scene
+/// (`Controller::Shared()`) for that life: one scene at a time.
+class Controller : public ui::ViewBase, public SharedInstance<Controller> {
 public:
     /// The scene's named items.
     struct Views {
@@ -55,8 +57,11 @@ public:
         ui::View BoardNotes;    ///< the banner, the start and the see-remaining-cards buttons
     };
 
-    /// Where folded cards fly to: the table logo, in scene coordinates.
-    static inline QPointF LogoVector;
+    /// Where folded cards fly to: the table logo, in scene coordinates (taken when the
+    /// scene is made).
+    QPointF LogoVector;
+    /// `LogoVector` of the table scene; the scene's origin when there is none.
+    static QPointF FoldTarget();
     static constexpr float TopMargin = SeatLayout::TopMargin;
 
     /// Takes the view for a seated player from the pool under their seat and binds it; nullptr
@@ -126,7 +131,7 @@ private:
     void BindPageButtons();
     /// Places the public cards and the notes under them for a table of `seats`.
     void PlaceBoard(int seats);
-    /// The chat button and, while its hook is set, the talk button.
+    /// The chat button and, while its page is plugged in, the talk button.
     void ShowTalkButtons(bool shown);
     void registerEvents();
     void subsPlayer();
@@ -149,6 +154,8 @@ private:
     bool requesting_ = false;
     /// Answers of remote calls may arrive after the controller is gone.
     LifeToken life_;
+    /// Installed for the scene's life; declared last so that it ends first.
+    Scope scope_{*this};
 };
 
 } // namespace brivane

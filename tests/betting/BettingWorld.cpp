@@ -7,7 +7,7 @@
 namespace brivane::test {
 
 BettingWorld::BettingWorld() {
-    CurrentTurn::Uid = QStringLiteral("me");
+    CurrentTurn::Set(QStringLiteral("me"));
     Connected();
 }
 
@@ -17,7 +17,6 @@ BettingWorld::~BettingWorld() {
         if (line.contains(QLatin1String("qrc:/brivane/betting")))
             ours << line;
     EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
-    CurrentTurn::Uid.clear();
 }
 
 QJsonObject BettingWorld::LastCall() const {

@@ -35,9 +35,9 @@ TEST_F(ExternalTest, EndpointMessagesOnlyStoreTheirValue) {
     Send("SetSocket", "http://game:1");
     Send("SetAPIDomain", "https://api:2");
     Send("SetProxy", "socks5://p:3");
-    EXPECT_EQ(Connect::Domain, "http://game:1");
-    EXPECT_EQ(HTTP::APIDomain, "https://api:2");
-    EXPECT_EQ(Connect::Proxy, "socks5://p:3");
+    EXPECT_EQ(world.owner.Domain, "http://game:1");
+    EXPECT_EQ(world.http.APIDomain, "https://api:2");
+    EXPECT_EQ(world.owner.Proxy, "socks5://p:3");
     EXPECT_FALSE(Connect::HasShared());
 }
 

@@ -16,7 +16,7 @@ class HTTPTest : public ::testing::Test {
 protected:
     HTTPTest() : world([](const QUrl&) { return std::unique_ptr<ISocket>(); }) {
         world.data.Sid = "s%3Aabc.def";
-        HTTP::APIDomain = server.Base();
+        world.http.APIDomain = server.Base();
     }
 
     /// Runs the event loop until every request was answered or failed (a guard against a
@@ -68,7 +68,7 @@ TEST_F(HTTPTest, PostSendsAnEncodedFormAndTheCookie) {
 
 TEST_F(HTTPTest, AnyStatusDeliversTheBody) {
     LoopbackHttpServer missing(LoopbackHttpServer::Ok("not here", 404));
-    HTTP::APIDomain = missing.Base();
+    world.http.APIDomain = missing.Base();
     HTTP::Get("/post-fee", {}, keep);
     Settle();
     EXPECT_EQ(bodies, QStringList{"not here"});
@@ -80,14 +80,14 @@ TEST_F(HTTPTest, NoAnswerCallsNothing) {
         probe.listen(QHostAddress::LocalHost, 0);
         return probe.serverPort();
     }();
-    HTTP::APIDomain = QStringLiteral("http://127.0.0.1:%1").arg(closedPort);
+    world.http.APIDomain = QStringLiteral("http://127.0.0.1:%1").arg(closedPort);
     HTTP::Get("/has-checked", {}, keep);
     Settle();
     EXPECT_EQ(world.http.PendingCount(), 0u);
 
     // A server that never answers: abandoned after its time-out.
     LoopbackHttpServer silent{QByteArray()};
-    HTTP::APIDomain = silent.Base();
+    world.http.APIDomain = silent.Base();
     HTTP::Get("/match-rooms", {{"match_id", "m1"}}, keep);
     QDeadlineTimer guard(10000);
     while (silent.Requests().isEmpty() && !guard.hasExpired())
@@ -102,7 +102,7 @@ TEST_F(HTTPTest, TheSessionCookieNeverFollowsARedirectToAnotherHost) {
     LoopbackHttpServer elsewhere;
     const QByteArray location = "Location: http://localhost:" + QByteArray::number(elsewhere.Port()) + "/steal\r\n";
     LoopbackHttpServer redirecting(LoopbackHttpServer::Ok("", 302, location));
-    HTTP::APIDomain = redirecting.Base();
+    world.http.APIDomain = redirecting.Base();
     HTTP::Get("/match-award", {}, keep);
     Settle();
     EXPECT_EQ(redirecting.Requests().size(), 1);

@@ -99,7 +99,7 @@ TEST_P(SessionIntegration, CallsBeforeTheLoginAnswerAreRefusedAtOnce) {
     ASSERT_TRUE(NodeServer::WaitFor([&] { return ServerCalls("login") == 1; }));
     const auto early = Call("fold");
     EXPECT_TRUE(early->failed);
-    HTTP::APIDomain = server->Base();
+    world.http.APIDomain = server->Base();
     HTTP::Get("/release-login", {}, {});
     ASSERT_TRUE(NodeServer::WaitFor([&] { return ServerCalls("entergame") == 1; }));
     EXPECT_EQ(server->Calls().last().value("seq").toInt(), 2);

@@ -23,9 +23,9 @@ namespace brivane::test {
 /// notices, the receiver and the session owner whose sockets come from `factory`.
 struct SessionWorld {
     explicit SessionWorld(Connect::SocketFactory factory) : owner(std::move(factory)) {
-        Connect::Domain = QStringLiteral("http://127.0.0.1:9");
-        Connect::Proxy.clear();
-        HTTP::APIDomain = QStringLiteral("http://127.0.0.1:9");
+        // Nothing listens there: a test that forgets its server fails fast.
+        owner.Domain = QStringLiteral("http://127.0.0.1:9");
+        http.APIDomain = QStringLiteral("http://127.0.0.1:9");
         brivane_set_command_callback(&SessionWorld::Record, this);
     }
     ~SessionWorld() { brivane_set_command_callback(nullptr, nullptr); }

@@ -1,6 +1,5 @@
 #include "TableWorld.h"
 
-#include "betting/CurrentTurn.h"
 #include "brivane/host.h"
 #include "state/GameSetting.h"
 #include "support/FrameSteps.h"
@@ -49,7 +48,6 @@ TableWorld::TableWorld()
     stage = std::make_unique<ui::Stage>(window.contentItem());
     stageScope = std::make_unique<ui::Stage::Scope>(*stage);
     TableViews::RegisterTemplates();
-    CurrentTurn::Uid.clear();
     data.Uid = QStringLiteral("me");
     data.Room.Set(QStringLiteral("r1"));
 }
@@ -62,7 +60,6 @@ TableWorld::~TableWorld() {
         if (line.contains(QLatin1String("qrc:/brivane/table")) || line.contains(QLatin1String("qrc:/brivane/players")))
             ours << line;
     EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
-    CurrentTurn::Uid.clear();
     PokerUI::DestroyElements();
     FlushDeletes();
     qInstallMessageHandler(previousHandler);

@@ -1,5 +1,6 @@
 #include "table/players/PlayerBase.h"
 
+#include "betting/CurrentTurn.h"
 #include "betting/OP.h"
 #include "core/CShapeExtensions.h"
 #include "core/Format.h"
@@ -87,7 +88,7 @@ std::unique_ptr<PlayerBase> PlayerBase::Load(const View& parent) {
 }
 
 bool PlayerBase::IsMyTurn() const {
-    return player_ && !player_->Uid.isEmpty() && CurrentUid == player_->Uid;
+    return player_ && !player_->Uid.isEmpty() && CurrentTurn::Uid() == player_->Uid;
 }
 
 bool PlayerBase::IsLocal() const {

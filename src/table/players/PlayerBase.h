@@ -1,6 +1,5 @@
 #pragma once
 
-#include "betting/CurrentTurn.h"
 #include "core/LifeToken.h"
 #include "net/bus/GainChip.h"
 #include "state/ActionState.h"
@@ -31,8 +30,6 @@ class Seat;
 /// table's events and hands the steps that differ to its owner (PlayerDelegate).
 class PlayerBase : public ui::ViewBase {
 public:
-    /// The uid of the player whose turn it is (set by the seat that receives the turn).
-    static inline QString& CurrentUid = CurrentTurn::Uid;
     /// Group alpha of a folded player's avatar and chips.
     static constexpr double FoldedAlpha = 0.4;
     /// How long the winnings banner stays.

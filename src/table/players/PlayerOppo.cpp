@@ -1,5 +1,6 @@
 #include "table/players/PlayerOppo.h"
 
+#include "betting/CurrentTurn.h"
 #include "cards/CardCodes.h"
 #include "core/Scheduler.h"
 #include "state/GameData.h"
@@ -139,7 +140,7 @@ void PlayerOppo::MoveOut() {
 }
 
 void PlayerOppo::TurnTo(const QJsonObject&, int left) {
-    PlayerBase::CurrentUid = player_->Uid;
+    CurrentTurn::Set(player_->Uid);
     EndCountdown();
     StartCountdown(left);
 }
@@ -187,7 +188,7 @@ QColor PlayerOppo::RingColor(double progress) {
 
 void PlayerOppo::Fold() {
     MoveOut();
-    const QPointF logo = Cardfaces.AnchoredPositionForScenePoint(Controller::LogoVector);
+    const QPointF logo = Cardfaces.AnchoredPositionForScenePoint(Controller::FoldTarget());
     const QEasingCurve flash = Ease::Flash();
     const View stack = Cardfaces;
     Tweens::Move(Cardfaces, logo, FoldSeconds).SetEase(flash).SetTag(base_->AnimID());

@@ -1,6 +1,7 @@
 #include "table/players/PlayerSelf.h"
 
 #include "betting/AutoAction.h"
+#include "betting/CurrentTurn.h"
 #include "betting/OP.h"
 #include "cards/CardCodes.h"
 #include "core/Format.h"
@@ -189,7 +190,7 @@ void PlayerSelf::showOP(const QJsonObject& data, int left, int buyTimeCost) {
 }
 
 void PlayerSelf::turnTo(const QJsonObject& dict, int left, int buyTimeCost, bool restore) {
-    PlayerBase::CurrentUid = GameData::Shared().Uid;
+    CurrentTurn::Set(GameData::Shared().Uid);
     showOP(dict, left, buyTimeCost);
     const AutoAction::Play play =
         AutoAction::Decide(player_->Trust.FlagString(), player_->Trust.CallNumber.Value(), TurnOffer::FromTurn(dict));
@@ -237,7 +238,7 @@ void PlayerSelf::PlayFoldAnimation() {
         return;
     const View cards = selfCards_->Root();
     cards.SetParent(G::UICvs(), true);
-    const QPointF logo = cards.AnchoredPositionForScenePoint(Controller::LogoVector);
+    const QPointF logo = cards.AnchoredPositionForScenePoint(Controller::FoldTarget());
     const QEasingCurve flash = Ease::Flash();
     const TweenTag tag = base_->AnimID();
     Tweens::Scale(cards, FoldScale, FoldSeconds).SetEase(flash).SetTag(tag);

@@ -3,6 +3,7 @@
 #include "core/Scheduler.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/G.h"
+#include "ui/toolkit/Stage.h"
 #include "ui/tween/Tweens.h"
 #include "ui/widgets/Animations.h"
 
@@ -11,7 +12,14 @@ namespace brivane {
 using namespace ui;
 
 namespace {
-DOPopup* current = nullptr;
+/// The singleton shown now, kept by the stage it shows on; nothing without a stage.
+DOPopup* Current() {
+    return Stage::HasShared() ? Stage::Shared().SingletonPopup : nullptr;
+}
+void SetCurrent(DOPopup* popup) {
+    if (Stage::HasShared())
+        Stage::Shared().SingletonPopup = popup;
+}
 constexpr QPointF kParking{-3000, 0};
 constexpr int kSettleFrames = 2;
 } // namespace
@@ -20,13 +28,13 @@ DOPopup::DOPopup(const ViewBase& panel) : panel_(panel) {}
 
 DOPopup::~DOPopup() {
     anim_.Kill();
-    if (current == this)
-        current = nullptr;
+    if (Current() == this)
+        SetCurrent(nullptr);
     HideModal();
 }
 
 DOPopup* DOPopup::instance() {
-    return current;
+    return Current();
 }
 
 void DOPopup::Show(std::function<void()> onClick, bool isModal, bool isSingleton, bool closeOnTap,
@@ -38,8 +46,8 @@ void DOPopup::Show(std::function<void()> onClick, bool isModal, bool isSingleton
     Panel().SetParent(G::DialogCvs(), false);
     if (!configModalColor)
         modalColor = ModalHelper::DefaultColor;
-    if (singleton && current && current != this)
-        current->Close();
+    if (DOPopup* shown = Current(); singleton && shown && shown != this)
+        shown->Close();
     hasShow = true;
     ShowPanel();
 }
@@ -83,7 +91,7 @@ void DOPopup::ShowPanel() {
         AnimateIn();
     }
     if (singleton)
-        current = this;
+        SetCurrent(this);
 }
 
 void DOPopup::AutoFit() {
@@ -138,8 +146,8 @@ void DOPopup::Close() {
         return;
     Tween exit = Hide();
     hasShow = false;
-    if (current == this)
-        current = nullptr;
+    if (Current() == this)
+        SetCurrent(nullptr);
     if (exit.IsActive())
         exit.OnComplete([this] { Release(); });
     else

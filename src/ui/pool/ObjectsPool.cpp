@@ -101,6 +101,11 @@ PooledView* ObjectsPool::Find(const View& root) const {
     return nullptr;
 }
 
+PooledView* ObjectsPool::FirstInstance(const QString& name) const {
+    const auto it = pools_.find(name);
+    return it == pools_.end() || it->second.instances.empty() ? nullptr : it->second.instances.front().get();
+}
+
 int ObjectsPool::InstanceCount(const QString& name) const {
     const auto it = pools_.find(name);
     return it == pools_.end() ? 0 : int(it->second.instances.size());

@@ -50,6 +50,9 @@ public:
     void DespawnAll();
     /// The pooled instance whose root item is `root`, or nullptr.
     PooledView* Find(const View& root) const;
+    /// The first instance of `name` made (taken or not), or nullptr: the one instance of a
+    /// view shown one at a time.
+    PooledView* FirstInstance(const QString& name) const;
     /// Instances of `name` made so far (taken or not).
     int InstanceCount(const QString& name) const;
     /// Instances currently taken, of every template.

@@ -30,6 +30,10 @@ void PoolMan::Despawn(const View& root) {
         Pool()->Despawn(Pool()->Find(root));
 }
 
+PooledView* PoolMan::FirstInstance(const QString& name) {
+    return Pool() ? Pool()->FirstInstance(name) : nullptr;
+}
+
 bool PoolMan::IsSpawned(const View& root) {
     const PooledView* view = Pool() ? Pool()->Find(root) : nullptr;
     return view && view->IsSpawned();

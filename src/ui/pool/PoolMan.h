@@ -28,6 +28,9 @@ public:
     static bool IsSpawned(const View& root);
     /// The instance belongs to the pool (taken or not).
     static bool Contains(const View& root);
+    /// The first instance of `name` made (taken or not), or nullptr.
+    static PooledView* FirstInstance(const QString& name);
+    template <class T> static T* FirstInstance(const QString& name) { return dynamic_cast<T*>(FirstInstance(name)); }
     /// Returns every taken instance.
     static void DespawnAll();
 };

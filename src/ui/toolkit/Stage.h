@@ -5,6 +5,10 @@
 
 #include <QMetaObject>
 
+namespace brivane {
+class DOPopup;
+} // namespace brivane
+
 namespace brivane::ui {
 
 /// The canvas of the table view and its three layers. The canvas is 750 units wide and as
@@ -31,6 +35,9 @@ public:
     View ToastStack() const { return toastStack_; }
     /// Window pixels per canvas unit.
     double ScaleFactor() const;
+
+    /// The singleton pop-up shown on the dialog layer now (`DOPopup`), or nullptr.
+    DOPopup* SingletonPopup = nullptr;
 
 private:
     void Fit();

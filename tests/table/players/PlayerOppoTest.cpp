@@ -1,5 +1,6 @@
 #include "table/players/PlayerOppo.h"
 #include "PlayersWorld.h"
+#include "betting/CurrentTurn.h"
 #include "cards/CardCodes.h"
 
 #include <QJsonArray>
@@ -74,7 +75,7 @@ TEST_F(PlayerOppoTest, TheRingIsMeasuredAgainstTheRoomsThinkTime) {
     Frames(1);
     EXPECT_TRUE(At(1).Activated());
     EXPECT_NEAR(At(1).Countdown.FillAmount(), 1.0, 0.01);
-    EXPECT_EQ(CurrentTurn::Uid, "p1");
+    EXPECT_EQ(CurrentTurn::Uid(), "p1");
 
     Player::RestoreData restore;
     restore.seconds = 5;

@@ -1,5 +1,6 @@
 #include "table/players/PlayerSelf.h"
 #include "PlayersWorld.h"
+#include "betting/CurrentTurn.h"
 #include "betting/OP.h"
 #include "table/players/SelfCards.h"
 #include "ui/toolkit/G.h"
