@@ -8,6 +8,7 @@
 #include "host/Commander.h"
 #include "host/External.h"
 #include "host/startup/UiShell.h"
+#include "insurance/InsurancePlugin.h"
 #include "navigation/UIManager.h"
 #include "net/Connect.h"
 #include "net/HTTP.h"
@@ -96,8 +97,9 @@ int main(int argc, char* argv[]) {
     Connect::Owner::Scope sessionScope(sessionOwner);
     AppLifecycle lifecycle(app);
     // What the subsystems beside the table plug into it, filled before the table is made.
-    // None is built yet: their buttons stay hidden.
+    // Those not built yet leave their entries empty: their buttons stay hidden.
     TablePlugins plugins;
+    InsurancePlugin::Fill(plugins);
     TablePlugins::Scope pluginsScope(plugins);
 
     StdioProtocol protocol([](const QByteArray& line) { WriteLine(stdout, line); },

@@ -2,6 +2,7 @@
 
 #include "core/CShapeExtensions.h"
 #include "core/Log.h"
+#include "net/InsurancePushes.h"
 #include "net/LogMask.h"
 #include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
@@ -57,6 +58,7 @@ void PushDispatcher::OnPush(const QJsonArray& socketArgs) {
     _::Log(QStringLiteral("执行事件:") + e);
     if (auto* subject = RxSubjects::Shared().ForEvent(e))
         subject->OnNext(data);
+    InsurancePushes::Publish(e, args);
 }
 
 } // namespace brivane

@@ -113,6 +113,17 @@ void HandReducers::OnSeeCard(GameData& data, const RxData& e) {
     }
 }
 
+void HandReducers::OnInsuranceOffer(GameData& data, const InsuranceOffer& offer) {
+    if (offer.ForBuyer)
+        data.InsuranceState.Set(true);
+}
+
+void HandReducers::OnInsuranceNotice(GameData& data, const InsuranceNotice& notice) {
+    constexpr int kBuying = 3;
+    if (notice.Type == kBuying)
+        data.InsuranceState.Set(true);
+}
+
 void HandReducers::OnGameOver(GameData& data, const RxData& e) {
     data.InGame = false;
     if (data.NeedInsurance.Value())

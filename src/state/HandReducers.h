@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/bus/InsuranceRecords.h"
 #include "net/bus/RxData.h"
 
 #include <QtGlobal>
@@ -31,6 +32,10 @@ public:
     static void OnSeeCard(GameData& data, const RxData& e);
     /// "gameover": every player's result, then the room's pots.
     static void OnGameOver(GameData& data, const RxData& e);
+    /// The local user's own insurance offer, or a notice that somebody is buying: the
+    /// insurance phase runs (the table falls silent).
+    static void OnInsuranceOffer(GameData& data, const InsuranceOffer& offer);
+    static void OnInsuranceNotice(GameData& data, const InsuranceNotice& notice);
     /// The app is paused (true) or resumed (false).
     static void OnGamePause(GameData& data, bool paused);
 };

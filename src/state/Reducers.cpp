@@ -42,6 +42,10 @@ void Reducers::Subscribe(GameData& data, DisposableGroup& group) {
     group += On(rx.Raise, data, &HandReducers::OnBetAction);
     group += On(rx.SeeCard, data, &HandReducers::OnSeeCard);
     group += On(rx.GameOver, data, &HandReducers::OnGameOver);
+    group += rx.InsuranceOffers.Subscribe(
+        [&data](const InsuranceOffer& offer) { HandReducers::OnInsuranceOffer(data, offer); });
+    group += rx.InsuranceNotices.Subscribe(
+        [&data](const InsuranceNotice& notice) { HandReducers::OnInsuranceNotice(data, notice); });
     group += On(rx.UnAuditCD, data, &SeatReducers::OnUnAuditCD);
     group += On(rx.Audit, data, &RoomReducers::OnAudit);
     group += Scheduler::Shared().Every(1000, [&data] { ClockTick(data); });

@@ -90,6 +90,8 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
     v.SeeCardTable.SetAnchoredPosition(TableGeometry::PotTarget());
     PlaceBoard(0);
     dealer_ = std::make_unique<Dealer>(Root());
+    if (const auto& makeInsureToast = TablePlugins::Installed().InsureToast)
+        insureToast_ = makeInsureToast(Root());
     publicCards_ = std::make_unique<PublicCardRow>(v.PublicCardContainers);
     disposables += v.startButton.OnClick([this] { OnStartClick(); });
     disposables += v.SeeLeftCard.OnClick([this] { OnClickSeeCard(); });

@@ -147,6 +147,7 @@ private:
     std::array<ui::PooledView*, 9> playerViews_{};
     std::unique_ptr<Pots> pots_;
     std::unique_ptr<Dealer> dealer_;
+    std::unique_ptr<ui::ViewBase> insureToast_;
     std::unique_ptr<PublicCardRow> publicCards_;
     std::unique_ptr<RoomSettings> roomSettings_;
     std::unique_ptr<TableEvents> events_;

@@ -82,7 +82,6 @@ void TableEvents::SubscribeFirst() {
 }
 
 void TableEvents::SubscribeRest() {
-    GameData& room = GameData::Shared();
     RxSubjects& bus = RxSubjects::Shared();
     subscriptions_ += bus.GameReset.Subscribe([this](const bool&) {
         table_.HideInfo();
@@ -119,12 +118,8 @@ void TableEvents::SubscribeRest() {
         PokerUI::Toast(TableTexts::PassToast(room.Type.Value(), room.InGame, Int(e, u"inc_bankroll")));
     });
     On(bus.SomeOneSeeCard, [this](const QJsonObject& e) { OnSomeoneSawCards(e); });
-    On(bus.ToInsurance, [&room](const QJsonObject& e) {
-        room.InsuranceState.Set(true);
-        TablePlugins::Call(&TablePlugins::OpenInsurance, "OpenInsurance", e, true);
-    });
-    On(bus.ShowInsurance,
-       [](const QJsonObject& e) { TablePlugins::Call(&TablePlugins::OpenInsurance, "OpenInsurance", e, false); });
+    subscriptions_ += bus.InsuranceOffers.Subscribe(
+        [](const InsuranceOffer& offer) { TablePlugins::Call(&TablePlugins::OpenInsurance, "OpenInsurance", offer); });
     On(bus.RaiseBlind, [this](const QJsonObject& e) { OnRaiseBlind(e); });
     On(bus.OffScore, [this](const QJsonObject& e) { OnOffScore(e); });
     const auto rebuyOrAddOn = [](bool addOn) {

@@ -204,7 +204,7 @@ TEST_F(EventsTest, ViewsOfLaterPartsArePluggedIn) {
     Enter(6, {{3, Gamer("me")}}, QJsonObject{{"begin_time", 1700000000}, {"left_time", 3600}});
     MakeTable();
     QStringList opened;
-    plugins.OpenInsurance = [&](const QJsonObject&, bool canBuy) { opened << (canBuy ? "buy" : "watch"); };
+    plugins.OpenInsurance = [&](const InsuranceOffer& offer) { opened << (offer.ForBuyer ? "buy" : "watch"); };
     plugins.OpenRebuyOrAddon = [&](bool addOn) { opened << (addOn ? "addon" : "rebuy"); };
     plugins.ShowAward27 = [&] { opened << "27"; };
     plugins.ShowOffScore = [&](const QString& avatar, int take, int rest) {
@@ -212,9 +212,9 @@ TEST_F(EventsTest, ViewsOfLaterPartsArePluggedIn) {
     };
     plugins.ShowChatLine = [&](const QString& text) { opened << text; };
     plugins.ShowMatchWinner = [&](const QJsonObject&) { opened << "winner"; };
-    Push("to_insurance", R"({})");
+    Push("to_insurance", R"({"uid":"me","lose_outs":[62]})");
     EXPECT_TRUE(data.InsuranceState.Value());
-    Push("show_insurance", R"({})");
+    Push("show_insurance", R"({"uid":"me","lose_outs":[62]})");
     Push("to_addon", R"({})");
     Push("to_rebuy", R"({})");
     Push("award_27", R"({})");
@@ -244,7 +244,7 @@ TEST_F(EventsTest, AChatLineGoesToTheSpeakersBubbleOnly) {
 TEST_F(EventsTest, WithoutItsPlugInAnEventIsOnlyLogged) {
     Enter(6, {});
     MakeTable();
-    Push("to_insurance", R"({})");
+    Push("to_insurance", R"({"uid":"me","lose_outs":[62]})");
     EXPECT_TRUE(log.Contains(QStringLiteral("no view for OpenInsurance yet")));
 }
 

@@ -3,6 +3,7 @@
 #include "core/Shared.h"
 #include "core/Subject.h"
 #include "net/bus/GainChip.h"
+#include "net/bus/InsuranceRecords.h"
 #include "net/bus/RxData.h"
 
 #include <QHash>
@@ -25,6 +26,12 @@ public:
         Modify, Emoticon, StandUp, KickOut, ShowCard, Insurance, ToInsurance, Moretime, SomeOneSeeCard, Expression,
         GamerState, NoTalking, ShowInsurance, RsyncInsurance, Award27, OffScore, MatchRank, RaiseBlind, MatchLook,
         ToAddOn, ToRebuy, MTTMatch, CurrentRank, HalfBreak;
+
+    // The insurance pushes, read once into their records by the dispatcher; an offer that
+    // cannot be played is not published.
+    Subject<InsuranceOffer> InsuranceOffers;   ///< "to_insurance" (ForBuyer) and "show_insurance"
+    Subject<InsuranceSync> InsuranceSyncs;     ///< "rsync_insurance"
+    Subject<InsuranceNotice> InsuranceNotices; ///< "insurance"
 
     // Local subjects.
     Subject<int> ChangeVectorsByIndex;        ///< rotate seats so this seat is at the bottom

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/Shared.h"
+#include "net/bus/InsuranceRecords.h"
 #include "ui/toolkit/View.h"
+#include "ui/toolkit/ViewBase.h"
 
 #include <QJsonObject>
 #include <QPointF>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace brivane {
@@ -39,8 +42,8 @@ public:
     using Page = std::function<DOPopup*()>;
 
     // Views opened by the table's events.
-    /// All-in insurance (`Insurance.Init` with the event; `canBuy` for "to_insurance").
-    std::function<void(const QJsonObject& event, bool canBuy)> OpenInsurance;
+    /// All-in insurance (`Insurance.Init` with the offer; the buyer's for "to_insurance").
+    std::function<void(const InsuranceOffer& offer)> OpenInsurance;
     /// Tournament rebuy (`addOn` false) or add-on pop-up (`RebuyOrAddon`).
     std::function<void(bool addOn)> OpenRebuyOrAddon;
     /// The tournament result pop-up (`MatchWinner.Init` with the "match_rank" event).
@@ -57,6 +60,10 @@ public:
     std::function<void()> ShowAward27;
     /// The early cash-out result (`OffScore.Show` with avatar, takecoin, bankroll − takecoin).
     std::function<void(const QString& avatar, int takeCoin, int rest)> ShowOffScore;
+
+    // Views of the scene, made with it and kept as long as it lives.
+    /// The insurance notice (`InsureToast`), hidden until an "insurance" push shows it.
+    std::function<std::unique_ptr<ui::ViewBase>(const ui::View& scene)> InsureToast;
 
     // Views of a seat.
     /// A chat line of the seated player in the bubble `place` of the seat.
@@ -98,7 +105,7 @@ public:
     /// Logs that the plug-in `name` is not there.
     static void Missing(const char* name);
     /// Calls the installed `entry` with `args`, or logs that the plug-in `name` is missing.
-    ///   TablePlugins::Call(&TablePlugins::OpenInsurance, "OpenInsurance", event, true);
+    ///   TablePlugins::Call(&TablePlugins::OpenInsurance, "OpenInsurance", offer);
     template <class Entry, class... Args>
     static void Call(Entry TablePlugins::*entry, const char* name, Args&&... args) {
         if (const Entry& plugin = Installed().*entry)
