@@ -19,6 +19,8 @@ brivane_command_callback g_command = nullptr;
 void* g_commandUser = nullptr;
 brivane_power_function g_power = nullptr;
 void* g_powerUser = nullptr;
+// Commands are delivered on the UI thread only; a callback may issue another one.
+int g_deliveryDepth = 0;
 
 } // namespace
 
@@ -32,8 +34,14 @@ bool DeliverCommand(const char* method, const char* argsJson) {
     }
     if (!cb)
         return false;
+    ++g_deliveryDepth;
     cb(user, method, argsJson);
+    --g_deliveryDepth;
     return true;
+}
+
+bool DeliveringCommand() {
+    return g_deliveryDepth > 0;
 }
 
 int AskPower() {

@@ -9,6 +9,8 @@ namespace brivane::HostAbi {
 /// Calls the host's command callback with a host method name and a JSON array text of
 /// arguments; false when the host registered none.
 bool DeliverCommand(const char* method, const char* argsJson);
+/// True while a command is in the host's callback (the host may call back into the table).
+bool DeliveringCommand();
 /// The answer of the host's power function, or -1 when none is registered.
 int AskPower();
 /// Hands a host message to `External` (on the UI thread); a message that arrives before

@@ -3,11 +3,13 @@
 #include "host/startup/GameLoading.h"
 #include "host/startup/SoundPlayer.h"
 #include "ui/dialogs/UserNotice.h"
+#include "ui/pool/ObjectsPool.h"
 #include "ui/toolkit/Stage.h"
 #include "ui/toolkit/Templates.h"
 #include "ui/tween/TweenEngine.h"
 
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -16,16 +18,29 @@ namespace brivane {
 
 /// The view layer of a program, set up in one go over its window: the template loader, the
 /// tween engine, the stage with its three layers, the object pool, the on-screen notices (in
-/// place of the headless ones), the sound player and the loading screen. Install the
-/// scheduler, the event bus, GameData and Commander before making it; it lives as long as the
-/// window.
+/// place of the headless ones), the sound player and the loading screen. Install the model's
+/// instances (Instances) before making it; it lives as long as the window. The program, the
+/// test worlds and the benchmarks all make their view layer here; the options are what
+/// differs between them.
 class UiShell {
 public:
-    UiShell(QQuickWindow& window, QQmlEngine& engine);
+    struct Options {
+        /// The sound player; nullptr: the real one (SoundPlayer).
+        ISoundPlayer* sound = nullptr;
+        /// Session notices as toasts and dialogs on the stage; off, the headless notices
+        /// installed before stay (tests that count them).
+        bool onScreenNotices = true;
+        /// The loading screen that hands over to the table on the first snapshot.
+        bool loadingScreen = true;
+    };
+
+    UiShell(QQuickWindow& window, QQmlEngine& engine, Options options);
+    UiShell(QQuickWindow& window, QQmlEngine& engine) : UiShell(window, engine, Options{}) {}
     ~UiShell();
     UiShell(const UiShell&) = delete;
     UiShell& operator=(const UiShell&) = delete;
 
+    /// The loading screen; only with Options::loadingScreen.
     GameLoading& Loading() { return *loading_; }
     ui::Stage& Stage() { return *stage_; }
 
@@ -36,10 +51,13 @@ private:
     ui::TweenEngine::Scope tweensScope_{tweens_};
     std::unique_ptr<ui::Stage> stage_;
     std::unique_ptr<ui::Stage::Scope> stageScope_;
-    UserNotice notice_;
-    IUserNotice::Scope noticeScope_{notice_};
-    SoundPlayer sound_;
-    ISoundPlayer::Scope soundScope_{sound_};
+    // The pool of this window: its views go with the window's engine, not after main.
+    std::optional<ui::ObjectsPool> pool_;
+    std::optional<ui::ObjectsPool::Scope> poolScope_;
+    std::optional<UserNotice> notice_;
+    std::optional<IUserNotice::Scope> noticeScope_;
+    std::optional<SoundPlayer> sound_;
+    std::optional<ISoundPlayer::Scope> soundScope_;
     std::unique_ptr<GameLoading> loading_;
 };
 

@@ -1,0 +1,52 @@
+#include "embed/EmbeddedTable.h"
+
+#include "insurance/InsurancePlugin.h"
+#include "state/GameSetting.h"
+#include "table/players/PlayerViews.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+namespace brivane {
+
+namespace {
+// The settings are read as the room state is made: the folder is chosen before anything.
+bool ChooseDataDirectory(const QString& dir) {
+    if (dir.isEmpty())
+        return false;
+    GameSetting::SetDataDirectory(dir);
+    return true;
+}
+} // namespace
+
+EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options options)
+    : dataDirChosen_(ChooseDataDirectory(options.dataDir)), model_(std::move(options.model)),
+      shell_(window, engine, options.views), automation_(window) {
+    if (options.pictures) {
+        pictures_.emplace(GameSetting::DataDirectory());
+        picturesScope_.emplace(*pictures_);
+    }
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        lifecycle_.emplace(*app);
+    InsurancePlugin::Fill(plugins_);
+    if (options.plugIn)
+        options.plugIn(plugins_);
+    table_ = std::make_unique<Controller>(PlayerViews::Install());
+    if (options.views.loadingScreen)
+        shell_.Loading().SetTable(table_->views().GameScene, [this] { table_->ReEnter(); });
+    // The page buttons show only for the pages plugged in; the table wires its own buttons,
+    // the chat button opens the host's chat.
+    pages_ = std::make_unique<UIManager>();
+    pages_->Start();
+    pages_->AttachSwipes(table_->views().GameScene);
+    UIManager::Buttons buttons;
+    buttons.Chat = table_->views().ChatButton;
+    pages_->BindButtons(buttons);
+}
+
+EmbeddedTable::~EmbeddedTable() {
+    pages_.reset();
+    table_.reset();
+}
+
+} // namespace brivane
