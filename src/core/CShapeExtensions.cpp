@@ -234,6 +234,18 @@ QString String(const QJsonObject& o, QStringView key) {
     return ConvertString(o.value(key), {key});
 }
 
+QString BoundedString(const QJsonObject& o, QStringView key, qsizetype maxLength) {
+    QString text = String(o, key);
+    if (text.size() <= maxLength)
+        return text;
+    qsizetype keep = std::max<qsizetype>(maxLength, 0);
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
+        --keep;
+    _::Log(QStringLiteral("Brivane: \"%1\" holds %2 characters, cut to %3").arg(key).arg(text.size()).arg(keep));
+    text.truncate(keep);
+    return text;
+}
+
 QJsonObject Dict(const QJsonObject& o, QStringView key) {
     return ConvertObject(o.value(key), {key});
 }

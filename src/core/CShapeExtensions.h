@@ -29,6 +29,13 @@ std::int64_t Long(const QJsonObject& o, QStringView key);
 float Float(const QJsonObject& o, QStringView key);
 bool Bool(const QJsonObject& o, QStringView key);
 QString String(const QJsonObject& o, QStringView key);
+/// Longest name (of a player, a room, a club) the program keeps: longer ones are cut.
+inline constexpr qsizetype kMaxNameLength = 64;
+/// Longest address (an avatar's) the program keeps.
+inline constexpr qsizetype kMaxUrlLength = 2048;
+/// `String` cut to at most `maxLength` characters (never inside a surrogate pair), with a log
+/// line naming the key: bounds what a server can make the client hold and draw.
+QString BoundedString(const QJsonObject& o, QStringView key, qsizetype maxLength = kMaxNameLength);
 QJsonObject Dict(const QJsonObject& o, QStringView key);
 QJsonArray List(const QJsonObject& o, QStringView key);
 QList<int> IL(const QJsonObject& o, QStringView key);

@@ -10,6 +10,8 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace brivane {
 
 using namespace brivane::CShapeExtensions;
@@ -62,7 +64,7 @@ void GameData::byJson(const QJsonObject& json, bool gameStart) {
     ReadMatchState(json, options);
 
     const bool mtt = Type.Value() == GameType::MTT;
-    RoomName.Set(String(json, mtt ? u"match_name" : u"name"));
+    RoomName.Set(BoundedString(json, mtt ? u"match_name" : u"name"));
     TableNumber.Set(mtt ? Int(json, u"name") : -1);
     InGame = Bool(json, u"is_ingame");
     MaxFiveRank.Set(Int(json, u"maxFiveRank"));
@@ -88,7 +90,7 @@ void GameData::ReadSettings(const QJsonObject& json, const QJsonObject& options)
     Coins = Int(json, u"coins");
     Bankroll.Set(Int(json, u"bankroll"));
     BB = Int(options, u"limit");
-    OwnerName = String(Dict(json, u"owner"), u"name");
+    OwnerName = BoundedString(Dict(json, u"owner"), u"name");
     OwnerID = String(options, u"ownerid");
     Owner = !OwnerID.isEmpty() && OwnerID == Uid;
     BankrollMul = IL(options, u"bankroll_multiple");
@@ -113,8 +115,7 @@ void GameData::ReadSettings(const QJsonObject& json, const QJsonObject& options)
     NeedInsurance.Set(Int(options, u"need_insurance") == 1);
     DealerSeat.Set(Int(json, u"dealer_seat"));
     Pot.Set(Int(json, u"pot"));
-    const QList<QJsonObject> pots = DL(json, u"pots");
-    Pots.Reset({pots.begin(), pots.end()});
+    SetPots(DL(json, u"pots"));
     buyTimeFee = Int(options, u"buy_time_fee");
 }
 
@@ -142,14 +143,37 @@ void GameData::ReadPlayers(const QJsonObject& gamers, bool gameStart) {
         bool ok = false;
         const int seat = it.key().toInt(&ok);
         if (!ok) {
-            _::Log(QStringLiteral("Brivane: seat key is not a number: ") + it.key());
+            _::Log(QStringLiteral("Brivane: seat key is not a number: ") + it.key().left(kMaxNameLength));
             continue;
         }
+        if (!IsSeatOfRoom(seat))
+            continue;
         auto player = std::make_shared<Player>(it.value().toObject(), seat, *this);
         if (gameStart && player->PrChips.Value() != 0)
             player->ChipsChange = true;
         Players.Set(seat, player);
     }
+}
+
+int GameData::SeatLimit() const {
+    const int seats = PlayerCount.Value();
+    return seats > 0 ? std::min(seats, kMaxSeats) : kMaxSeats;
+}
+
+bool GameData::IsSeatOfRoom(int seat) const {
+    if (seat >= 0 && seat < SeatLimit())
+        return true;
+    _::Log(QStringLiteral("Brivane: 座位%1不在%2人桌内，已忽略").arg(seat).arg(SeatLimit()));
+    return false;
+}
+
+void GameData::SetPots(QList<QJsonObject> pots) {
+    // No hand has more pots than players: each one is a chip stack on the table.
+    if (pots.size() > SeatLimit()) {
+        _::Log(QStringLiteral("Brivane: 底池数%1超过%2，多余的已丢弃").arg(pots.size()).arg(SeatLimit()));
+        pots.resize(SeatLimit());
+    }
+    Pots.Reset({pots.begin(), pots.end()});
 }
 
 int GameData::MySeat() const {

@@ -140,6 +140,14 @@ public:
     void setPbCards(const QList<int>& list, int state);
     /// The most public cards a board shows; codes beyond them are logged and dropped.
     static constexpr int kBoardSlots = 5;
+    /// The largest table there is.
+    static constexpr int kMaxSeats = 9;
+    /// The room's seat count (at most kMaxSeats), or kMaxSeats before a snapshot named it.
+    int SeatLimit() const;
+    /// True for a seat index of this room; other seats are logged.
+    bool IsSeatOfRoom(int seat) const;
+    /// Replaces `Pots`, keeping at most one pot per seat (the rest logged and dropped).
+    void SetPots(QList<QJsonObject> pots);
 
     /// Applies the answer body of "/user-remark-map": a JSON object's "remark" object is
     /// published on UserRemarkMap; anything else is logged and ignored.

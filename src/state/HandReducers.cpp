@@ -58,8 +58,7 @@ int HandReducers::HighlightDelay(qsizetype publicCards) {
 void HandReducers::OnDeal(GameData& data, const RxData& e) {
     data.Pot.Set(Int(e.Data, u"pot"));
     if (e.Data.contains(QLatin1String("pots"))) {
-        const QList<QJsonObject> pots = DL(e.Data, u"pots");
-        data.Pots.Reset({pots.begin(), pots.end()});
+        data.SetPots(DL(e.Data, u"pots"));
     }
     data.PublicCardAnimState = true;
     for (const auto& [seat, player] : data.Players) {
@@ -142,8 +141,7 @@ void HandReducers::OnGameOver(GameData& data, const RxData& e) {
     }
     const QJsonObject room = Dict(e.Data, u"room");
     data.Pot.Set(Int(room, u"pot"));
-    const QList<QJsonObject> pots = DL(room, u"pots");
-    data.Pots.Reset({pots.begin(), pots.end()});
+    data.SetPots(DL(room, u"pots"));
 }
 
 void HandReducers::OnGamePause(GameData& data, bool paused) {

@@ -11,8 +11,8 @@ using namespace brivane::CShapeExtensions;
 Player::Player() = default;
 
 Player::Player(const QJsonObject& json, int index, GameData& room) : room_(&room) {
-    Name = String(json, u"name");
-    Avatar = String(json, u"avatar");
+    Name = BoundedString(json, u"name");
+    Avatar = BoundedString(json, u"avatar", kMaxUrlLength);
     Uid = String(json, u"uid");
     Bankroll.Set(Int(json, u"bankroll"));
     PrChips.Set(Int(json, u"pr_chips"));

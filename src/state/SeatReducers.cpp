@@ -10,6 +10,8 @@ using namespace brivane::CShapeExtensions;
 
 void SeatReducers::OnTakeSeat(GameData& data, const RxData& e) {
     const int where = Int(e.Data, u"where");
+    if (!data.IsSeatOfRoom(where))
+        return;
     data.Players.Set(where, std::make_shared<Player>(Dict(e.Data, u"who"), where, data));
 }
 

@@ -178,6 +178,25 @@ TEST(JsonString, AnAbsentKeyIsAnEmptyTextNotANullOne) {
     EXPECT_FALSE(ToString(QJsonValue()).isNull());
 }
 
+TEST(JsonBoundedString, CutsLongTextsWithALogLineAndNeverSplitsACharacter) {
+    const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units
+    const struct {
+        QString text;
+        qsizetype max;
+        QString kept;
+    } rows[] = {
+        {"小明", 2, "小明"},
+        {"abcdef", 4, "abcd"},
+        {"abc" + emoji, 4, "abc"},
+        {emoji + emoji, 3, emoji},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(BoundedString(QJsonObject{{"name", row.text}}, u"name", row.max), row.kept) << row.text.toStdString();
+    brivane::test::LogCapture log;
+    EXPECT_EQ(BoundedString(QJsonObject{{"name", QString(100000, 'x')}}, u"name").size(), kMaxNameLength);
+    EXPECT_TRUE(log.Contains("\"name\" holds 100000 characters, cut to 64"));
+}
+
 TEST(JsonContainers, OtherKindsOfValueGiveNewEmptyContainersThatAreNotStoredBack) {
     const QJsonObject o = QJsonDocument::fromJson(R"({"list": [1, 2], "obj": {"seat": 3}, "n": 5})").object();
     test::LogCapture log;

@@ -1,5 +1,6 @@
 #include "StateFixture.h"
 
+#include "core/CShapeExtensions.h"
 #include "support/LogCapture.h"
 
 namespace brivane::test {
@@ -87,6 +88,31 @@ TEST_F(GameDataTest, MalformedGamersAreSkippedWithALogLine) {
     EXPECT_EQ(data.Players.Count(), 1u);
     EXPECT_TRUE(data.Players.Contains(3));
     EXPECT_TRUE(log.Contains("seat key is not a number: x"));
+}
+
+TEST_F(GameDataTest, TheServerCannotMakeTheRoomHoldMoreThanItsSeats) {
+    LogCapture log;
+    QJsonObject gamers;
+    for (int seat = -1; seat < 20000; ++seat)
+        gamers.insert(QString::number(seat), Gamer(QString::number(seat)));
+    QJsonArray pots;
+    for (int i = 0; i < 50000; ++i)
+        pots.append(QJsonObject{{"pot", i}});
+    Push("look", QJsonObject{{"options", QJsonObject{{"max_seats", 6}}}, {"gamers", gamers}, {"pots", pots}});
+    EXPECT_EQ(data.Players.Count(), 6u);
+    EXPECT_TRUE(data.Players.Contains(0) && data.Players.Contains(5));
+    EXPECT_EQ(data.Pots.Count(), 6u);
+    EXPECT_TRUE(log.Contains("座位6不在6人桌内，已忽略"));
+    EXPECT_TRUE(log.Contains("底池数50000超过6，多余的已丢弃"));
+
+    Push("takeseat", R"({"where": 6, "who": {"uid": "late"}})");
+    Push("deal", QJsonObject{{"pots", pots}, {"state", 4}});
+    EXPECT_EQ(data.Players.Count(), 6u);
+    EXPECT_EQ(data.Pots.Count(), 6u);
+
+    Push("takeseat",
+         QJsonObject{{"where", 2}, {"who", QJsonObject{{"uid", "long"}, {"name", QString(15 << 20, u'名')}}}});
+    EXPECT_EQ(data.Players.Get(2)->Name, QString(CShapeExtensions::kMaxNameLength, u'名'));
 }
 
 TEST_F(GameDataTest, LookupsOfFreeSeatsGiveEmptyPlayersAndStoreNothing) {
