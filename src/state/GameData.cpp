@@ -137,6 +137,7 @@ void GameData::ReadPlayers(const QJsonObject& gamers, bool gameStart) {
         const int seat = Players.begin()->first; // a copy: Remove erases the node first
         Players.Remove(seat);
     }
+    int outside = 0;
     for (auto it = gamers.begin(); it != gamers.end(); ++it) {
         if (!it.value().isObject())
             continue;
@@ -146,13 +147,17 @@ void GameData::ReadPlayers(const QJsonObject& gamers, bool gameStart) {
             _::Log(QStringLiteral("Brivane: seat key is not a number: ") + it.key().left(kMaxNameLength));
             continue;
         }
-        if (!IsSeatOfRoom(seat))
+        if (!IsSeatOfRoom(seat)) {
+            ++outside;
             continue;
+        }
         auto player = std::make_shared<Player>(it.value().toObject(), seat, *this);
         if (gameStart && player->PrChips.Value() != 0)
             player->ChipsChange = true;
         Players.Set(seat, player);
     }
+    if (outside > 0)
+        _::Log(QStringLiteral("Brivane: %1个座位不在%2人桌内，已忽略").arg(outside).arg(SeatLimit()));
 }
 
 int GameData::SeatLimit() const {
@@ -161,10 +166,7 @@ int GameData::SeatLimit() const {
 }
 
 bool GameData::IsSeatOfRoom(int seat) const {
-    if (seat >= 0 && seat < SeatLimit())
-        return true;
-    _::Log(QStringLiteral("Brivane: 座位%1不在%2人桌内，已忽略").arg(seat).arg(SeatLimit()));
-    return false;
+    return seat >= 0 && seat < SeatLimit();
 }
 
 void GameData::SetPots(QList<QJsonObject> pots) {

@@ -144,7 +144,7 @@ public:
     static constexpr int kMaxSeats = 9;
     /// The room's seat count (at most kMaxSeats), or kMaxSeats before a snapshot named it.
     int SeatLimit() const;
-    /// True for a seat index of this room; other seats are logged.
+    /// True for a seat index of this room.
     bool IsSeatOfRoom(int seat) const;
     /// Replaces `Pots`, keeping at most one pot per seat (the rest logged and dropped).
     void SetPots(QList<QJsonObject> pots);

@@ -1,6 +1,7 @@
 #include "state/SeatReducers.h"
 
 #include "core/CShapeExtensions.h"
+#include "core/Log.h"
 #include "state/GameData.h"
 #include "state/Player.h"
 
@@ -10,8 +11,10 @@ using namespace brivane::CShapeExtensions;
 
 void SeatReducers::OnTakeSeat(GameData& data, const RxData& e) {
     const int where = Int(e.Data, u"where");
-    if (!data.IsSeatOfRoom(where))
+    if (!data.IsSeatOfRoom(where)) {
+        _::Log(QStringLiteral("Brivane: 座位%1不在%2人桌内，已忽略").arg(where).arg(data.SeatLimit()));
         return;
+    }
     data.Players.Set(where, std::make_shared<Player>(Dict(e.Data, u"who"), where, data));
 }
 

@@ -102,10 +102,11 @@ TEST_F(GameDataTest, TheServerCannotMakeTheRoomHoldMoreThanItsSeats) {
     EXPECT_EQ(data.Players.Count(), 6u);
     EXPECT_TRUE(data.Players.Contains(0) && data.Players.Contains(5));
     EXPECT_EQ(data.Pots.Count(), 6u);
-    EXPECT_TRUE(log.Contains("座位6不在6人桌内，已忽略"));
+    EXPECT_TRUE(log.Contains("19995个座位不在6人桌内，已忽略"));
     EXPECT_TRUE(log.Contains("底池数50000超过6，多余的已丢弃"));
 
     Push("takeseat", R"({"where": 6, "who": {"uid": "late"}})");
+    EXPECT_TRUE(log.Contains("座位6不在6人桌内，已忽略"));
     Push("deal", QJsonObject{{"pots", pots}, {"state", 4}});
     EXPECT_EQ(data.Players.Count(), 6u);
     EXPECT_EQ(data.Pots.Count(), 6u);
