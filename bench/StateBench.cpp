@@ -111,15 +111,13 @@ void BM_LookFullTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LookFullTable);
 
-// The deal itself and, 1.4 s of virtual time later, the best-hand highlight it schedules.
+// The deal itself, its best hand included.
 void BM_FlopDeal(benchmark::State& state) {
     World world;
     world.rx.Look.OnNext(RxData{LookArgs(), QStringLiteral("look")});
     const RxData deal{FlopArgs(), QStringLiteral("deal")};
     for (auto _ : state) {
         world.rx.Deal.OnNext(deal);
-        world.scheduler.Advance(1400);
-        world.data.disposable.Clear();
     }
     benchmark::DoNotOptimize(world.views.Sink());
     state.SetItemsProcessed(state.iterations());

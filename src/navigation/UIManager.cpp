@@ -29,7 +29,7 @@ const QUrl kSwipeArea(QStringLiteral("qrc:/brivane/navigation/SwipeArea.qml"));
 
 UIManager::UIManager() {
     RxSubjects& rx = RxSubjects::Shared();
-    subscriptions_ += rx.TakeCoin.Subscribe([this](const RxData& e) { OnTakeCoin(e.Data); });
+    subscriptions_ += rx.TakeCoin.Subscribe([this](const RxData&) { OnTakeCoin(); });
     subscriptions_ += rx.Bye.Subscribe([this](const RxData& e) { OnBye(Int(e.Data, u"type")); });
     subscriptions_ += GameData::Shared().Type.SubscribeChanges([this](GameType) { RefreshButtons(); });
 }
@@ -149,10 +149,8 @@ void UIManager::AttachSwipes(const View& area) {
     });
 }
 
-void UIManager::OnTakeCoin(const QJsonObject& payload) {
-    GameData& data = GameData::Shared();
-    if (payload.contains(QLatin1String("coins")))
-        data.Coins = Int(payload, u"coins");
+void UIManager::OnTakeCoin() {
+    const GameData& data = GameData::Shared();
     const auto onClose = [] { UnseatIfBroke(); };
     if (data.IsMatch()) {
         const auto& entry = TablePlugins::Installed().MatchEntry;

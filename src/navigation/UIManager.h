@@ -71,7 +71,7 @@ public:
     DOPopup* AuditMsg() const { return auditMsg_; }
 
 private:
-    void OnTakeCoin(const QJsonObject& payload);
+    void OnTakeCoin();
     void OnBye(int type);
     void OnShowAudit(bool show);
     void RefreshButtons();

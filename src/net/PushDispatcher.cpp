@@ -56,8 +56,7 @@ void PushDispatcher::OnPush(const QJsonArray& socketArgs) {
     if (e == QLatin1String("prompt"))
         gd.MyCmd.SetCmd(args);
     _::Log(QStringLiteral("执行事件:") + e);
-    if (auto* subject = RxSubjects::Shared().ForEvent(e))
-        subject->OnNext(data);
+    RxSubjects::Shared().Publish(data);
     InsurancePushes::Publish(e, args);
 }
 

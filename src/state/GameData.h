@@ -7,6 +7,7 @@
 #include "core/ObservableValue.h"
 #include "core/Shared.h"
 #include "core/Stream.h"
+#include "state/HandEffects.h"
 #include "state/MatchData.h"
 #include "state/MyCmd.h"
 #include "state/PlayerState.h"
@@ -112,8 +113,8 @@ public:
     ObservableValue<QList<int>> OpRBtnsTypes;
     /// User id → private remark text.
     Stream<QJsonObject> UserRemarkMap{QJsonObject{}};
-    /// Timers owned by the reducers; cleared when the app pauses.
-    DisposableGroup disposable;
+    /// The sounds and highlight timing of the hand, for the views.
+    HandEffects Effects;
 
     /// Loads a room snapshot: the "args" of "look", or the "room" of "gamestart" with
     /// `gameStart` true (then players with bets show them as freshly placed). Replaces every

@@ -2,10 +2,8 @@
 
 #include "cards/CardCodes.h"
 #include "core/CShapeExtensions.h"
-#include "core/Scheduler.h"
 #include "state/ActionStateExt.h"
 #include "state/GameData.h"
-#include "state/ISoundPlayer.h"
 #include "state/Player.h"
 #include "state/UserActionModel.h"
 
@@ -30,20 +28,27 @@ void DealSeat(GameData& data, const QString& key, const QList<int>& cards) {
     }
 }
 
-// Reads what the highlight needs now: the event may be long gone when the timer fires.
-void ScheduleHighlight(GameData& data, const QJsonObject& args, qsizetype publicCards) {
-    const bool hasRank = args.contains(QLatin1String("maxFiveRank"));
-    const int rank = Int(args, u"maxFiveRank");
-    const bool hasFive = args.contains(QLatin1String("maxFive"));
-    const QList<int> maxFive = IL(args, u"maxFive");
-    data.disposable +=
-        Scheduler::Shared().After(HandReducers::HighlightDelay(publicCards), [&data, hasRank, rank, hasFive, maxFive] {
-            if (hasRank)
-                data.MaxFiveRank.Set(rank);
-            if (hasFive)
-                data.HighlightIndex.Set(
-                    CardCodes::ExtractHighlightCards(maxFive, data.MaxFiveRank.Value(), data.Type.Value()));
-        });
+void TakeBestHand(GameData& data, const QJsonObject& args) {
+    if (args.contains(QLatin1String("maxFiveRank")))
+        data.MaxFiveRank.Set(Int(args, u"maxFiveRank"));
+    if (args.contains(QLatin1String("maxFive")))
+        data.HighlightIndex.Set(
+            CardCodes::ExtractHighlightCards(IL(args, u"maxFive"), data.MaxFiveRank.Value(), data.Type.Value()));
+}
+
+// The prize goes back onto the player's stack; the local player's is also the room's.
+void TakeResult(GameData& data, Player& player, const GameOverJson& result) {
+    const int bankroll = player.Bankroll.Value() + result.prize;
+    player.Bankroll.Set(bankroll);
+    if (data.IsMe(player.Uid))
+        data.Bankroll.Set(bankroll);
+    player.OverData.Set(result);
+}
+
+void EndHand(Player& player) {
+    player.InGame = false;
+    player.PrChips.Set(0);
+    player.WinPercent.OnNext(-1);
 }
 
 } // namespace
@@ -56,6 +61,9 @@ int HandReducers::HighlightDelay(qsizetype publicCards) {
 }
 
 void HandReducers::OnDeal(GameData& data, const RxData& e) {
+    // Announced first, so a view holds back the best hand that this deal changes.
+    const QJsonObject deals = Dict(e.Data, u"deals");
+    data.Effects.HighlightDelay.OnNext(HighlightDelay(GetIL(deals.value(kPublicKey)).size()));
     data.Pot.Set(Int(e.Data, u"pot"));
     if (e.Data.contains(QLatin1String("pots"))) {
         data.SetPots(DL(e.Data, u"pots"));
@@ -65,7 +73,6 @@ void HandReducers::OnDeal(GameData& data, const RxData& e) {
         player->PrChips.Set(0);
         player->ChipsChange = false;
     }
-    const QJsonObject deals = Dict(e.Data, u"deals");
     const int state = Int(e.Data, u"state");
     for (auto it = deals.begin(); it != deals.end(); ++it) {
         const QList<int> cards = GetIL(it.value());
@@ -76,7 +83,7 @@ void HandReducers::OnDeal(GameData& data, const RxData& e) {
         else
             DealSeat(data, it.key(), cards);
     }
-    ScheduleHighlight(data, e.Data, GetIL(deals.value(kPublicKey)).size());
+    TakeBestHand(data, e.Data);
 }
 
 void HandReducers::OnFold(GameData& data, const RxData& e) {
@@ -85,7 +92,7 @@ void HandReducers::OnFold(GameData& data, const RxData& e) {
         return;
     (*player)->InGame = false;
     (*player)->ActState.OnNext(ActionState::Fold);
-    ISoundPlayer::Play(QStringLiteral("foldpai"));
+    data.Effects.Sound.OnNext(QStringLiteral("foldpai"));
 }
 
 void HandReducers::OnBetAction(GameData& data, const RxData& e) {
@@ -99,9 +106,9 @@ void HandReducers::OnBetAction(GameData& data, const RxData& e) {
     (*player)->Bankroll.Set(action.bankroll);
     const ActionState act = ActionStateExt::ToActionEnum(e.E);
     if (act == ActionState::Check)
-        ISoundPlayer::Play(QStringLiteral("check"));
+        data.Effects.Sound.OnNext(QStringLiteral("check"));
     else if (act == ActionState::Allin)
-        ISoundPlayer::Play(QStringLiteral("allin"));
+        data.Effects.Sound.OnNext(QStringLiteral("allin"));
     (*player)->ActState.OnNext(act);
 }
 
@@ -137,16 +144,13 @@ void HandReducers::OnGameOver(GameData& data, const RxData& e) {
         if (!ok)
             continue;
         if (auto player = data.Players.TryGet(seat))
-            (*player)->OverData.Set(result);
+            TakeResult(data, **player, result);
     }
+    for (const auto& [seat, player] : data.Players)
+        EndHand(*player);
     const QJsonObject room = Dict(e.Data, u"room");
     data.Pot.Set(Int(room, u"pot"));
     data.SetPots(DL(room, u"pots"));
-}
-
-void HandReducers::OnGamePause(GameData& data, bool paused) {
-    if (paused)
-        data.disposable.Clear();
 }
 
 } // namespace brivane

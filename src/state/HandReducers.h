@@ -9,8 +9,8 @@ namespace brivane {
 
 class GameData;
 
-/// Reducers of the hand in progress: cards dealt and seen, actions, the result, and the
-/// app pause that cancels the deal's highlight timer.
+/// Reducers of the hand in progress: cards dealt and seen, actions and the result. What the
+/// views present of them (sounds, the highlight's delay) goes out on `GameData::Effects`.
 class HandReducers {
 public:
     /// Seconds one public card takes to turn; the highlight waits for every card.
@@ -18,7 +18,8 @@ public:
     /// The highlight delay of a deal without three or more public cards.
     static constexpr int HighlightDelayMs = 500;
 
-    /// "deal": pot, hole and public cards; the best-hand highlight after the cards turned.
+    /// "deal": pot, hole and public cards and the best hand; the views show the best hand
+    /// once the public cards have turned (`HighlightDelay`).
     static void OnDeal(GameData& data, const RxData& e);
     /// The highlight delay of a deal of `publicCards` public cards, in milliseconds.
     /// Capped at MaxHighlightDelayMs: a deal of absurdly many cards must not overflow.
@@ -30,14 +31,13 @@ public:
     static void OnBetAction(GameData& data, const RxData& e);
     /// "seecard": a player's cards are revealed.
     static void OnSeeCard(GameData& data, const RxData& e);
-    /// "gameover": every player's result, then the room's pots.
+    /// "gameover": every player's result and prize, the end of everybody's hand, then the
+    /// room's pots.
     static void OnGameOver(GameData& data, const RxData& e);
     /// The local user's own insurance offer, or a notice that somebody is buying: the
     /// insurance phase runs (the table falls silent).
     static void OnInsuranceOffer(GameData& data, const InsuranceOffer& offer);
     static void OnInsuranceNotice(GameData& data, const InsuranceNotice& notice);
-    /// The app is paused (true) or resumed (false).
-    static void OnGamePause(GameData& data, bool paused);
 };
 
 } // namespace brivane

@@ -11,10 +11,9 @@ namespace brivane {
 
 namespace {
 
-using Reducer = void (*)(GameData&, const RxData&);
-
-Disposable On(Subject<RxData>& subject, GameData& data, Reducer reducer) {
-    return subject.Subscribe([&data, reducer](const RxData& e) { reducer(data, e); });
+template <typename Event>
+Disposable On(Subject<Event>& subject, GameData& data, void (*reducer)(GameData&, const Event&)) {
+    return subject.Subscribe([&data, reducer](const Event& e) { reducer(data, e); });
 }
 
 } // namespace
@@ -31,7 +30,6 @@ void Reducers::Subscribe(GameData& data, DisposableGroup& group) {
     group += On(rx.Look, data, &RoomReducers::OnLook);
     group += On(rx.GameEnd, data, &RoomReducers::OnGameEnd);
     group += On(rx.Deal, data, &HandReducers::OnDeal);
-    group += rx.GamePause.Subscribe([&data](const bool& paused) { HandReducers::OnGamePause(data, paused); });
     group += On(rx.Ready, data, &SeatReducers::OnBankroll);
     group += On(rx.TakeMore, data, &SeatReducers::OnBankroll);
     group += On(rx.Pass, data, &SeatReducers::OnPass);
@@ -54,6 +52,10 @@ void Reducers::Subscribe(GameData& data, DisposableGroup& group) {
     group += On(rx.CurrentRank, data, &RoomReducers::OnCurrentRank);
     group += On(rx.NoTalking, data, &RoomReducers::OnNoTalking);
     group += On(rx.HalfBreak, data, &RoomReducers::OnHalfBreak);
+    group += On(rx.Modify, data, &RoomReducers::OnModify);
+    group += On(rx.MatchRank, data, &RoomReducers::OnMatchRank);
+    group += On(rx.OffScore, data, &RoomReducers::OnOffScore);
+    group += On(rx.TakeCoin, data, &RoomReducers::OnTakeCoin);
 }
 
 void Reducers::ClockTick(GameData& data) {

@@ -18,16 +18,12 @@ void RoomReducers::OnStarted(GameData& data, const RxData& e) {
 }
 
 void RoomReducers::OnGameStart(GameData& data, const RxData& e) {
-    // A highlight still pending from the last hand would light the new hand's cards.
-    data.disposable.Clear();
     data.GameStarted.OnNext(true);
     data.PublicCardAnimState = true;
     data.byJson(Dict(e.Data, u"room"), true);
 }
 
 void RoomReducers::OnLook(GameData& data, const RxData& e) {
-    // The snapshot computes the highlight itself.
-    data.disposable.Clear();
     data.PublicCardAnimState = false;
     data.PlayerCount.Set(0);
     data.byJson(e.Data, false);
@@ -41,8 +37,48 @@ void RoomReducers::OnAudit(GameData& data, const RxData& e) {
     data.ShowAudit.Set(!List(e.Data, u"ids").isEmpty());
 }
 
-void RoomReducers::OnRaiseBlind(GameData& data, const RxData& e) {
-    data.BlindLv = Int(e.Data, u"blind_lv");
+void RoomReducers::OnRaiseBlind(GameData& data, const BlindRise& rise) {
+    data.BlindLv = rise.BlindLv;
+    data.BB = rise.BigBlind;
+    data.LeftTime.OnNext(rise.Countdown);
+    data.Ante.Set(rise.Ante);
+}
+
+void RoomReducers::OnModify(GameData& data, const OwnerSettingChanges& changes) {
+    if (changes.Ante)
+        data.Ante.Set(*changes.Ante);
+    if (changes.BankrollMultiple)
+        data.BankrollMul = *changes.BankrollMultiple;
+    if (changes.EnterAudit)
+        data.EnterAudit = *changes.EnterAudit;
+    if (changes.NeedAudit)
+        data.NeedAudit = *changes.NeedAudit;
+    if (changes.OffScore)
+        data.OffScore = *changes.OffScore;
+    if (changes.Straddle)
+        data.Straddle.Set(*changes.Straddle);
+    if (changes.TimeLimit) {
+        data.Duration += *changes.TimeLimit;
+        data.LeftTime.OnNext(data.LeftTime.Value() + *changes.TimeLimit);
+    }
+    if (changes.TurnCountdown)
+        data.SettingThinkTime = *changes.TurnCountdown;
+}
+
+void RoomReducers::OnMatchRank(GameData& data, const RxData&) {
+    // The tournament is over for the local user.
+    data.IsMatchState = false;
+}
+
+void RoomReducers::OnOffScore(GameData& data, const RxData& e) {
+    // Type 1: the user's early cash-out is settled; the chips have left the table.
+    if (Int(e.Data, u"type") == 1)
+        data.Bankroll.Set(0);
+}
+
+void RoomReducers::OnTakeCoin(GameData& data, const RxData& e) {
+    if (e.Data.contains(QLatin1String("coins")))
+        data.Coins = Int(e.Data, u"coins");
 }
 
 void RoomReducers::OnCurrentRank(GameData& data, const RxData& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/bus/BlindRise.h"
+#include "net/bus/OwnerSettingChanges.h"
 #include "net/bus/RxData.h"
 
 namespace brivane {
@@ -7,7 +9,8 @@ namespace brivane {
 class GameData;
 
 /// Reducers of the room as a whole: snapshots, start, pause and end, audits, the talk
-/// limit, and the tournament's blind level, rank and break.
+/// limit, the owner's setting changes, early cash-out, the coins of a buy-in
+/// request, and the tournament's blinds, rank, result and break.
 class RoomReducers {
 public:
     /// "paused": the pause type.
@@ -22,8 +25,16 @@ public:
     static void OnGameEnd(GameData& data, const RxData& e);
     /// "un_audit": buy-in requests waiting for the owner.
     static void OnAudit(GameData& data, const RxData& e);
-    /// "raise_blind".
-    static void OnRaiseBlind(GameData& data, const RxData& e);
+    /// "raise_blind": level, big blind, ante and the time until the next rise.
+    static void OnRaiseBlind(GameData& data, const BlindRise& rise);
+    /// "modify": the owner's setting changes.
+    static void OnModify(GameData& data, const OwnerSettingChanges& changes);
+    /// "match_rank": the local user's tournament has ended.
+    static void OnMatchRank(GameData& data, const RxData& e);
+    /// "offscore": an early cash-out settled (type 1) empties the user's bankroll.
+    static void OnOffScore(GameData& data, const RxData& e);
+    /// "takecoin": the server asks for a buy-in and may tell the user's coins.
+    static void OnTakeCoin(GameData& data, const RxData& e);
     /// "current_rank".
     static void OnCurrentRank(GameData& data, const RxData& e);
     /// "notalking": the local user's talk limit.

@@ -2,6 +2,7 @@
 
 #include "core/Scheduler.h"
 #include "state/GameData.h"
+#include "table/HandHighlight.h"
 #include "ui/card/CardContainer.h"
 #include "ui/toolkit/G.h"
 
@@ -53,8 +54,8 @@ void PublicCardRow::Subscribe() {
     for (std::size_t i = 0; i < room.PublicCards.Count(); ++i)
         if (Card* card = getCard(static_cast<int>(i)))
             card->Show(room.PublicCards.At(i));
-    subscriptions_ += room.HighlightIndex.Subscribe(
-        [this](const QList<int>& highlight) { Card::HighlightCards(PublicCards(), highlight); });
+    subscriptions_ += HandHighlight::Follow(
+        {}, [this](const QList<int>& highlight) { Card::HighlightCards(PublicCards(), highlight); });
 }
 
 void PublicCardRow::ClearQueue() {

@@ -5,7 +5,7 @@
 #include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "table/Controller.h"
-#include "table/OwnerSettingChanges.h"
+#include "table/OwnerSettingToasts.h"
 #include "table/TableTexts.h"
 #include "ui/dialogs/PokerUI.h"
 
@@ -69,8 +69,8 @@ RoomSettings::RoomSettings(Controller& table) : table_(table) {
         else if (GameData::Shared().InGame)
             PokerUI::Toast(QStringLiteral("房主已暂停游戏（下一手生效）"));
     });
-    subscriptions_ += bus.Modify.Subscribe([](const RxData& e) {
-        for (const QString& toast : OwnerSettingChanges::Apply(e.Data, GameData::Shared()))
+    subscriptions_ += bus.Modify.Subscribe([](const OwnerSettingChanges& changes) {
+        for (const QString& toast : OwnerSettingToasts::Of(changes))
             PokerUI::Toast(toast);
     });
     subscriptions_ +=

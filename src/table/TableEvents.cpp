@@ -16,6 +16,7 @@
 #include "table/TableTexts.h"
 #include "ui/dialogs/PokerUI.h"
 #include "ui/plugins/TablePlugins.h"
+#include "ui/toolkit/G.h"
 
 #include <QJsonDocument>
 
@@ -61,6 +62,7 @@ void TableEvents::SubscribeFirst() {
     GameData& room = GameData::Shared();
     RxSubjects& bus = RxSubjects::Shared();
     subscriptions_ += room.LeftTime.Subscribe([this](const int& seconds) { OnLeftTime(seconds); });
+    subscriptions_ += room.Effects.Sound.Subscribe([](const QString& name) { G::PlaySound(name); });
     On(bus.UnSeat, [](const QJsonObject& e) {
         if (GameData::Shared().IsMe(String(e, u"uid")) && Int(e, u"type") == kTimeoutsUnseat)
             PokerUI::Alert(QStringLiteral("您已连续3次超时，先站起来休息下吧~"));
@@ -96,7 +98,6 @@ void TableEvents::SubscribeRest() {
             PokerUI::ToastThenExit(QStringLiteral("您已被淘汰"));
     });
     On(bus.MatchRank, [this](const QJsonObject& e) {
-        GameData::Shared().IsMatchState = false;
         TablePlugins::Call(&TablePlugins::ShowMatchWinner, "ShowMatchWinner", e);
         table_.showChatBtn();
     });
@@ -120,7 +121,7 @@ void TableEvents::SubscribeRest() {
     On(bus.SomeOneSeeCard, [this](const QJsonObject& e) { OnSomeoneSawCards(e); });
     subscriptions_ += bus.InsuranceOffers.Subscribe(
         [](const InsuranceOffer& offer) { TablePlugins::Call(&TablePlugins::OpenInsurance, "OpenInsurance", offer); });
-    On(bus.RaiseBlind, [this](const QJsonObject& e) { OnRaiseBlind(e); });
+    subscriptions_ += bus.RaiseBlind.Subscribe([this](const BlindRise& rise) { OnRaiseBlind(rise); });
     On(bus.OffScore, [this](const QJsonObject& e) { OnOffScore(e); });
     const auto rebuyOrAddOn = [](bool addOn) {
         TablePlugins::Call(&TablePlugins::OpenRebuyOrAddon, "OpenRebuyOrAddon", addOn);
@@ -238,14 +239,11 @@ void TableEvents::OnSomeoneSawCards(const QJsonObject& e) {
     notices_.push_back(std::make_unique<SeeCardNotice>(DisplayName(e), table_.views().SeeCardTable));
 }
 
-void TableEvents::OnRaiseBlind(const QJsonObject& e) {
-    GameData& room = GameData::Shared();
-    room.BB = Int(e, u"big_blind");
-    room.LeftTime.OnNext(Int(e, u"blind_countdown"));
-    room.Ante.Set(Int(e, u"ante"));
+void TableEvents::OnRaiseBlind(const BlindRise& rise) {
+    const GameData& room = GameData::Shared();
     table_.setBBText();
     for (const QString& toast :
-         TableTexts::BlindRiseToasts(room.BB, InMTT(), room.MatchData.LimitLv, Int(e, u"blind_lv")))
+         TableTexts::BlindRiseToasts(rise.BigBlind, InMTT(), room.MatchData.LimitLv, rise.BlindLv))
         PokerUI::Toast(toast);
 }
 
@@ -256,7 +254,6 @@ void TableEvents::OnOffScore(const QJsonObject& e) {
         const int takeCoin = Int(data, u"takecoin");
         TablePlugins::Call(&TablePlugins::ShowOffScore, "ShowOffScore", String(e, u"avatar"), takeCoin,
                            Int(data, u"bankroll") - takeCoin);
-        GameData::Shared().Bankroll.Set(0);
     } else if (type == 0) {
         PokerUI::Toast(QStringLiteral("您已提前下分，将在本局结束后结算"));
     }

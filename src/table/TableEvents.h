@@ -2,6 +2,7 @@
 
 #include "core/DisposableGroup.h"
 #include "core/Subject.h"
+#include "net/bus/BlindRise.h"
 #include "net/bus/RxData.h"
 #include "table/FiveMinuteWarning.h"
 
@@ -44,7 +45,7 @@ private:
     void OnHostText(const QString& json, bool voice);
     void OnGameOver();
     void OnSomeoneSawCards(const QJsonObject& e);
-    void OnRaiseBlind(const QJsonObject& e);
+    void OnRaiseBlind(const BlindRise& rise);
     void OnOffScore(const QJsonObject& e);
     void OnGameEnd();
     void OnMTTMatch(const QJsonObject& e);

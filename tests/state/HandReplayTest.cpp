@@ -2,6 +2,8 @@
 
 #include "net/PushDispatcher.h"
 
+#include <map>
+
 namespace brivane::test {
 namespace {
 
@@ -85,7 +87,6 @@ TEST_F(HandReplayTest, StateFollowsTheWholeHand) {
     EXPECT_EQ(At(3).ActState.Value(), ActionState::Fold);
     EXPECT_FALSE(At(3).InGame);
 
-    // Flop: three cards turn one after the other before the pair of jacks lights.
     PlayThrough("deal", 1);
     EXPECT_EQ(data.PublicCards.Items(), (std::vector<int>{19, 29, 27}));
     EXPECT_EQ(data.DealState, 4);
@@ -93,9 +94,6 @@ TEST_F(HandReplayTest, StateFollowsTheWholeHand) {
     ASSERT_EQ(data.Pots.Count(), 1u);
     EXPECT_EQ(data.Pots.At(0).value("chips").toInt(), 140);
     EXPECT_EQ(TotalPrChips(), 0);
-    scheduler.Advance(3 * 300 + 500 - 1);
-    EXPECT_TRUE(data.HighlightIndex.Value().isEmpty());
-    scheduler.Advance(1);
     EXPECT_EQ(data.HighlightIndex.Value(), (QList<int>{36, 49}));
     EXPECT_EQ(data.MaxFiveRank.Value(), 2872880);
 
@@ -105,14 +103,11 @@ TEST_F(HandReplayTest, StateFollowsTheWholeHand) {
 
     PlayThrough("deal", 1);
     EXPECT_EQ(data.PublicCards.Items(), (std::vector<int>{19, 29, 27, 41}));
-    scheduler.Advance(500);
     EXPECT_EQ(data.MaxFiveRank.Value(), 2873696);
 
-    // River: two pair, jacks and sixes, all four light after one card's delay.
+    // River: two pair, jacks and sixes.
     PlayThrough("deal", 1);
     EXPECT_EQ(data.PublicCards.Items(), (std::vector<int>{19, 29, 27, 41, 22}));
-    EXPECT_EQ(data.HighlightIndex.Value(), (QList<int>{36, 49})) << "still the turn's hand";
-    scheduler.Advance(500);
     EXPECT_EQ(data.HighlightIndex.Value(), (QList<int>{36, 49, 31, 44}));
 
     PlayThrough("all_in");
@@ -134,6 +129,84 @@ TEST_F(HandReplayTest, StateFollowsTheWholeHand) {
     EXPECT_EQ(data.Pot.Value(), 4060);
     EXPECT_EQ(data.Pots.Count(), 2u);
     EXPECT_EQ(data.PublicCards.Count(), 5u) << "the board stays until the next hand";
+}
+
+// What the server has said so far, read from its pushes alone: each seat's stack, the pot,
+// the blinds and the results. The one stack the server leaves to the client is the winner's
+// after "gameover": the last one it stated plus the prize.
+struct ServerLedger {
+    std::map<int, int> bankroll;
+    int pot = 0;
+    int bigBlind = 0;
+    int ante = 0;
+    std::map<int, GameOverJson> results;
+
+    void Read(const QJsonObject& push) {
+        const QString e = push.value("e").toString();
+        const QJsonObject args = push.value("args").toObject();
+        if (e == "look")
+            ReadSnapshot(args);
+        else if (e == "gamestart")
+            ReadSnapshot(args.value("room").toObject());
+        else if (e == "takeseat")
+            bankroll[args.value("where").toInt()] = args.value("who").toObject().value("bankroll").toInt();
+        else if (e == "pass")
+            bankroll[args.value("where").toInt()] = args.value("bankroll").toInt();
+        else if (e == "gameover")
+            ReadResults(args);
+        if (args.contains("seat") && args.contains("bankroll"))
+            bankroll[args.value("seat").toInt()] = args.value("bankroll").toInt();
+        if (args.contains("pot"))
+            pot = args.value("pot").toInt();
+    }
+    void ReadSnapshot(const QJsonObject& room) {
+        bankroll.clear();
+        const QJsonObject gamers = room.value("gamers").toObject();
+        for (auto it = gamers.begin(); it != gamers.end(); ++it)
+            bankroll[it.key().toInt()] = it.value().toObject().value("bankroll").toInt();
+        pot = room.value("pot").toInt();
+        const QJsonObject options = room.value("options").toObject();
+        bigBlind = options.value("limit").toInt();
+        ante = options.value("ante").toInt();
+        results.clear();
+    }
+    void ReadResults(const QJsonObject& args) {
+        const QJsonObject scores = args.value("scorelist").toObject();
+        for (auto it = scores.begin(); it != scores.end(); ++it) {
+            const GameOverJson result = GameOverJson::FromJson(it.value().toObject());
+            results[it.key().toInt()] = result;
+            bankroll[it.key().toInt()] += result.prize;
+        }
+        pot = args.value("room").toObject().value("pot").toInt();
+    }
+};
+
+TEST_F(HandReplayTest, WithNoViewsTheStateEqualsTheServersAtEveryStep) {
+    ServerLedger server;
+    while (next_ < pushes_.size()) {
+        const QJsonObject push = pushes_.at(next_++).toObject();
+        const QString step = QString::number(next_) + " " + push.value("e").toString();
+        SCOPED_TRACE(step.toStdString());
+        scheduler.Advance(kPaceMs);
+        Deliver(push);
+        server.Read(push);
+
+        EXPECT_EQ(data.Pot.Value(), server.pot);
+        EXPECT_EQ(data.BB, server.bigBlind);
+        EXPECT_EQ(data.Ante.Value(), server.ante);
+        EXPECT_EQ(data.Players.Count(), server.bankroll.size());
+        for (const auto& [seat, bankroll] : server.bankroll)
+            EXPECT_EQ(At(seat).Bankroll.Value(), bankroll) << "seat " << seat;
+        for (const auto& [seat, result] : server.results)
+            EXPECT_EQ(At(seat).OverData.Value(), std::optional<GameOverJson>(result)) << "seat " << seat;
+    }
+    EXPECT_EQ(server.results.size(), 9u) << "the hand was played to its end";
+    EXPECT_EQ(At(2).Bankroll.Value(), 3000 - 1455 + 4060) << "the winner's stack";
+    EXPECT_EQ(data.Bankroll.Value(), server.bankroll.at(data.MySeat())) << "the local player's stack";
+    for (const auto& [seat, p] : data.Players) {
+        EXPECT_FALSE(p->InGame) << "seat " << seat;
+        EXPECT_EQ(p->PrChips.Value(), 0) << "seat " << seat;
+    }
 }
 
 TEST_F(HandReplayTest, PushesOfAnotherRoomChangeNothing) {

@@ -7,9 +7,15 @@ namespace {
 
 using ReducersTest = StateTest;
 
-TEST_F(ReducersTest, DealWithOnlyHoleCardsAddsNoPublicCardsAndHighlightsAfterHalfASecond) {
+TEST_F(ReducersTest, DealWithOnlyHoleCardsAddsNoPublicCardsAndShowsTheBestHandAfterHalfASecond) {
     Look({{0, "me"}, {1, "x"}});
     At(0).PrChips.Set(20);
+    QList<int> delays;
+    QList<int> rankWhenAnnounced;
+    auto effect = data.Effects.HighlightDelay.Subscribe([&](const int& ms) {
+        delays << ms;
+        rankWhenAnnounced << data.MaxFiveRank.Value();
+    });
     Push("deal", R"({"state": 3, "pot": 15, "deals": {"0": [43, 38]}, "maxFiveRank": 2097152,
                      "maxFive": [43, 27, 29, 38, 19]})");
     EXPECT_TRUE(data.PublicCards.Empty());
@@ -19,12 +25,16 @@ TEST_F(ReducersTest, DealWithOnlyHoleCardsAddsNoPublicCardsAndHighlightsAfterHal
     EXPECT_EQ(At(0).PrChips.Value(), 0) << "bets are collected";
     EXPECT_EQ(data.Pot.Value(), 15);
 
-    scheduler.Advance(499);
-    EXPECT_TRUE(data.HighlightIndex.Value().isEmpty());
-    EXPECT_EQ(data.MaxFiveRank.Value(), 0);
-    scheduler.Advance(1);
-    EXPECT_EQ(data.MaxFiveRank.Value(), 2097152);
+    EXPECT_EQ(data.MaxFiveRank.Value(), 2097152) << "the state knows the best hand at once";
     EXPECT_EQ(data.HighlightIndex.Value(), (QList<int>{36, 49}));
+    EXPECT_EQ(delays, QList<int>{500});
+    EXPECT_EQ(rankWhenAnnounced, QList<int>{0}) << "announced before the best hand changes";
+}
+
+TEST_F(ReducersTest, DealWithoutABestHandKeepsTheLastOne) {
+    data.MaxFiveRank.Set(2097152);
+    Push("deal", R"({"state": 5, "deals": {"-1": [41]}})");
+    EXPECT_EQ(data.MaxFiveRank.Value(), 2097152);
 }
 
 TEST_F(ReducersTest, HighlightWaitsForEveryPublicCardToTurn) {
@@ -56,25 +66,6 @@ TEST_F(ReducersTest, PublicCardsAreGuardedByTheDealStage) {
         EXPECT_EQ(data.PublicCards.Items(), step.cards) << step.deal;
     }
     EXPECT_EQ(data.DealState, 4);
-}
-
-TEST_F(ReducersTest, AppPauseDuringTheDealDelayCancelsTheHighlight) {
-    Push("deal", R"({"state": 4, "deals": {"-1": [19, 29, 27]}, "maxFiveRank": 2097152,
-                     "maxFive": [43, 27, 29, 38, 19]})");
-    rx.GamePause.OnNext(false);
-    scheduler.Advance(100);
-    rx.GamePause.OnNext(true);
-    scheduler.Advance(5000);
-    EXPECT_TRUE(data.HighlightIndex.Value().isEmpty());
-    EXPECT_EQ(data.MaxFiveRank.Value(), 0);
-}
-
-TEST_F(ReducersTest, NewHandCancelsTheLastHandsPendingHighlight) {
-    Push("deal", R"({"state": 4, "deals": {"-1": [19, 29, 27]}, "maxFiveRank": 2097152,
-                     "maxFive": [43, 27, 29, 38, 19]})");
-    Push("gamestart", R"({"room": {"gamers": {"0": {"uid": "me"}}}})");
-    scheduler.Advance(5000);
-    EXPECT_TRUE(data.HighlightIndex.Value().isEmpty());
 }
 
 TEST_F(ReducersTest, BetActionsMoveChipsAndNameTheAction) {
@@ -117,13 +108,6 @@ TEST_F(ReducersTest, FoldOfAFreeSeatChangesNothingAndIsSilent) {
     EXPECT_FALSE(At(3).InGame);
     EXPECT_EQ(At(3).ActState.Value(), ActionState::Fold);
     EXPECT_EQ(sounds.Played, QStringList{"foldpai"});
-}
-
-TEST_F(ReducersTest, MutedSoundsAreNotPlayed) {
-    Look({{3, "x"}});
-    GameSetting::setMuted(true);
-    Push("fold", R"({"seat": 3})");
-    EXPECT_TRUE(sounds.Played.isEmpty());
 }
 
 TEST_F(ReducersTest, GamerStateZeroChangesNothing) {
@@ -197,17 +181,34 @@ TEST_F(ReducersTest, RoomClockRunsBeforeTheGameStarts) {
     EXPECT_EQ(data.LeftTime.Value(), 8);
 }
 
-TEST_F(ReducersTest, GameOverSetsEachResultAndThePots) {
+TEST_F(ReducersTest, GameOverSetsEachResultPaysThePrizesAndEndsEverybodysHand) {
     Look({{0, "me"}, {1, "x"}});
     data.NeedInsurance.Set(true);
     data.InsuranceState.Set(true);
     data.InGame = true;
+    for (const int seat : {0, 1}) {
+        At(seat).InGame = true;
+        At(seat).PrChips.Set(50);
+        At(seat).WinPercent.OnNext(40);
+    }
+    int bankrollSeenWithTheResult = -1;
+    auto view = At(0).OverData.SubscribeChanges(
+        [&](const std::optional<GameOverJson>&) { bankrollSeenWithTheResult = At(0).Bankroll.Value(); });
     Push("gameover", R"({"scorelist": {"0": {"uid": "me", "prize": 300, "chips": 100, "cards": [43, 38]},
                                        "5": {"uid": "gone", "prize": 1}, "1": "junk"},
                          "room": {"pot": 400, "pots": [{"chips": 400}]}})");
     ASSERT_TRUE(At(0).OverData.Value().has_value());
     EXPECT_EQ(At(0).OverData.Value()->Gain(), 200);
     EXPECT_FALSE(At(1).OverData.Value().has_value());
+    EXPECT_EQ(At(0).Bankroll.Value(), 1000 + 300);
+    EXPECT_EQ(bankrollSeenWithTheResult, 1300) << "a view of the result sees the prize paid";
+    EXPECT_EQ(data.Bankroll.Value(), 1300) << "the local player's stack is the room's bankroll";
+    EXPECT_EQ(At(1).Bankroll.Value(), 1000);
+    for (const int seat : {0, 1}) {
+        EXPECT_FALSE(At(seat).InGame) << seat;
+        EXPECT_EQ(At(seat).PrChips.Value(), 0) << seat;
+        EXPECT_EQ(At(seat).WinPercent.Value(), -1) << seat;
+    }
     EXPECT_FALSE(data.InGame);
     EXPECT_FALSE(data.InsuranceState.Value());
     EXPECT_EQ(data.Pot.Value(), 400);
@@ -237,8 +238,16 @@ TEST_F(ReducersTest, TalkLimitOnlyForTheLocalUser) {
 }
 
 TEST_F(ReducersTest, TournamentEvents) {
-    Push("raise_blind", R"({"blind_lv": 4})");
+    Push("raise_blind", R"({"blind_lv": 4, "big_blind": 200, "ante": 20, "blind_countdown": 600})");
     EXPECT_EQ(data.BlindLv, 4);
+    EXPECT_EQ(data.BB, 200);
+    EXPECT_EQ(data.Ante.Value(), 20);
+    EXPECT_EQ(data.LeftTime.Value(), 600);
+    Push("raise_blind", R"({"blind_lv": 5})");
+    EXPECT_EQ(data.BB, 200) << "a rise without blinds is dropped";
+    data.IsMatchState = true;
+    Push("match_rank", R"({"rank": 3})");
+    EXPECT_FALSE(data.IsMatchState);
     Push("current_rank", R"({"rank": 12})");
     EXPECT_EQ(data.Rank.Value(), 12);
     Push("half_break", R"({"ct": 300})");
@@ -248,6 +257,57 @@ TEST_F(ReducersTest, TournamentEvents) {
     EXPECT_TRUE(data.GameEnd);
     Push("paused", R"({"type": 2})");
     EXPECT_EQ(data.Paused.Value(), 2);
+}
+
+TEST_F(ReducersTest, OwnerSettingChangesChangeTheRoom) {
+    struct Case {
+        const char* json;
+        std::function<bool(const GameData&)> changed;
+    };
+    const Case cases[] = {
+        {R"({"bankroll_multiple":[2,5]})",
+         [](const GameData& r) {
+             return r.BankrollMul == QList<int>{2, 5};
+         }},
+        {R"({"ante":3})", [](const GameData& r) { return r.Ante.Value() == 3; }},
+        {R"({"need_audit":1})", [](const GameData& r) { return r.NeedAudit; }},
+        {R"({"need_audit":0})", [](const GameData& r) { return !r.NeedAudit; }},
+        {R"({"enter_audit":1})", [](const GameData& r) { return r.EnterAudit; }},
+        {R"({"enter_audit":2})", [](const GameData& r) { return !r.EnterAudit; }},
+        {R"({"straddle":2})", [](const GameData& r) { return r.Straddle.Value(); }},
+        {R"({"turn_countdown":20})", [](const GameData& r) { return r.SettingThinkTime == 20; }},
+        {R"({"off_score":1})", [](const GameData& r) { return r.OffScore; }},
+        {R"({"bankroll_multiple":[4]})",
+         [](const GameData& r) {
+             return r.BankrollMul == QList<int>{2, 5};
+         }},
+        {R"({"colour":"red"})", [](const GameData& r) { return r.Ante.Value() == 3; }},
+    };
+    for (const auto& c : cases) {
+        Push("modify", c.json);
+        EXPECT_TRUE(c.changed(data)) << c.json;
+    }
+}
+
+TEST_F(ReducersTest, ExtensionAddsToTheDurationAndTheTimeLeft) {
+    data.Duration = 7200;
+    data.LeftTime.OnNext(600);
+    Push("modify", R"({"time_limit":1800})");
+    EXPECT_EQ(data.Duration, 9000);
+    EXPECT_EQ(data.LeftTime.Value(), 2400);
+}
+
+TEST_F(ReducersTest, EarlyCashOutAndBuyInRequests) {
+    data.Bankroll.Set(800);
+    Push("offscore", R"({"type": 0})");
+    EXPECT_EQ(data.Bankroll.Value(), 800) << "announced only";
+    Push("offscore", R"({"type": 1, "data": {"takecoin": 500, "bankroll": 800}})");
+    EXPECT_EQ(data.Bankroll.Value(), 0);
+    data.Coins = 70;
+    Push("takecoin", "{}");
+    EXPECT_EQ(data.Coins, 70);
+    Push("takecoin", R"({"coins": 9000})");
+    EXPECT_EQ(data.Coins, 9000);
 }
 
 TEST_F(ReducersTest, StateSeesAnEventBeforeLaterSubscribers) {

@@ -4,7 +4,6 @@
 #include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
-#include "state/ISoundPlayer.h"
 #include "state/Player.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +25,12 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 
 namespace brivane::test {
 
-/// Records the names of the sounds played.
-class RecordingSoundPlayer : public ISoundPlayer {
-public:
-    void PlaySound(const QString& name) override { Played << name; }
+/// Records the names of the sounds the reducers ask the views to play.
+struct SoundEffects {
+    explicit SoundEffects(GameData& data)
+        : subscription(data.Effects.Sound.Subscribe([this](const QString& name) { Played << name; })) {}
     QStringList Played;
+    Disposable subscription;
 };
 
 /// JSON text to an object; fails the test when the text is not one.
@@ -49,8 +49,8 @@ inline QByteArray ReadFixture(const QString& name) {
     return file.readAll();
 }
 
-/// A fresh room state for each test: virtual time, its own event bus, a sound recorder and
-/// settings in a temporary folder; the local user is "me".
+/// A fresh room state for each test: virtual time, its own event bus, settings in a
+/// temporary folder and a recorder of the sound effects; the local user is "me".
 class StateTest : public ::testing::Test {
 protected:
     StateTest() {
@@ -60,9 +60,7 @@ protected:
 
     /// Publishes a push event on its subject, as the dispatcher does.
     void Push(const QString& e, const QJsonObject& args) {
-        Subject<RxData>* subject = rx.ForEvent(e);
-        ASSERT_NE(subject, nullptr) << e.toStdString();
-        subject->OnNext(RxData{args, e});
+        ASSERT_TRUE(rx.Publish(RxData{args, e})) << e.toStdString();
     }
     void Push(const QString& e, const char* args) { Push(e, Json(args)); }
 
@@ -90,10 +88,9 @@ protected:
     RxSubjects rx;
     RxSubjects::Scope rxScope{rx};
     QTemporaryDir settingsDir;
-    RecordingSoundPlayer sounds;
-    ISoundPlayer::Scope soundScope{sounds};
     GameData data;
     GameData::Scope dataScope{data};
+    SoundEffects sounds{data};
 };
 
 } // namespace brivane::test

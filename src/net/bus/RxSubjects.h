@@ -2,17 +2,23 @@
 
 #include "core/Shared.h"
 #include "core/Subject.h"
+#include "net/bus/BlindRise.h"
 #include "net/bus/GainChip.h"
 #include "net/bus/InsuranceRecords.h"
+#include "net/bus/OwnerSettingChanges.h"
 #include "net/bus/RxData.h"
 
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 namespace brivane {
 
 /// The event bus: one subject per push event name, plus the local subjects through which
 /// views and the host bridge talk to each other. Subjects keep nothing and never complete.
+/// A push subject carries the raw `RxData`, or, for a typed event, the record its "args"
+/// are decoded into once, here, so every subscriber reads the same checked values.
 /// One instance per program (`RxSubjects::Shared()`); tests install a fresh one.
 class RxSubjects : public SharedInstance<RxSubjects> {
 public:
@@ -23,9 +29,13 @@ public:
     // Push subjects (RxData).
     Subject<RxData> TakeSeat, TakeCoin, UnSeat, Ready, TakeMore, GameStart, SeeCard, Look, Deal, MoveTurn, Fold, Check,
         Raise, Call, AllIn, Bye, GameOver, Pausing, Paused, Started, GameEnd, Audit, UnAuditCD, Pass, UnPass, Ending,
-        Modify, Emoticon, StandUp, KickOut, ShowCard, Insurance, ToInsurance, Moretime, SomeOneSeeCard, Expression,
-        GamerState, NoTalking, ShowInsurance, RsyncInsurance, Award27, OffScore, MatchRank, RaiseBlind, MatchLook,
-        ToAddOn, ToRebuy, MTTMatch, CurrentRank, HalfBreak;
+        Emoticon, StandUp, KickOut, ShowCard, Insurance, ToInsurance, Moretime, SomeOneSeeCard, Expression, GamerState,
+        NoTalking, ShowInsurance, RsyncInsurance, Award27, OffScore, MatchRank, MatchLook, ToAddOn, ToRebuy, MTTMatch,
+        CurrentRank, HalfBreak;
+
+    // Typed push subjects.
+    Subject<BlindRise> RaiseBlind;       ///< "raise_blind"
+    Subject<OwnerSettingChanges> Modify; ///< "modify"
 
     // The insurance pushes, read once into their records by the dispatcher; an offer that
     // cannot be played is not published.
@@ -47,12 +57,21 @@ public:
     Subject<bool> GamePause;                  ///< app paused (true) / resumed (false)
     Subject<QString> MatchTableEntered;       ///< a tournament table's entry snapshot (its room id)
 
-    /// The subject a push event name is published on, or nullptr for a name the table does
-    /// not know ("all_in" maps to Raise; AllIn is never published by the dispatcher).
+    /// The raw subject a push event name is published on, or nullptr for a typed event or
+    /// a name the table does not know ("all_in" maps to Raise; AllIn is never published by
+    /// the dispatcher).
     Subject<RxData>* ForEvent(const QString& e);
 
+    /// Publishes a push on the subject of `data.E`, decoding a typed event first (one that
+    /// cannot be decoded is logged by its decoder and dropped). False for an unknown name.
+    bool Publish(const RxData& data);
+
 private:
+    using Decoder = std::function<void(const QJsonObject& args)>;
+    template <typename T> void AddTyped(const QString& e, Subject<T>& subject);
+
     QHash<QString, Subject<RxData>*> byEvent_;
+    QHash<QString, Decoder> typed_;
 };
 
 } // namespace brivane

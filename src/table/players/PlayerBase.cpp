@@ -314,11 +314,8 @@ void PlayerBase::OnMoveTurn(const QJsonObject& event) {
 }
 
 void PlayerBase::OnGameOver() {
-    player_->InGame = false;
     myDelegate_->MoveOut();
     allinParticle.Stop();
-    player_->PrChips.Set(0);
-    player_->WinPercent.OnNext(-1);
     OP::Despawn();
 }
 
@@ -354,10 +351,6 @@ void PlayerBase::OnResult(const GameOverJson& result) {
         winParticle.Play(true); // it plays on until the banner goes
     if (result.prize > 0)
         ShowBanner(gain);
-    const int bankroll = player_->Bankroll.Value() + result.prize;
-    player_->Bankroll.Set(bankroll);
-    if (IsLocal())
-        GameData::Shared().Bankroll.Set(bankroll);
     myDelegate_->HandOver(result);
     bannerTimer_.Dispose();
     if (result.bury_card)

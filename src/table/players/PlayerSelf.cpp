@@ -10,6 +10,7 @@
 #include "state/GameData.h"
 #include "state/Player.h"
 #include "table/Controller.h"
+#include "table/HandHighlight.h"
 #include "table/Seat.h"
 #include "table/players/PlayersTemplate.h"
 #include "table/players/SelfCards.h"
@@ -113,16 +114,16 @@ void PlayerSelf::OnCallNumber(int amount) {
 }
 
 void PlayerSelf::SubscribeHand() {
-    GameData& room = GameData::Shared();
-    disposables += room.MaxFiveRank.Subscribe([this](const int& rank) {
-        const QString name = rank == 0 ? QString() : CardCodes::GetCardDesc(rank, GameData::Shared().Type.Value());
-        CardDesc.SetActive(rank != 0);
-        CardDesc.SetText(name);
-    });
-    disposables += room.HighlightIndex.Subscribe([this](const QList<int>& indices) {
-        if (selfCards_)
-            Card::HighlightCards(selfCards_->Cards(), indices);
-    });
+    disposables += HandHighlight::Follow(
+        [this](int rank) {
+            const QString name = rank == 0 ? QString() : CardCodes::GetCardDesc(rank, GameData::Shared().Type.Value());
+            CardDesc.SetActive(rank != 0);
+            CardDesc.SetText(name);
+        },
+        [this](const QList<int>& indices) {
+            if (selfCards_)
+                Card::HighlightCards(selfCards_->Cards(), indices);
+        });
     disposables += player_->Countdown.Subscribe([this](const Player::RestoreData& restore) {
         if (restore.seconds <= 0)
             OP::Despawn();

@@ -1,0 +1,97 @@
+#include "net/PushDispatcher.h"
+#include "support/LogCapture.h"
+#include "support/SessionWorld.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace brivane;
+using namespace brivane::test;
+
+namespace {
+
+// Typed events are decoded once, at the dispatcher: every subscriber gets the same checked
+// record, and input the decoder refuses reaches nobody.
+class TypedEventsTest : public ::testing::Test {
+protected:
+    TypedEventsTest() : world([](const QUrl&) { return std::unique_ptr<ISocket>(); }) { world.data.Room.Set("r1"); }
+
+    void Push(const QString& e, const char* args) {
+        const QJsonObject push{{"e", e}, {"roomid", "r1"}, {"args", QJsonDocument::fromJson(args).object()}};
+        dispatcher.OnPush(QJsonArray{push});
+    }
+    /// The records `subject` receives for one push of `e` with `args`.
+    template <typename T> std::vector<T> Received(Subject<T>& subject, const QString& e, const char* args) {
+        std::vector<T> got;
+        auto sub = subject.Subscribe([&got](const T& record) { got.push_back(record); });
+        Push(e, args);
+        return got;
+    }
+
+    SessionWorld world;
+    PushDispatcher dispatcher;
+};
+
+TEST_F(TypedEventsTest, BlindRises) {
+    const std::pair<const char*, std::optional<BlindRise>> cases[] = {
+        {R"({"blind_lv": 4, "big_blind": 200, "ante": 20, "blind_countdown": 600})", BlindRise{4, 200, 20, 600}},
+        {R"({"blind_lv": 2, "big_blind": 40})", BlindRise{2, 40, 0, 0}},
+        {R"({"blind_lv": "3", "big_blind": "60"})", BlindRise{3, 60, 0, 0}},
+        {R"({"blind_lv": 5})", std::nullopt},
+        {R"({"blind_lv": 5, "big_blind": 0})", std::nullopt},
+        {R"({"blind_lv": 5, "big_blind": "lots"})", std::nullopt},
+        {R"({"blind_lv": 5, "big_blind": 100, "blind_countdown": -1})", std::nullopt},
+        {R"({"blind_lv": 5, "big_blind": 100, "ante": -5})", std::nullopt},
+        {R"({"blind_lv": -1, "big_blind": 100})", std::nullopt},
+        {R"([])", std::nullopt},
+    };
+    for (const auto& [args, expected] : cases) {
+        SCOPED_TRACE(args);
+        LogCapture log;
+        const auto got = Received(world.bus.RaiseBlind, "raise_blind", args);
+        if (expected) {
+            EXPECT_EQ(got, std::vector<BlindRise>{*expected});
+        } else {
+            EXPECT_TRUE(got.empty());
+            EXPECT_TRUE(log.Contains("raise_blind without usable blinds"));
+        }
+    }
+}
+
+TEST_F(TypedEventsTest, OwnerSettingChanges) {
+    OwnerSettingChanges all;
+    all.Ante = 3;
+    all.BankrollMultiple = QList<int>{2, 5};
+    all.EnterAudit = false;
+    all.NeedAudit = true;
+    all.OffScore = true;
+    all.Straddle = true;
+    all.TimeLimit = 1800;
+    all.TurnCountdown = 20;
+    OwnerSettingChanges anteOnly;
+    anteOnly.Ante = 0;
+    const std::pair<const char*, OwnerSettingChanges> cases[] = {
+        {R"({"ante": 3, "bankroll_multiple": [2, 5], "enter_audit": 2, "need_audit": 1, "off_score": 1,
+             "straddle": 2, "time_limit": 1800, "turn_countdown": 20})",
+         all},
+        {R"({"ante": "lots"})", anteOnly},
+        {R"({"bankroll_multiple": [4]})", {}},
+        {R"({"bankroll_multiple": "x"})", {}},
+        {R"({"colour": "red"})", {}},
+    };
+    for (const auto& [args, expected] : cases) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(Received(world.bus.Modify, "modify", args), std::vector<OwnerSettingChanges>{expected});
+    }
+}
+
+TEST_F(TypedEventsTest, ATypedEventHasNoRawSubject) {
+    EXPECT_EQ(world.bus.ForEvent("raise_blind"), nullptr);
+    EXPECT_TRUE(world.bus.Publish(RxData{{}, "modify"}));
+    EXPECT_FALSE(world.bus.Publish(RxData{{}, "prompt"}));
+}
+
+} // namespace
