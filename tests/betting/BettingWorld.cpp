@@ -11,14 +11,6 @@ BettingWorld::BettingWorld() {
     Connected();
 }
 
-BettingWorld::~BettingWorld() {
-    QStringList ours;
-    for (const QString& line : warnings)
-        if (line.contains(QLatin1String("qrc:/brivane/betting")))
-            ours << line;
-    EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
-}
-
 QJsonObject BettingWorld::LastCall() const {
     return socket && !socket->rpcs.isEmpty() ? socket->rpcs.last() : QJsonObject{};
 }

@@ -7,11 +7,10 @@
 namespace brivane::test {
 
 /// The table's test world with the session logged in as "me" and the turn the local
-/// user's; it also fails a test whose betting templates wrote a QML warning.
+/// user's.
 class BettingWorld : public TableWorld {
 protected:
     BettingWorld();
-    ~BettingWorld() override;
 
     /// The named item under `root`.
     static ui::View Item(const ui::View& root, const QString& path) { return root.Find(path); }

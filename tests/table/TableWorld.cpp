@@ -3,6 +3,7 @@
 #include "brivane/host.h"
 #include "state/GameSetting.h"
 #include "support/FrameSteps.h"
+#include "support/TemplateProblems.h"
 #include "table/TableViews.h"
 #include "ui/dialogs/PokerUI.h"
 #include "ui/toolkit/NameTable.h"
@@ -13,18 +14,6 @@
 #include <QMouseEvent>
 
 namespace brivane::test {
-
-namespace {
-QStringList* capturedWarnings = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (capturedWarnings && (type == QtWarningMsg || type == QtCriticalMsg))
-        capturedWarnings->append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-} // namespace
 
 QJsonObject Json(const char* text) {
     QJsonParseError error{};
@@ -39,8 +28,6 @@ TableWorld::TableWorld()
           socket = s.get();
           return s;
       }) {
-    capturedWarnings = &warnings;
-    previousHandler = qInstallMessageHandler(Capture);
     GameSetting::SetDataDirectory(settingsDir.path());
     window.resize(750, 1334);
     window.contentItem()->setSize({750, 1334});
@@ -53,17 +40,9 @@ TableWorld::TableWorld()
 }
 
 TableWorld::~TableWorld() {
-    // Every template of the table and of the players' views loads and runs without a QML
-    // warning.
-    QStringList ours;
-    for (const QString& line : warnings)
-        if (line.contains(QLatin1String("qrc:/brivane/table")) || line.contains(QLatin1String("qrc:/brivane/players")))
-            ours << line;
-    EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
+    ExpectNoTemplateProblems(warnings, templates);
     PokerUI::DestroyElements();
     FlushDeletes();
-    qInstallMessageHandler(previousHandler);
-    capturedWarnings = nullptr;
 }
 
 void TableWorld::Push(const QString& e, const QJsonObject& args) {

@@ -12,6 +12,7 @@
 #include "state/GameData.h"
 #include "state/ISoundPlayer.h"
 #include "support/LogCapture.h"
+#include "support/QtWarnings.h"
 #include "support/SessionWorld.h"
 #include "ui/plugins/TablePlugins.h"
 #include "ui/pool/ObjectsPool.h"
@@ -54,8 +55,8 @@ QJsonObject Json(const char* text);
 /// (event bus, room state, host bridge with its commands recorded through the C interface,
 /// the session over a fake socket), the stage in a 750 × 1334 offscreen window, tweens, the
 /// pool with the table's templates, recorded sounds and Qt warnings, settings in a
-/// temporary folder, nobody's turn. The local user is "me". At the end it checks that no
-/// template of the table or of the players' views wrote a QML warning.
+/// temporary folder, nobody's turn. The local user is "me". At the end it fails the test on
+/// any template problem (a QML warning, a view class out of step with its template).
 class TableWorld : public ::testing::Test, public SessionWorld {
 protected:
     TableWorld();
@@ -89,7 +90,8 @@ protected:
     /// A tap in the middle of `item`, as a finger gives it.
     void Tap(QQuickItem* item);
 
-    LogCapture log; ///< keeps the program's log lines out of the test output
+    LogCapture log;      ///< keeps the program's log lines out of the test output
+    QtWarnings warnings; ///< before the engine, so that it hears every template
     QTemporaryDir settingsDir;
     FakeSocket* socket = nullptr;
     SoundRecorder sounds;
@@ -107,7 +109,6 @@ protected:
     PushDispatcher dispatcher;
     TablePlugins plugins; ///< none plugged in until a test fills them
     TablePlugins::Scope pluginsScope{plugins};
-    QStringList warnings;
 };
 
 } // namespace brivane::test

@@ -82,7 +82,7 @@ TEST_F(ContractTest, EveryViewClassMatchesItsTemplate) {
     ExpectNoWarnings();
 }
 
-TEST_F(ContractTest, AMismatchIsReportedLoudly) {
+TEST_F(ContractTest, AMismatchIsReportedLoudlyWithItsTemplate) {
     class Wrong : public ViewBase {
     public:
         Wrong() {
@@ -92,8 +92,16 @@ TEST_F(ContractTest, AMismatchIsReportedLoudly) {
         View missing;
     } wrong;
     EXPECT_FALSE(wrong.BindErrors().isEmpty());
-    ASSERT_FALSE(warnings.Lines().isEmpty());
-    EXPECT_TRUE(warnings.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("Missing")));
+    const QString fixture = UiTestEnv::Fixture(QStringLiteral("Box.qml")).toString();
+    const QStringList lines = warnings.TemplateLines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Missing"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(fixture)) << lines[0].toStdString();
+    ASSERT_EQ(templates.Problems().size(), 1);
+    EXPECT_TRUE(templates.Problems()[0].contains(fixture));
+    // Provoked on purpose: the world's own check would fail the test.
+    warnings.Clear();
+    templates.ClearProblems();
 }
 
 } // namespace

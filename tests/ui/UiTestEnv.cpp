@@ -1,5 +1,7 @@
 #include "UiTestEnv.h"
 
+#include "support/TemplateProblems.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -7,35 +9,6 @@
 #include "state/Player.h"
 
 namespace brivane::test {
-
-namespace {
-QStringList capturedWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg)
-        capturedWarnings << message;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-} // namespace
-
-QtWarnings::QtWarnings() {
-    capturedWarnings.clear();
-    previousHandler = qInstallMessageHandler(Capture);
-}
-
-QtWarnings::~QtWarnings() {
-    qInstallMessageHandler(previousHandler);
-}
-
-const QStringList& QtWarnings::Lines() const {
-    return capturedWarnings;
-}
-
-void QtWarnings::Clear() {
-    capturedWarnings.clear();
-}
 
 UiTestEnv::UiTestEnv() {
     window.resize(750, 1334);
@@ -46,6 +19,7 @@ UiTestEnv::UiTestEnv() {
 }
 
 UiTestEnv::~UiTestEnv() {
+    ExpectNoTemplateProblems(warnings, templates);
     stageScope.reset();
     stage.reset();
     FlushDeletes();

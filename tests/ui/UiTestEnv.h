@@ -7,6 +7,7 @@
 #include "net/FakeSocket.h"
 #include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
+#include "support/QtWarnings.h"
 #include "ui/plugins/TablePlugins.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/toolkit/Stage.h"
@@ -23,18 +24,6 @@
 #include <memory>
 
 namespace brivane::test {
-
-/// Collects Qt warnings (QML errors and binding warnings arrive this way) while alive.
-class QtWarnings {
-public:
-    QtWarnings();
-    ~QtWarnings();
-    QtWarnings(const QtWarnings&) = delete;
-    QtWarnings& operator=(const QtWarnings&) = delete;
-
-    const QStringList& Lines() const;
-    void Clear();
-};
 
 /// The host's commands, recorded as "Name(args)".
 class RecordingCommander final : public ICommander {
@@ -67,7 +56,8 @@ private:
 };
 
 /// The view layer's test world: virtual time, a QML engine with the template loader, and a
-/// 750 × 1334 offscreen window with the stage and its layers.
+/// 750 × 1334 offscreen window with the stage and its layers. At the end it fails the test on
+/// any template problem (a QML warning, a view class out of step with its template).
 class UiTestEnv : public ::testing::Test {
 public:
     /// A template of tests/ui/fixtures.
@@ -93,6 +83,7 @@ protected:
     /// would give it.
     void Tap(QQuickItem* item);
 
+    QtWarnings warnings; ///< first, so that it hears every instance below
     VirtualScheduler scheduler;
     Scheduler::Scope schedulerScope{scheduler};
     RxSubjects bus;
@@ -123,7 +114,6 @@ protected:
     QQuickWindow window;
     std::unique_ptr<ui::Stage> stage;
     std::unique_ptr<ui::Stage::Scope> stageScope;
-    QtWarnings warnings;
 };
 
 } // namespace brivane::test

@@ -25,7 +25,7 @@ AlertDialog::AlertDialog(const View& parent, const QString& text, Action yesActi
                        .Add(QStringLiteral("CancelText"), cancelText_)
                        .Bind(item);
     }
-    NameTable::Report(QStringLiteral("AlertDialog"), errors_);
+    NameTable::Report(QStringLiteral("AlertDialog"), NameTable::TemplateOf(item), errors_);
     root_.FillParent();
     Image(item).SetColor(Qt::transparent);
     body_.SetText(text);

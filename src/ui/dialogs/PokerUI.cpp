@@ -44,7 +44,7 @@ void PokerUI::Toast(const QString& msg, double seconds) {
     if (!item)
         return;
     Text text;
-    NameTable::Report(QStringLiteral("Toast"),
+    NameTable::Report(QStringLiteral("Toast"), NameTable::TemplateOf(item),
                       NameTable(QStringLiteral("Toast")).Add(QStringLiteral("Text"), text).Bind(item));
     Image(item).SetColor(kToastColor);
     text.SetColor(Qt::white);

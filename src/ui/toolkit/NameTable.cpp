@@ -1,6 +1,9 @@
 #include "ui/toolkit/NameTable.h"
 
+#include "ui/toolkit/Templates.h"
+
 #include <QLoggingCategory>
+#include <QQmlContext>
 
 Q_LOGGING_CATEGORY(lcBrivaneViews, "brivane.views")
 
@@ -76,13 +79,20 @@ QStringList NameTable::Check(QQuickItem* root) const {
     return Resolve(root, false);
 }
 
-void NameTable::Report(const QString& className, const QStringList& problems) {
+void NameTable::Report(const QString& className, const QUrl& url, const QStringList& problems) {
+    if (Templates::HasShared())
+        Templates::Shared().NoteBinding(url, className, problems);
     if (problems.isEmpty())
         return;
-    // A template out of step with its class is a build mistake the contract test catches; in
-    // a running app it must be seen in the log, not crash the table.
-    qCCritical(lcBrivaneViews).noquote() << "Brivane: view" << className
-                                         << "does not match its template:" << problems.join(QLatin1String("; "));
+    // A template out of step with its class is a build mistake the tests catch; in a running
+    // app it must be seen in the log, not crash the table.
+    qCCritical(lcBrivaneViews).noquote() << "Brivane: view" << className << "does not match its template"
+                                         << url.toString() + QLatin1Char(':') << problems.join(QLatin1String("; "));
+}
+
+QUrl NameTable::TemplateOf(const QQuickItem* item) {
+    const QQmlContext* context = item ? qmlContext(item) : nullptr;
+    return context ? context->baseUrl() : QUrl();
 }
 
 } // namespace brivane::ui

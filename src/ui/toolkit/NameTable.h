@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <vector>
@@ -49,8 +50,11 @@ public:
     /// The problems Bind would report, without filling anything.
     QStringList Check(QQuickItem* root) const;
 
-    /// Logs `problems` of the view class `className` loudly (one critical line), when any.
-    static void Report(const QString& className, const QStringList& problems);
+    /// Logs `problems` of the view class `className` with its template at `url` loudly (one
+    /// critical line), when any, and notes the binding with the template loader (`Templates`).
+    static void Report(const QString& className, const QUrl& url, const QStringList& problems);
+    /// The template `item` was made from (the one whose file declares it).
+    static QUrl TemplateOf(const QQuickItem* item);
 
     /// Every item under `root` (root excluded) named `name`, in tree order.
     static std::vector<QQuickItem*> FindAll(QQuickItem* root, const QString& name);

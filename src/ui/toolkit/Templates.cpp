@@ -18,14 +18,26 @@ QStringList ErrorTexts(const QList<QQmlError>& list) {
     return out;
 }
 
-void Report(const QUrl& url, const QStringList& reasons, QStringList* errors) {
-    const QString text =
-        QStringLiteral("Brivane: template %1: %2").arg(url.toString(), reasons.join(QLatin1String("; ")));
+QString ProblemText(const QUrl& url, const QStringList& reasons) {
+    return QStringLiteral("Brivane: template %1: %2").arg(url.toString(), reasons.join(QLatin1String("; ")));
+}
+} // namespace
+
+void Templates::Report(const QUrl& url, const QStringList& reasons, QStringList* errors) {
+    const QString text = ProblemText(url, reasons);
     _::Log(text);
+    problems_ << text;
     if (errors)
         *errors << text;
 }
-} // namespace
+
+void Templates::NoteBinding(const QUrl& url, const QString& className, const QStringList& problems) {
+    QStringList& classes = boundBy_[url];
+    if (!classes.contains(className))
+        classes << className;
+    if (!problems.isEmpty())
+        problems_ << ProblemText(url, QStringList{className + QStringLiteral(" does not match it")} << problems);
+}
 
 Templates::Templates(QQmlEngine& engine) : engine_(engine) {
     TintedImages::Install(engine);
@@ -78,6 +90,7 @@ QQuickItem* Templates::Create(const QUrl& url, QQuickItem* parent, QObject* owne
         delete item;
         return nullptr;
     }
+    made_.insert(url);
     return item;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QUrl>
 
@@ -42,14 +43,31 @@ public:
     /// How often the template at `url` was compiled (once, unless it failed).
     int LoadCount(const QUrl& url) const { return loads_.value(url); }
 
+    /// A view class bound an instance of the template at `url` with these problems (none:
+    /// it matched); told by `NameTable::Report`.
+    void NoteBinding(const QUrl& url, const QString& className, const QStringList& problems);
+    /// Every template problem met so far, each naming its template: those that failed to
+    /// load or make an instance, and those that did not match their class.
+    const QStringList& Problems() const { return problems_; }
+    /// Forgets the problems met so far (for a test that provokes one on purpose).
+    void ClearProblems() { problems_.clear(); }
+    /// The templates made at least once so far.
+    QList<QUrl> Made() const { return made_.values(); }
+    /// The view classes that bound an instance of the template at `url`.
+    QStringList BoundBy(const QUrl& url) const { return boundBy_.value(url); }
+
     QQmlEngine& Engine() const { return engine_; }
 
 private:
     QQmlComponent* Component(const QUrl& url, QStringList* errors);
+    void Report(const QUrl& url, const QStringList& reasons, QStringList* errors);
 
     QQmlEngine& engine_;
     QHash<QUrl, std::shared_ptr<QQmlComponent>> components_;
     QHash<QUrl, int> loads_;
+    QStringList problems_;
+    QSet<QUrl> made_;
+    QHash<QUrl, QStringList> boundBy_;
 };
 
 } // namespace brivane::ui

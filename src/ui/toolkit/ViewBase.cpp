@@ -22,7 +22,7 @@ bool ViewBase::Load(const QUrl& url, const NameTable& names, QQuickItem* parent,
     root_ = View(item);
     if (item)
         bindErrors_ << names.Bind(item);
-    NameTable::Report(names.ClassName(), bindErrors_);
+    NameTable::Report(names.ClassName(), url, bindErrors_);
     return bindErrors_.isEmpty();
 }
 

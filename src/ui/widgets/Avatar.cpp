@@ -15,7 +15,7 @@ using namespace ui;
 
 Avatar::Avatar(const View& root) : root_(root) {
     // The avatar may be drawn inside another view's template: its root keeps that view's name.
-    NameTable::Report(QStringLiteral("Avatar"),
+    NameTable::Report(QStringLiteral("Avatar"), NameTable::TemplateOf(root.Item()),
                       NameTable(root.Name()).Add(QStringLiteral("Picture"), picture_).Bind(root.Item()));
     ClickObject = root.Find(QStringLiteral("ClickObject"));
     if (!ClickObject) {

@@ -22,7 +22,10 @@ void ExplainPage::Check() {
 }
 
 void ExplainPage::OnFirstShow() {
-    content_ = MakeContent(template_);
+    // A page shown while a derived page is still being made comes here with no template of
+    // its own; the derived page sets itself up when its constructor runs.
+    if (!template_.isEmpty())
+        content_ = MakeContent(template_);
 }
 
 ui::View ExplainPage::MakeContent(const QUrl& tmpl) const {

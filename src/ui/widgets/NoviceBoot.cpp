@@ -26,7 +26,7 @@ NoviceBoot::NoviceBoot(QQuickItem* root) : QObject(root), root_(root) {
                    .AddList(QStringLiteral("Page"), pages_)
                    .Add(QStringLiteral("Tap"), tap_)
                    .Bind(root);
-    NameTable::Report(QStringLiteral("NoviceBoot"), errors_);
+    NameTable::Report(QStringLiteral("NoviceBoot"), NameTable::TemplateOf(root), errors_);
     root_.FillParent();
     // The backdrop dims the table under the guide; it takes no action of its own.
     modal = ModalHelper::Create();
