@@ -22,7 +22,7 @@ InsuranceOuts::InsuranceOuts(const ui::View& root) : root_(root) {
                                      .Add(QStringLiteral("checkAllToggle"), checkAllToggle)
                                      .Add(QStringLiteral("checkAllToggle/checkAllImage"), checkAllImage)
                                      .Bind(root.Item());
-    ui::NameTable::Report(QStringLiteral("InsuranceOuts"), problems);
+    ui::NameTable::Report(QStringLiteral("InsuranceOuts"), ui::NameTable::TemplateOf(root.Item()), problems);
 }
 
 InsuranceOuts::~InsuranceOuts() {

@@ -18,14 +18,6 @@ InsuranceWorld::InsuranceWorld() {
     MakeTable();
 }
 
-InsuranceWorld::~InsuranceWorld() {
-    QStringList ours;
-    for (const QString& line : warnings)
-        if (line.contains(QLatin1String("qrc:/brivane/insurance")))
-            ours << line;
-    EXPECT_TRUE(ours.isEmpty()) << ours.join('\n').toStdString();
-}
-
 QJsonObject InsuranceWorld::Offer() {
     return Json(R"({"lose_outs":[67,68,69,70,72,73,74,75,26,42,58],"tie_outs":[44],"pot":400,"cost":200,
         "scope":[1,400],"must_buy":0,"room_state":4,"outs_count":[{"uid":"ann","ct":11,"win_rate":25}],

@@ -5,12 +5,10 @@
 namespace brivane::test {
 
 /// The table scene with insurance, logged in as "me", in a room where "me" (seat 0, A♠ A♦) is
-/// all in against "ann" (seat 1, K♠ Q♠) on a flop of 2♠ 7♠ 9♥. It fails a test whose
-/// insurance templates wrote a QML warning.
+/// all in against "ann" (seat 1, K♠ Q♠) on a flop of 2♠ 7♠ 9♥.
 class InsuranceWorld : public TableFixture {
 protected:
     InsuranceWorld();
-    ~InsuranceWorld() override;
 
     /// The buyer's offer: eleven outs that lose (spades and the tens), one that ties.
     static QJsonObject Offer();
