@@ -24,10 +24,16 @@ double MicrosSince(Clock::time_point t0) {
 // A player action without arguments: the smallest call the table makes on every turn.
 const QJsonObject kCall{{"f", "check"}};
 
+Instances::Options SessionOnly() {
+    Instances::Options options;
+    options.sockets = [](const QUrl& url) { return SocketIoSocket::Create(url, socketio::EngineVersion::V4); };
+    options.rest = false;
+    return options;
+}
+
 } // namespace
 
-NetBenchSession::NetBenchSession()
-    : owner_([](const QUrl& url) { return SocketIoSocket::Create(url, socketio::EngineVersion::V4); }) {}
+NetBenchSession::NetBenchSession() : instances_(SessionOnly()) {}
 
 NetBenchSession::~NetBenchSession() = default;
 
@@ -50,7 +56,7 @@ void NetBenchSession::Wake() {
 }
 
 bool NetBenchSession::Enter(const QString& serverBase, int guardMs) {
-    owner_.Domain = serverBase;
+    instances_.Session().Domain = serverBase;
     data_.Sid = QStringLiteral("bench-sid");
     data_.Room.Set(QStringLiteral("bench-room"));
     bool entered = false;

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "NetBenchStreams.h"
-#include "core/QtScheduler.h"
-#include "net/Connect.h"
-#include "net/bus/RxSubjects.h"
-#include "state/GameData.h"
+#include "host/Instances.h"
 
 #include <QString>
 
@@ -17,8 +14,8 @@ class QEventLoop;
 namespace brivane::bench {
 
 /// The table's session on the Qt event loop against a running server: the program's shared
-/// instances (Qt scheduler, event bus, room state, session owner) installed for the object's
-/// lifetime, and the real Connect on our Socket.IO client (WebSocket, Engine.IO 4). Every
+/// instances (Instances: Qt scheduler, event bus, room state, host bridge, session owner)
+/// installed for the object's lifetime, and the real Connect on our Socket.IO client (WebSocket, Engine.IO 4). Every
 /// method runs the event loop until its work is done or its guard (real milliseconds) expires.
 class NetBenchSession {
 public:
@@ -47,18 +44,14 @@ private:
     bool Run(int guardMs);
     void Wake();
 
-    QtScheduler clock_;
-    Scheduler::Scope clockScope_{clock_};
-    // The room state's reducers subscribe to a bus of their own: a burst then measures the link
-    // and the dispatch to the views' subscribers (brivane_state_bench measures the reducers).
-    RxSubjects stateBus_;
-    RxSubjects::Scope stateBusScope_{stateBus_};
-    GameData data_;
-    GameData::Scope dataScope_{data_};
+    // The program's instances on a Qt scheduler of their own, without the REST client.
+    Instances instances_;
+    GameData& data_ = instances_.Data();
+    // The room state's reducers stay on the instances' bus; this one replaces it for the
+    // dispatcher: a burst then measures the link and the dispatch to the views' subscribers
+    // (brivane_state_bench measures the reducers).
     RxSubjects bus_;
     RxSubjects::Scope busScope_{bus_};
-    Connect::Owner owner_;
-    Connect::Owner::Scope ownerScope_{owner_};
     QEventLoop* loop_ = nullptr;
     // What the subscribers found, kept so that their work cannot be optimised away.
     std::int64_t sink_ = 0;

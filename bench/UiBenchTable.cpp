@@ -1,8 +1,6 @@
 #include "UiBenchTable.h"
 
 #include "state/GameSetting.h"
-#include "table/players/PlayerViews.h"
-#include "ui/dialogs/PokerUI.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -46,40 +44,27 @@ UiBenchTable::UiBenchTable(const QString& localUid) {
     GameSetting::SetDataDirectory(settingsDir_.path());
     // The first-run guide would cover the table.
     GameSetting::setOpened(true);
-    data_.Uid = localUid;
 
     view_.setColor(QColor(0x0b, 0x2a, 0x1c));
     view_.resize(kCanvasWidth, kCanvasHeight);
-    pool_ = std::make_unique<ui::ObjectsPool>();
-    poolScope_ = std::make_unique<ui::ObjectsPool::Scope>(*pool_);
-    shell_ = std::make_unique<UiShell>(view_, *view_.engine());
-    table_ = std::make_unique<Controller>(PlayerViews::Install());
-    shell_->Loading().SetTable(table_->views().GameScene, [this] { table_->ReEnter(); });
-    pages_ = std::make_unique<UIManager>();
-    pages_->Start();
-    pages_->AttachSwipes(table_->views().GameScene);
-    UIManager::Buttons buttons;
-    buttons.Expression = table_->views().ExpressionButton;
-    buttons.Chat = table_->views().ChatButton;
-    pages_->BindButtons(buttons);
+    EmbeddedTable::Options options;
+    options.model.scheduler = &clock_;
+    options.model.rest = false;
+    options.pictures = false;
+    table_ = std::make_unique<EmbeddedTable>(view_, *view_.engine(), std::move(options));
+    table_->Model().Data().Uid = localUid;
     edge_ = MakeEdge(view_);
     view_.show();
 }
 
 UiBenchTable::~UiBenchTable() {
     edge_.reset();
-    pages_.reset();
     table_.reset();
-    PokerUI::DestroyElements();
-    poolScope_.reset();
-    pool_.reset();
-    shell_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void UiBenchTable::Push(QJsonObject push) {
     if (!push.contains(QLatin1String("roomid")))
-        push.insert(QStringLiteral("roomid"), data_.Room.Value());
+        push.insert(QStringLiteral("roomid"), GameData::Shared().Room.Value());
     dispatcher_.OnPush(QJsonArray{push});
 }
 
@@ -104,7 +89,7 @@ QImage UiBenchTable::GrabFull() {
 }
 
 void UiBenchTable::SetTableShown(bool shown) {
-    table_->views().GameScene.Parent().SetActive(shown);
+    Table().views().GameScene.Parent().SetActive(shown);
 }
 
 } // namespace brivane::bench

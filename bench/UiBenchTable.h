@@ -1,15 +1,8 @@
 #pragma once
 
 #include "UiBenchClock.h"
-#include "host/Commander.h"
-#include "host/External.h"
-#include "host/startup/UiShell.h"
-#include "navigation/UIManager.h"
+#include "embed/EmbeddedTable.h"
 #include "net/PushDispatcher.h"
-#include "net/bus/RxSubjects.h"
-#include "state/GameData.h"
-#include "table/Controller.h"
-#include "ui/pool/ObjectsPool.h"
 
 #include <QImage>
 #include <QJsonObject>
@@ -21,12 +14,12 @@
 
 namespace brivane::bench {
 
-/// The table window as the program assembles it, offscreen: the program's shared instances
-/// on the Qt event loop (through the frame-watching UiBenchClock), a 750 × 1334 QQuickView
-/// with the view layer (UiShell), the table scene (Controller) with the own and the opponent
-/// seat views and its page manager (UIManager), and the real push dispatcher. Settings live in a temporary folder and
-/// the first-run guide is marked as seen. No session, no REST client and no picture cache:
-/// nothing leaves the process (players' pictures stay the default ones).
+/// The table window as the program assembles it (EmbeddedTable), offscreen: the program's
+/// shared instances on the Qt event loop (through the frame-watching UiBenchClock), a
+/// 750 × 1334 QQuickView with the view layer, the table scene with the own and the opponent
+/// seat views and its page manager, and the real push dispatcher. Settings live in a
+/// temporary folder and the first-run guide is marked as seen. No session, no REST client
+/// and no picture cache: nothing leaves the process (players' pictures stay the default ones).
 class UiBenchTable {
 public:
     /// `localUid`: the local user, whose seat is turned to the bottom.
@@ -53,28 +46,13 @@ public:
 
     QQuickView& Window() { return view_; }
     UiBenchClock& Clock() { return clock_; }
-    Controller& Table() { return *table_; }
+    Controller& Table() { return table_->Table(); }
 
 private:
     UiBenchClock clock_;
-    Scheduler::Scope clockScope_{clock_};
     QTemporaryDir settingsDir_;
-    RxSubjects bus_;
-    RxSubjects::Scope busScope_{bus_};
-    GameData data_;
-    GameData::Scope dataScope_{data_};
-    Commander commander_;
-    Commander::Scope commanderScope_{commander_};
-    External external_;
-    External::Scope externalScope_{external_};
     QQuickView view_;
-    // The pool of this window, gone before the shell: the program-wide one (ObjectsPool::Init)
-    // would destroy its views after main, when the avatars' picture pool is gone already.
-    std::unique_ptr<ui::ObjectsPool> pool_;
-    std::unique_ptr<ui::ObjectsPool::Scope> poolScope_;
-    std::unique_ptr<UiShell> shell_;
-    std::unique_ptr<Controller> table_;
-    std::unique_ptr<UIManager> pages_;
+    std::unique_ptr<EmbeddedTable> table_;
     PushDispatcher dispatcher_;
     std::unique_ptr<QQuickItem> edge_;
     bool nudged_ = false;

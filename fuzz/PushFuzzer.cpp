@@ -9,11 +9,9 @@
 #include "core/DisposableGroup.h"
 #include "core/Log.h"
 #include "core/VirtualScheduler.h"
-#include "host/Commander.h"
 #include "host/ICommander.h"
+#include "host/Instances.h"
 #include "net/PushDispatcher.h"
-#include "net/bus/RxSubjects.h"
-#include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "state/ISoundPlayer.h"
 #include "state/Player.h"
@@ -136,16 +134,21 @@ private:
         ReadBack(data_);
     }
 
+    // The program's instances on virtual time; nothing leaves the process.
+    static Instances::Options Offline(Scheduler& clock) {
+        Instances::Options options;
+        options.scheduler = &clock;
+        options.commander = std::make_unique<SilentCommander>();
+        options.rest = false;
+        return options;
+    }
+
     VirtualScheduler scheduler_;
-    Scheduler::Scope schedulerScope_{scheduler_};
-    RxSubjects rx_;
-    RxSubjects::Scope rxScope_{rx_};
-    Commander commander_{std::make_unique<SilentCommander>()};
-    Commander::Scope commanderScope_{commander_};
+    Instances instances_{Offline(scheduler_)};
+    RxSubjects& rx_ = instances_.Bus();
+    GameData& data_ = instances_.Data();
     SilentSound sound_;
     ISoundPlayer::Scope soundScope_{sound_};
-    GameData data_;
-    GameData::Scope dataScope_{data_};
     Views views_{data_};
     PushDispatcher dispatcher_;
 };

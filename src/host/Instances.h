@@ -45,8 +45,13 @@ public:
     Scheduler& Clock() { return *scheduler_; }
     RxSubjects& Bus() { return bus_; }
     GameData& Data() { return data_; }
+    /// Only with Options::rest.
+    HTTP& Rest() { return *http_; }
     Commander& Host() { return commander_; }
+    HeadlessNotice& Notices() { return notice_; }
     External& Receiver() { return external_; }
+    /// Only with Options::sockets.
+    Connect::Owner& Session() { return *owner_; }
 
 private:
     std::unique_ptr<QtScheduler> ownClock_;

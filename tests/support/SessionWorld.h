@@ -2,13 +2,7 @@
 
 #include "brivane/host.h"
 #include "core/VirtualScheduler.h"
-#include "host/Commander.h"
-#include "host/External.h"
-#include "host/HeadlessNotice.h"
-#include "net/Connect.h"
-#include "net/HTTP.h"
-#include "net/bus/RxSubjects.h"
-#include "state/GameData.h"
+#include "host/Instances.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,11 +12,13 @@
 
 namespace brivane::test {
 
-/// A fresh set of the program's shared instances on virtual time: event bus, room state,
-/// REST client, host bridge (its commands recorded through the real C interface), headless
-/// notices, the receiver and the session owner whose sockets come from `factory`.
+/// A fresh set of the program's shared instances on virtual time (Instances): event bus,
+/// room state, REST client, host bridge (its commands recorded through the real C interface
+/// unless `hostSide` takes them), headless notices, the receiver and the session owner whose
+/// sockets come from `factory`.
 struct SessionWorld {
-    explicit SessionWorld(Connect::SocketFactory factory) : owner(std::move(factory)) {
+    explicit SessionWorld(Connect::SocketFactory factory, std::unique_ptr<ICommander> hostSide = nullptr)
+        : instances({.scheduler = &clock, .sockets = std::move(factory), .commander = std::move(hostSide)}) {
         // Nothing listens there: a test that forgets its server fails fast.
         owner.Domain = QStringLiteral("http://127.0.0.1:9");
         http.APIDomain = QStringLiteral("http://127.0.0.1:9");
@@ -39,22 +35,14 @@ struct SessionWorld {
     }
 
     VirtualScheduler clock;
-    Scheduler::Scope clockScope{clock};
-    RxSubjects bus;
-    RxSubjects::Scope busScope{bus};
-    GameData data;
-    GameData::Scope dataScope{data};
-    HTTP http;
-    HTTP::Scope httpScope{http};
-    Commander commander;
-    Commander::Scope commanderScope{commander};
-    Disposable commanderLink{commander.Follow(bus)};
-    HeadlessNotice notice;
-    IUserNotice::Scope noticeScope{notice};
-    External external;
-    External::Scope externalScope{external};
-    Connect::Owner owner;
-    Connect::Owner::Scope ownerScope{owner};
+    Instances instances;
+    RxSubjects& bus = instances.Bus();
+    GameData& data = instances.Data();
+    HTTP& http = instances.Rest();
+    Commander& commander = instances.Host();
+    HeadlessNotice& notice = instances.Notices();
+    External& external = instances.Receiver();
+    Connect::Owner& owner = instances.Session();
     QStringList commands;
 };
 
