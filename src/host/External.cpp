@@ -15,19 +15,26 @@
 namespace brivane {
 
 namespace {
+bool Installed(bool installed) {
+    if (!installed)
+        _::Log(QStringLiteral("Brivane: an address came with nothing installed to use it; ignored"));
+    return installed;
+}
+
 /// Stores a host-given address in the installed instance that reads it.
 template <class Holder> void SetAddress(QString Holder::*field, const QString& address) {
-    if (!Holder::HasShared()) {
-        _::Log(QStringLiteral("Brivane: an address came with nothing installed to use it; ignored"));
-        return;
-    }
-    Holder::Shared().*field = address;
+    if (Installed(Holder::HasShared()))
+        Holder::Shared().*field = address;
+}
+template <class Holder> void SetAddress(void (Holder::*setter)(const QString&), const QString& address) {
+    if (Installed(Holder::HasShared()))
+        (Holder::Shared().*setter)(address);
 }
 } // namespace
 
 External::External() {
     handlers_ = {
-        {QStringLiteral("SetSocket"), [](const QString& a) { SetAddress(&Connect::Owner::Domain, a); }},
+        {QStringLiteral("SetSocket"), [](const QString& a) { SetAddress(&Connect::Owner::SetDomain, a); }},
         {QStringLiteral("SetAPIDomain"), [](const QString& a) { SetAddress(&HTTP::APIDomain, a); }},
         {QStringLiteral("SetProxy"), [](const QString& a) { SetAddress(&Connect::Owner::Proxy, a); }},
         {QStringLiteral("InitGame"), [this](const QString& a) { InitGame(a); }},
@@ -87,7 +94,7 @@ void External::InitGame(const QString& arg) {
     gd.GameEnd = false;
     gd.ClubID = parts.size() > 2 ? parts[2] : QString();
     gd.IsMatchState = false;
-    Connect::Setup();
+    Connect::Start();
 }
 
 void External::InitMatch(const QString& arg) {
@@ -99,7 +106,7 @@ void External::InitMatch(const QString& arg) {
     gd.Sid = parts[1];
     gd.GameEnd = false;
     gd.IsMatchState = true;
-    Connect::Setup();
+    Connect::Start();
 }
 
 void External::CanPlay(const QString& uid) {

@@ -46,6 +46,16 @@ Connect::Owner::~Owner() {
     session_.reset();
 }
 
+void Connect::Owner::SetDomain(const QString& domain) {
+    Domain = domain;
+    if (!session_ || domain == sessionDomain_ || session_->socket_->GetState() == ISocket::State::Open)
+        return;
+    _::Log(QStringLiteral("Brivane: 会话尚未连接，改用新的服务器地址"));
+    scope_.reset();
+    session_.reset();
+    Setup();
+}
+
 Connect::Connect(std::unique_ptr<ISocket> socket) : socket_(std::move(socket)) {}
 
 Connect::~Connect() {
@@ -65,9 +75,20 @@ void Connect::Setup() {
             socketio::ProxySettings::Set(owner.Proxy);
         owner.session_ = std::make_unique<Connect>(owner.factory_(QUrl(owner.Domain + QStringLiteral("/socket.io/"))));
         owner.scope_ = std::make_unique<SharedInstance<Connect>::Scope>(*owner.session_);
+        owner.sessionDomain_ = owner.Domain;
         _::Log(QStringLiteral("Brivane: Socket URL=") + owner.Domain);
     }
     Shared().Open();
+}
+
+void Connect::Start() {
+    const bool existed = HasShared();
+    Setup();
+    if (!existed || !HasShared() || Shared().socket_->GetState() != ISocket::State::Open)
+        return; // the coming connect logs in and enters
+    // Without a new login and entry the table would wait for the old room's snapshot.
+    _::Log(QStringLiteral("Brivane: 新的开始消息，重新登录并进入"));
+    Shared().Login();
 }
 
 void Connect::Open() {
@@ -82,6 +103,10 @@ void Connect::Open() {
 
 void Connect::OnConnect() {
     _::Log(QStringLiteral("Brivane: 连接建立成功，执行login逻辑……"));
+    Login();
+}
+
+void Connect::Login() {
     logining_ = false;
     DropStaleLogin();
     QJsonObject json{{"f", "login"}, {"args", QJsonObject{{"sid", GameData::Shared().Sid}}}};

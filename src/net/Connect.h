@@ -53,6 +53,10 @@ public:
 
         /// Base URL of the game server ("SetSocket"); read when the session is created.
         QString Domain = QStringLiteral("http://127.0.0.1:3000");
+        /// "SetSocket": stores `domain`. A session made for another address that is not
+        /// connected (a start message came first) is made again for this one; a connected
+        /// session keeps its server.
+        void SetDomain(const QString& domain);
         /// Proxy URL ("SetProxy"); empty: none. Applied process-wide when the session is
         /// created.
         QString Proxy;
@@ -60,6 +64,7 @@ public:
     private:
         friend class Connect;
         SocketFactory factory_;
+        QString sessionDomain_;
         std::unique_ptr<Connect> session_;
         std::unique_ptr<SharedInstance<Connect>::Scope> scope_;
     };
@@ -72,6 +77,9 @@ public:
     /// With a session id and a room or match id in GameData: creates the session on first
     /// use (in the installed Owner) and opens it; otherwise does nothing.
     static void Setup();
+    /// For a start message: `Setup`, and a session that is already connected logs in again
+    /// and enters the room or match now named in GameData.
+    static void Start();
 
     /// Core form: `json` holds "f" and, when needed, "args" and "for_match". `success` gets
     /// ("ret", "err") of the answer; `error` runs on refusal or time-out. Either may be
@@ -104,6 +112,7 @@ private:
     bool Send(QJsonObject json, AnswerHandler success, ErrorHandler error, int timeoutSeconds);
     void Open();
     void OnConnect();
+    void Login();
     void OnConnectionLost();
     void OnAnswer(const QJsonArray& args);
     void OnLoginAnswer(const QJsonObject& ret, int err);

@@ -382,6 +382,39 @@ TEST_F(ConnectTest, SetupWhileOpenOnlyRegistersTheHandlersAgain) {
     EXPECT_EQ(socket->rpcs.size(), sent);
 }
 
+TEST_F(ConnectTest, ASecondStartMessageLogsInAgainAndEntersTheNamedRoom) {
+    const QString starts[] = {"r1&SID-2", "r7&SID-3"}; // the same room, then another
+    StartEntered();
+    for (const QString& start : starts) {
+        SCOPED_TRACE(start.toStdString());
+        world.external.OnMessage("InitGame", start);
+        ASSERT_EQ(socket->LastF(), "login");
+        EXPECT_EQ(socket->rpcs.last().value("args").toObject().value("sid").toString(), start.section('&', 1));
+        socket->AnswerLast(0, kLoginRet);
+        EXPECT_EQ(socket->LastF(), "entergame");
+        EXPECT_EQ(socket->rpcs.last().value("args").toObject().value("roomid").toString(), start.section('&', 0, 0));
+        socket->AnswerLast(0);
+    }
+    EXPECT_EQ(socket->opens, 1);
+    world.clock.Advance(6000);
+    EXPECT_TRUE(world.notice.Shown().isEmpty());
+}
+
+TEST_F(ConnectTest, AServerAddressAfterTheStartMessageIsUsedUntilConnected) {
+    world.external.OnMessage("InitGame", "r1&s");
+    world.external.OnMessage("SetSocket", "http://game.test:4000");
+    EXPECT_EQ(socketUrl, QUrl("http://game.test:4000/socket.io/"));
+    EXPECT_EQ(&session().Socket(), socket);
+    EXPECT_EQ(socket->opens, 1);
+    socket->Connect();
+    EXPECT_EQ(socket->LastF(), "login");
+
+    // A connected session keeps its server.
+    world.external.OnMessage("SetSocket", "http://other.test:4000");
+    EXPECT_EQ(socketUrl, QUrl("http://game.test:4000/socket.io/"));
+    EXPECT_EQ(&session().Socket(), socket);
+}
+
 TEST_F(ConnectTest, PoliteCloseFinishesOnceOnTheAnswerOrAfterTwoSeconds) {
     StartEntered();
     int done = 0;

@@ -236,6 +236,17 @@ TEST_P(SessionIntegration, ALinkCutWhileLoggingInReconnectsAndTheTableStaysOpen)
     EXPECT_EQ(Connect::Shared().Socket().GetState(), ISocket::State::Open);
 }
 
+TEST_P(SessionIntegration, ASecondStartMessageEntersTheNamedRoom) {
+    StartServer();
+    Enter();
+    QStringList rooms;
+    auto sub = world.bus.Look.Subscribe([&](const RxData&) { rooms.append(world.data.Room.Value()); });
+    world.external.OnMessage("InitGame", "r2&S2");
+    ASSERT_TRUE(NodeServer::WaitFor([&] { return !rooms.isEmpty(); }));
+    EXPECT_EQ(rooms, QStringList{"r2"});
+    EXPECT_EQ(server->CallNames(), (QStringList{"login", "entergame", "login", "entergame"}));
+}
+
 TEST_P(SessionIntegration, PoliteCloseWaitsForTheGoodbyeAtMostTwoSeconds) {
     for (const bool silent : {false, true}) {
         SCOPED_TRACE(silent);

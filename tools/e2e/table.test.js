@@ -149,4 +149,13 @@ describe('the demo room with seven bots', () => {
     await d.waitForItem(/\/Seat#8\/Container\/ButtonText$/, (i) => i.text === '坐下', { what: 'seat 8 free again' });
     await d.waitFor(async () => (await d.find(/\/Supplement$/)).length === 0, { what: 'the buy-in dialog closed' });
   });
+
+  it('comes back to the table after a second start message for the same room', async () => {
+    d.send('InitGame', 'demo&demo');
+    const items = await t.enterTable(d, { timeoutMs: 10000 });
+    assert.deepEqual([...t.seatItems(items).keys()].sort(), [0, 1, 2, 3, 4, 5, 6, 7, 8]);
+    const state = await d.state();
+    assert.equal(state.Room, 'demo');
+    assert.ok(state.Players[1], 'the bots are seated again');
+  });
 });
