@@ -30,6 +30,7 @@ void ChipsGo::Register() {
 void ChipsGo::OnSpawn() {
     hided_ = false;
     Root().SetAnchoredPosition({0, 0});
+    Root().SetProperty("mirrored", false);
     chip_.SetColor(Qt::white);
     chip_.SetAlpha(1);
 }
@@ -45,6 +46,11 @@ void ChipsGo::OnDespawn() {
 
 QPointF ChipsGo::getVector(SeatPosition pos) {
     return TableGeometry::BetOffset(pos);
+}
+
+void ChipsGo::Rest(SeatPosition pos) {
+    Root().SetAnchoredPosition(getVector(pos));
+    Root().SetProperty("mirrored", TableGeometry::BetAmountLeft(pos));
 }
 
 QPointF ChipsGo::getVector() const {
@@ -83,7 +89,7 @@ void ChipsGo::Create(Seat& seat, std::shared_ptr<Player> player) {
                              Settle();
                      });
     } else {
-        Root().SetAnchoredPosition(getVector());
+        Rest(theSeat_->GetPos());
         Settle();
     }
 }
@@ -92,8 +98,7 @@ void ChipsGo::Settle() {
     if (!theSeat_)
         return;
     textNumber_.Show();
-    follow_ =
-        theSeat_->SeatPos.Subscribe([this](const SeatPosition& pos) { Root().SetAnchoredPosition(getVector(pos)); });
+    follow_ = theSeat_->SeatPos.Subscribe([this](const SeatPosition& pos) { Rest(pos); });
 }
 
 void ChipsGo::Hide() {

@@ -53,6 +53,8 @@ protected:
     void OnDespawn() override;
 
 private:
+    /// Places the stack at its resting offset for `pos`, the amount on the far side.
+    void Rest(SeatPosition pos);
     void Settle();
 
     ui::Text textNumber_;

@@ -36,6 +36,8 @@ public:
     void Hide();
     /// The side of the screen of the seat's target place.
     SeatPosition GetPos() const;
+    /// The position the seat stands at or is moving to (canvas units from the bottom centre).
+    QPointF realVector() const { return realVector_; }
     /// Moves the seat to `position`, sliding over 0.15 s when `animate`.
     void ChgPos(QPointF position, bool animate);
     /// The sit-down button's press.

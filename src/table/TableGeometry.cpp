@@ -7,7 +7,9 @@ QPointF TableGeometry::BetOffset(SeatPosition side) {
     case SeatPosition::Top:
     case SeatPosition::TopLeft:
     case SeatPosition::TopRight:
-        return {0, -180};
+        // Just under the plate: further down, the two top seats' bets of 7- and 9-seat tables
+        // would run into the upper side seats' bets and badges.
+        return {0, -110};
     case SeatPosition::Left:
         return {136, 20};
     case SeatPosition::Right:
@@ -47,6 +49,33 @@ TableGeometry::BadgePlacement TableGeometry::Badge(SeatPosition side) {
     // Seats on the left of the table and at its top right carry the badge on their right.
     const bool right = side == SeatPosition::TopRight || side == SeatPosition::Left;
     return {QPointF(right ? kBadgeInnerEdge : -kBadgeInnerEdge, kBadgeHeight), QPointF(right ? 0 : 1, 0.5), right};
+}
+
+namespace {
+// The shown cards start just outside the avatar (radius 54); the backs overlap its corner.
+constexpr double kCardsInnerEdge = 68;
+constexpr QPointF kBacks{70, 30};
+// Side seats lift their cards a little: on 8- and 9-seat tables the middle seat's cards end
+// above the board and the lower seat's below it.
+constexpr double kSideCardsHeight = 6;
+// The name's centre from the row's inner edge, and from the row's middle line (half a
+// card and half the banner).
+constexpr double kBannerAcross = 58;
+constexpr double kBannerHeight = 54;
+} // namespace
+
+TableGeometry::HandPlacement TableGeometry::Hand(SeatPosition side, bool belowMiddle) {
+    const bool top = side == SeatPosition::Top || side == SeatPosition::TopLeft || side == SeatPosition::TopRight;
+    const double cardsSide = side == SeatPosition::Right || side == SeatPosition::TopLeft ? -1 : 1;
+    const double backsSide = side == SeatPosition::Right ? -1 : 1;
+    const double cardsY = top ? 0 : kSideCardsHeight;
+    HandPlacement hand;
+    hand.Backs = {backsSide * kBacks.x(), kBacks.y()};
+    hand.Cards = {cardsSide * kCardsInnerEdge, cardsY};
+    hand.CardsPivot = {cardsSide > 0 ? 0.0 : 1.0, 0.5};
+    hand.Banner = {cardsSide * (kCardsInnerEdge + kBannerAcross),
+                   cardsY + (belowMiddle ? -kBannerHeight : kBannerHeight)};
+    return hand;
 }
 
 TableGeometry::BoardPlacement TableGeometry::Board(int seats) {

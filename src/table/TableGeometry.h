@@ -50,6 +50,8 @@ public:
 
     /// The resting offset of a bet stack from its seat.
     static QPointF BetOffset(SeatPosition side);
+    /// A seat on the right reads its bet's amount left of the chip, away from its avatar.
+    static bool BetAmountLeft(SeatPosition side) { return side == SeatPosition::Right; }
 
     /// The dealer button's place beside its seat.
     static QPointF DealerOffset(SeatPosition side);
@@ -64,6 +66,20 @@ public:
         bool Mirrored = false;
     };
     static BadgePlacement Badge(SeatPosition side);
+
+    /// Where an opponent's cards stand beside the avatar, never under it: the face-down pair
+    /// while the hand runs (`Backs`, its centre), the shown cards (`Cards`, the middle of the
+    /// row's edge that faces the avatar, `CardsPivot`) and the hand's name (`Banner`, its
+    /// centre) on the side of the cards away from the middle of the table, where the board is.
+    /// Side seats show their cards towards the table, the top corner seats outwards (between
+    /// the two top seats there is no room).
+    struct HandPlacement {
+        QPointF Backs;
+        QPointF Cards;
+        QPointF CardsPivot;
+        QPointF Banner;
+    };
+    static HandPlacement Hand(SeatPosition side, bool belowMiddle);
 
     /// The delay of winnings chip `i` (0..4) of a pot flying to a winner.
     static double WinChipDelay(int i) { return i * WinChipStagger; }

@@ -5,6 +5,11 @@ Item {
     objectName: "UpChip"
     width: 40
     height: 40
+    // The amount reads on the chip's far side from the seat: C++ mirrors the stack of a seat
+    // on the right, whose avatar would otherwise stand behind the amount.
+    property bool mirrored: false
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
 
     Image {
         objectName: "Chip"

@@ -46,11 +46,11 @@ protected:
         return Rect(view->NameLabel).united(Rect(view->Base().Avt)).united(Rect(view->Base().ScoreArea));
     }
     QRectF Cards() { return Rect(table->views().PublicCardRow); }
-    /// What the action panel covers, or lets cross the window's edge.
-    QStringList PanelFaults() {
-        const QStringList all = LayoutFaults(ShownInformation(window.contentItem()), window.contentItem()->size());
-        return all.filter(QStringLiteral("/OP/"));
+    QStringList AllFaults() {
+        return LayoutFaults(ShownInformation(window.contentItem()), window.contentItem()->size());
     }
+    /// What the action panel covers, or lets cross the window's edge.
+    QStringList PanelFaults() { return AllFaults().filter(QStringLiteral("/OP/")); }
 };
 
 TEST_P(LayoutTest, SeatsBadgesPotAndCardsStandClear) {
@@ -97,6 +97,40 @@ TEST_P(LayoutTest, ThePanelCoversNothingAtTheTurn) {
     OP::Instance()->OnRaiseClick();
     clock.Advance(500);
     EXPECT_EQ(PanelFaults(), QStringList{});
+}
+
+// While an opponent thinks, with every bet out and every live seat's two card backs shown,
+// nothing on the table covers anything else.
+TEST_P(LayoutTest, AnOpponentsTurnWithTheBetsOut) {
+    FullTable(GetParam());
+    Push("moveturn", QJsonObject{{"uid", "p1"}, {"seat", 1}, {"turn_countdown", 15}});
+    clock.Advance(3000);
+    ASSERT_TRUE(OppoAt(1)->Cardfaces.ActiveInHierarchy());
+    EXPECT_EQ(AllFaults(), QStringList{});
+}
+
+// At the showdown every player's two cards, hand name, name, stack and result are read at
+// once, with the five cards of the board: none covers another or crosses the edge.
+TEST_P(LayoutTest, AtTheShowdownEveryHandStandsClear) {
+    const int seats = GetParam();
+    FullTable(seats);
+    Push("deal", QJsonObject{{"state", 4}, {"deals", QJsonObject{{"-1", QJsonArray{0x2e, 0x3d, 0x1c, 0x4a, 0x32}}}}});
+    QJsonObject scores;
+    for (int i = 0; i < seats; ++i) {
+        const bool winner = i == 1;
+        scores[QString::number(i)] = QJsonObject{{"uid", i == 0 ? QStringLiteral("me") : QStringLiteral("p%1").arg(i)},
+                                                 {"seat", i},
+                                                 {"prize", winner ? 20 * seats : 0},
+                                                 {"chips", 20},
+                                                 {"cards", QJsonArray{0x40 + 2 + i, 0x30 + 3 + i}},
+                                                 {"maxFiveRank", (2 << 20) + i}};
+    }
+    Push("gameover", QJsonObject{{"scorelist", scores}});
+    data.MaxFiveRank.Set(2 << 20);
+    clock.Advance(1500);
+    for (int i = 1; i < seats; ++i)
+        ASSERT_TRUE(OppoAt(i)->cardParent.ActiveInHierarchy()) << "seat " << i << " shows its cards";
+    EXPECT_EQ(AllFaults(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(TableSizes, LayoutTest, ::testing::Values(2, 6, 7, 8, 9));

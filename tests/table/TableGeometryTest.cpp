@@ -31,9 +31,9 @@ TEST_P(PiecesBySide, StandBesideTheirSeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySide, PiecesBySide,
-                         ::testing::Values(SideCase{SeatPosition::Top, {0, -180}, {90, -65}, -72, false},
-                                           SideCase{SeatPosition::TopLeft, {0, -180}, {90, -65}, -72, false},
-                                           SideCase{SeatPosition::TopRight, {0, -180}, {90, -65}, 72, true},
+                         ::testing::Values(SideCase{SeatPosition::Top, {0, -110}, {90, -65}, -72, false},
+                                           SideCase{SeatPosition::TopLeft, {0, -110}, {90, -65}, -72, false},
+                                           SideCase{SeatPosition::TopRight, {0, -110}, {90, -65}, 72, true},
                                            SideCase{SeatPosition::Left, {136, 20}, {90, -65}, 72, true},
                                            SideCase{SeatPosition::Right, {-136, 20}, {-90, -65}, -72, false},
                                            SideCase{SeatPosition::Bottom, {0, 120}, {-100, 60}, -72, false}));

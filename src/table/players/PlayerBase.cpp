@@ -33,7 +33,8 @@ using namespace ui;
 namespace {
 // The winnings banner rises onto the chip count's plate, which it replaces while it shows.
 constexpr QPointF kBannerFrom{0, -99};
-constexpr QPointF kBannerTo{0, -59};
+// On the plate, clear of the round picture above it.
+constexpr QPointF kBannerTo{0, -62};
 // The win percentage: beside the own seat's hole cards; on an opponent's picture, above the
 // plate (beside the avatar it would cover the action badge, which stays up after an all-in).
 constexpr QPointF kPercentSelf{191, -286};

@@ -7,10 +7,15 @@
 #include "state/Player.h"
 #include "table/Controller.h"
 #include "table/Seat.h"
+#include "table/TableGeometry.h"
 #include "table/players/PlayersTemplate.h"
 #include "ui/pool/PoolMan.h"
+#include "ui/toolkit/G.h"
 #include "ui/tween/TweenEngine.h"
 #include "ui/tween/Tweens.h"
+
+#include <QMetaObject>
+#include <QQuickItem>
 
 #include <algorithm>
 
@@ -53,13 +58,8 @@ PlayerOppo::PlayerOppo(QObject* owner) {
     // same arc at every step of the turn.
     Countdown = base_->Ring->Ring();
     Countdown.Hide();
-    // The face-down stack and the shown cards turn with the avatar's circle.
-    Cardfaces.SetParent(base_->Circle, false);
-    Cardfaces.SetSiblingIndex(3);
-    Cardfaces.SetAnchoredPosition(CardfacesPosition);
-    cardParent.SetParent(base_->Circle, false);
-    cardParent.SetAsLastSibling();
-    cardParent.SetAnchoredPosition({0, 0});
+    // The face-down pair and the shown cards stay in front of the base: under its circle
+    // they would lie beneath the avatar and its plate.
 }
 
 PlayerOppo::~PlayerOppo() = default;
@@ -79,6 +79,7 @@ PlayerOppo* PlayerOppo::Init(std::shared_ptr<Player> player, Seat& seat) {
 
 void PlayerOppo::init(std::shared_ptr<Player> player, Seat& seat) {
     player_ = std::move(player);
+    seat_ = &seat;
     base_->Init(player_, seat, *this);
     Cardfaces.SetActive(player_->InGame && !cardParent.ActiveSelf());
     GameData& room = GameData::Shared();
@@ -92,9 +93,28 @@ void PlayerOppo::init(std::shared_ptr<Player> player, Seat& seat) {
             card.SetEnabled(omaha);
         cardParent.SetProperty("spacing", omaha ? OmahaSpacing : 0.0);
     });
+    disposables += seat.SeatPos.Subscribe([this](const SeatPosition& side) { placeHand(side); });
     disposables += room.UserRemarkMap.Subscribe([this](const QJsonObject&) {
         NameLabel.SetText(GameData::Shared().GetRemarkOrName(player_->Uid, player_->Name));
     });
+}
+
+void PlayerOppo::placeHand(SeatPosition side) {
+    const bool belowMiddle = seat_ && seat_->realVector().y() < G::CanvasSize().height() / 2;
+    const auto hand = TableGeometry::Hand(side, belowMiddle);
+    backsPosition_ = hand.Backs;
+    cardsPosition_ = hand.Cards;
+    Cardfaces.SetAnchoredPosition(backsPosition_);
+    cardParent.SetPivot(hand.CardsPivot);
+    placeCardRow();
+    CardDescBanner.SetAnchoredPosition(hand.Banner);
+}
+
+void PlayerOppo::placeCardRow() {
+    // The row lays its cards out later; its size must be known before its edge is placed.
+    if (QQuickItem* row = cardParent.Item())
+        QMetaObject::invokeMethod(row, "forceLayout");
+    cardParent.SetAnchoredPosition(cardsPosition_);
 }
 
 void PlayerOppo::showCardType(int maxFiveRank) {
@@ -104,7 +124,6 @@ void PlayerOppo::showCardType(int maxFiveRank) {
     CardDescBanner.Show();
     CardDescBanner.SetAlpha(1);
     CardDesc.SetText(name);
-    NameLabel.Hide();
 }
 
 void PlayerOppo::showTheCards(const QList<int>& cards, bool anim) {
@@ -124,6 +143,7 @@ void PlayerOppo::showCards(const QList<int>& cards, bool anim) {
         cardPlaces[std::size_t(i)].Show();
         cardContainers_[std::size_t(i)]->CardInstance()->Show(cards[i], anim);
     }
+    placeCardRow();
 }
 
 void PlayerOppo::hideCards() {
@@ -220,18 +240,14 @@ void PlayerOppo::WinEnd() {
     if (!CardDescBanner.ActiveSelf())
         return;
     const View banner = CardDescBanner;
-    const View name = NameLabel;
-    Tweens::Fade(CardDescBanner, 0, fade).SetTag(base_->AnimID()).OnComplete([banner, name] {
-        banner.Hide();
-        name.Show();
-    });
+    Tweens::Fade(CardDescBanner, 0, fade).SetTag(base_->AnimID()).OnComplete([banner] { banner.Hide(); });
 }
 
 void PlayerOppo::OnDespawn() {
     if (TweenEngine::HasShared())
         Tweens::Kill(base_->AnimID());
     CardDescBanner.Hide();
-    Cardfaces.SetAnchoredPosition(CardfacesPosition);
+    Cardfaces.SetAnchoredPosition(backsPosition_);
     Cardfaces.SetAlpha(1);
     MoveOut();
     EndCountdown();
@@ -240,6 +256,7 @@ void PlayerOppo::OnDespawn() {
     NameLabel.Show();
     base_->Reset();
     player_.reset();
+    seat_ = nullptr;
 }
 
 } // namespace brivane

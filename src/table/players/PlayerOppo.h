@@ -21,10 +21,9 @@ namespace brivane {
 class PlayerOppo : public ui::PooledView, public PlayerDelegate {
 public:
     static inline const QString PoolName = QStringLiteral("PlayerOppo");
-    static constexpr QPointF CardfacesPosition{40, -40};
     static constexpr double FoldSeconds = 0.5;
-    /// Spacing of the shown cards: the four of "omaha" overlap.
-    static constexpr double OmahaSpacing = -48;
+    /// Spacing of the shown cards: the four of "omaha" overlap, each showing its corner.
+    static constexpr double OmahaSpacing = -26;
 
     explicit PlayerOppo(QObject* owner);
     ~PlayerOppo() override;
@@ -72,12 +71,18 @@ protected:
 
 private:
     void init(std::shared_ptr<Player> player, Seat& seat);
+    /// Puts the face-down pair, the shown cards and the hand's name beside the avatar, on the
+    /// side the seat's place calls for.
+    void placeHand(SeatPosition side);
+    void placeCardRow();
     void StartCountdown(double left);
     void Step(double dt);
     void EndCountdown();
 
     std::unique_ptr<PlayerBase> base_;
     std::shared_ptr<Player> player_;
+    Seat* seat_ = nullptr;
+    QPointF backsPosition_, cardsPosition_;
     std::vector<std::unique_ptr<CardContainer>> cardContainers_;
     bool activated_ = false;
     double time_ = 0, total_ = 0, left_ = 0, elapsed_ = 0;

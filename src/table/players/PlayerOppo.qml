@@ -1,8 +1,8 @@
 import QtQuick
 
 // An opponent's seat: the shared player base (made by C++ in BaseObject), the name, the
-// best hand's banner, the face-down stack, the shown cards and the countdown ring. C++ moves
-// the ring, the stack and the shown cards under the base's circle.
+// best hand's banner, the face-down pair, the shown cards and the countdown ring. C++ places
+// the pair, the cards and the banner beside the avatar by the seat's side.
 Item {
     objectName: "PlayerOppo"
     width: 150
@@ -12,7 +12,7 @@ Item {
         objectName: "BaseObject"
         anchors.fill: parent
     }
-    // The name sits on the avatar's ring; the best hand's banner takes its place at showdown.
+    // The name sits on the avatar's ring.
     Text {
         objectName: "NameLabel"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -27,13 +27,12 @@ Item {
         style: Text.Outline
         styleColor: "#99000000"
     }
+    // The best hand's name, beside the shown cards; the player's name stays above the avatar.
     Rectangle {
         objectName: "CardDescBanner"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -8
-        width: 150
-        height: 32
-        radius: 16
+        width: 112
+        height: 28
+        radius: 14
         color: "#CC000000"
         visible: false
 
@@ -41,47 +40,66 @@ Item {
             objectName: "CardDesc"
             anchors.centerIn: parent
             color: "#FFD740"
-            font.pixelSize: 22
+            font.pixelSize: 20
             font.bold: true
         }
     }
+    // Two card backs at the avatar's corner while the player is in the hand (four in omaha).
     Item {
         objectName: "Cardfaces"
-        width: 70
-        height: 60
+        width: 56
+        height: 56
 
-        Image {
-            x: 0
-            width: 40
-            height: 56
-            source: "qrc:/brivane/assets/cards/mini_back.svg"
+        Rectangle {
+            x: 4
+            y: 8
+            width: 30
+            height: 42
+            radius: 4
+            rotation: -10
+            color: "#174178"
+            border.color: "white"
+            border.width: 2
         }
-        Image {
-            x: 10
-            width: 40
-            height: 56
-            rotation: 8
-            source: "qrc:/brivane/assets/cards/mini_back.svg"
-        }
-        Image {
-            objectName: "OmahaCards"
+        Rectangle {
             x: 20
-            width: 40
-            height: 56
-            rotation: 16
-            visible: false
-            source: "qrc:/brivane/assets/cards/mini_back.svg"
+            y: 6
+            width: 30
+            height: 42
+            radius: 4
+            rotation: 8
+            color: "#174178"
+            border.color: "white"
+            border.width: 2
         }
-        Image {
+        Rectangle {
             objectName: "OmahaCards"
-            x: 30
-            width: 40
-            height: 56
-            rotation: 24
+            x: 28
+            y: 4
+            width: 30
+            height: 42
+            radius: 4
+            rotation: 16
+            color: "#174178"
+            border.color: "white"
+            border.width: 2
             visible: false
-            source: "qrc:/brivane/assets/cards/mini_back.svg"
+        }
+        Rectangle {
+            objectName: "OmahaCards"
+            x: 34
+            y: 2
+            width: 30
+            height: 42
+            radius: 4
+            rotation: 24
+            color: "#174178"
+            border.color: "white"
+            border.width: 2
+            visible: false
         }
     }
+    // The shown cards, beside the avatar; C++ places the row by the seat's side.
     Row {
         objectName: "cardParent"
         visible: false
@@ -90,8 +108,8 @@ Item {
             model: 4
             Item {
                 objectName: "CardPlace"
-                width: 70
-                height: 96
+                width: 56
+                height: 77
                 visible: false
             }
         }

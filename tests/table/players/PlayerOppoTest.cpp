@@ -2,6 +2,7 @@
 #include "PlayersWorld.h"
 #include "betting/CurrentTurn.h"
 #include "cards/CardCodes.h"
+#include "table/TableGeometry.h"
 
 #include <QJsonArray>
 
@@ -123,8 +124,11 @@ TEST_F(PlayerOppoTest, ShownCardsAtShowdownWithTheHandName) {
     EXPECT_TRUE(At(1).cardPlaces[1].ActiveSelf());
     EXPECT_FALSE(At(1).cardPlaces[2].ActiveSelf());
     EXPECT_EQ(At(1).CardDesc.PlainText(), CardCodes::GetCardDesc(pairRank, GameType::Normal));
-    EXPECT_FALSE(At(1).NameLabel.ActiveSelf());
-    clock.Advance(4000 + 400); // the result goes: the name is back
+    // With default avatars only the name tells who holds the hand: it stays beside the hand's name.
+    EXPECT_TRUE(At(1).NameLabel.ActiveSelf());
+    EXPECT_TRUE(At(1).CardDescBanner.ActiveSelf());
+    clock.Advance(4000 + 400); // the result goes, and the hand's name with it
+    EXPECT_FALSE(At(1).CardDescBanner.ActiveSelf());
     EXPECT_TRUE(At(1).NameLabel.ActiveSelf());
 }
 
@@ -188,7 +192,7 @@ TEST_F(PlayerOppoTest, AReturnedViewIsCleanForTheNextPlayer) {
     EXPECT_FALSE(old.Activated());
     EXPECT_FALSE(old.cardParent.ActiveSelf());
     EXPECT_TRUE(old.NameLabel.ActiveSelf());
-    EXPECT_EQ(old.Cardfaces.AnchoredPosition(), PlayerOppo::CardfacesPosition);
+    EXPECT_EQ(old.Cardfaces.AnchoredPosition(), TableGeometry::Hand(SeatAt(1).GetPos(), true).Backs);
     EXPECT_FALSE(old.Base().PlayerAct->IsActive());
 }
 
