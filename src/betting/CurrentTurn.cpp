@@ -8,11 +8,6 @@ QString CurrentTurn::Uid() {
     return GameData::HasShared() ? GameData::Shared().TurnUid : QString();
 }
 
-void CurrentTurn::Set(const QString& uid) {
-    if (GameData::HasShared())
-        GameData::Shared().TurnUid = uid;
-}
-
 bool CurrentTurn::IsMine() {
     return GameData::HasShared() && GameData::Shared().IsMe(GameData::Shared().TurnUid);
 }

@@ -95,8 +95,8 @@ public:
     ObservableValue<int> MaxFiveRank{0};
     ObservableValue<QList<int>> HighlightIndex;
     bool InGame = false;
-    /// The uid of the player whose turn it is, written by the seat that receives the turn
-    /// (`CurrentTurn`); kept from one hand to the next and only replaced.
+    /// The uid of the seated player whose turn it is ("moveturn", or the turn a snapshot
+    /// restores); kept from one hand to the next and only replaced.
     QString TurnUid;
     ObservableValue<bool> InsuranceState{false};
     ObservableValue<bool> _talkLimit{false};

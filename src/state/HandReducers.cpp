@@ -43,6 +43,8 @@ void TakeResult(GameData& data, Player& player, const GameOverJson& result) {
     if (data.IsMe(player.Uid))
         data.Bankroll.Set(bankroll);
     player.OverData.Set(result);
+    if (result.bury_card)
+        player.ActState.OnNext(ActionState::BuryCard);
 }
 
 void EndHand(Player& player) {
@@ -84,6 +86,12 @@ void HandReducers::OnDeal(GameData& data, const RxData& e) {
             DealSeat(data, it.key(), cards);
     }
     TakeBestHand(data, e.Data);
+}
+
+void HandReducers::OnMoveTurn(GameData& data, const RxData& e) {
+    const QString uid = String(e.Data, u"uid");
+    if (data.FindPlayerIndex(uid) >= 0)
+        data.TurnUid = uid;
 }
 
 void HandReducers::OnFold(GameData& data, const RxData& e) {

@@ -25,6 +25,8 @@ public:
     /// Capped at MaxHighlightDelayMs: a deal of absurdly many cards must not overflow.
     static int HighlightDelay(qsizetype publicCards);
     static constexpr int MaxHighlightDelayMs = 10000;
+    /// "moveturn": the turn passes to a seated player.
+    static void OnMoveTurn(GameData& data, const RxData& e);
     /// "fold".
     static void OnFold(GameData& data, const RxData& e);
     /// "call", "check", "raise", "all_in": the action is named by the event.

@@ -52,6 +52,7 @@ void Player::ReadCountdown(const QJsonObject& json) {
     const int seconds = Int(json, u"turn_countdown");
     if (seconds <= 0)
         return;
+    Room().TurnUid = Uid;
     RestoreData restore;
     restore.seconds = seconds;
     restore.data = QJsonObject{{QStringLiteral("cmds"), Dict(json, u"cmds")}};

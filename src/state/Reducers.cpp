@@ -56,6 +56,7 @@ void Reducers::Subscribe(GameData& data, DisposableGroup& group) {
     group += On(rx.MatchRank, data, &RoomReducers::OnMatchRank);
     group += On(rx.OffScore, data, &RoomReducers::OnOffScore);
     group += On(rx.TakeCoin, data, &RoomReducers::OnTakeCoin);
+    group += On(rx.MoveTurn, data, &HandReducers::OnMoveTurn);
 }
 
 void Reducers::ClockTick(GameData& data) {

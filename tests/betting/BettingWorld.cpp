@@ -7,7 +7,7 @@
 namespace brivane::test {
 
 BettingWorld::BettingWorld() {
-    CurrentTurn::Set(QStringLiteral("me"));
+    data.TurnUid = QStringLiteral("me");
     Connected();
 }
 

@@ -204,7 +204,7 @@ TEST_F(OPTest, StaysAwayAfterSuccessOrWhenTheTurnOrHandHasGone) {
     data.InGame = true;
     OP::Spawn();
     Press("CallGo");
-    CurrentTurn::Set("other");
+    data.TurnUid = "other";
     socket->AnswerLast(1);
     EXPECT_FALSE(PanelUp());
     clock.Advance(5000);

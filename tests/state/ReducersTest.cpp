@@ -182,7 +182,7 @@ TEST_F(ReducersTest, RoomClockRunsBeforeTheGameStarts) {
 }
 
 TEST_F(ReducersTest, GameOverSetsEachResultPaysThePrizesAndEndsEverybodysHand) {
-    Look({{0, "me"}, {1, "x"}});
+    Look({{0, "me"}, {1, "x"}, {2, "y"}});
     data.NeedInsurance.Set(true);
     data.InsuranceState.Set(true);
     data.InGame = true;
@@ -195,7 +195,8 @@ TEST_F(ReducersTest, GameOverSetsEachResultPaysThePrizesAndEndsEverybodysHand) {
     auto view = At(0).OverData.SubscribeChanges(
         [&](const std::optional<GameOverJson>&) { bankrollSeenWithTheResult = At(0).Bankroll.Value(); });
     Push("gameover", R"({"scorelist": {"0": {"uid": "me", "prize": 300, "chips": 100, "cards": [43, 38]},
-                                       "5": {"uid": "gone", "prize": 1}, "1": "junk"},
+                                       "5": {"uid": "gone", "prize": 1}, "1": "junk",
+                                       "2": {"uid": "y", "bury_card": 1}},
                          "room": {"pot": 400, "pots": [{"chips": 400}]}})");
     ASSERT_TRUE(At(0).OverData.Value().has_value());
     EXPECT_EQ(At(0).OverData.Value()->Gain(), 200);
@@ -204,6 +205,8 @@ TEST_F(ReducersTest, GameOverSetsEachResultPaysThePrizesAndEndsEverybodysHand) {
     EXPECT_EQ(bankrollSeenWithTheResult, 1300) << "a view of the result sees the prize paid";
     EXPECT_EQ(data.Bankroll.Value(), 1300) << "the local player's stack is the room's bankroll";
     EXPECT_EQ(At(1).Bankroll.Value(), 1000);
+    EXPECT_EQ(At(2).ActState.Value(), ActionState::BuryCard) << "a buried hand";
+    EXPECT_NE(At(0).ActState.Value(), ActionState::BuryCard);
     for (const int seat : {0, 1}) {
         EXPECT_FALSE(At(seat).InGame) << seat;
         EXPECT_EQ(At(seat).PrChips.Value(), 0) << seat;
@@ -308,6 +311,18 @@ TEST_F(ReducersTest, EarlyCashOutAndBuyInRequests) {
     EXPECT_EQ(data.Coins, 70);
     Push("takecoin", R"({"coins": 9000})");
     EXPECT_EQ(data.Coins, 9000);
+}
+
+TEST_F(ReducersTest, TheTurnIsASeatedPlayersFromMoveTurnOrTheSnapshot) {
+    Look({{1, "x"}, {2, "me"}});
+    Push("moveturn", R"({"uid": "x", "seat": 1})");
+    EXPECT_EQ(data.TurnUid, "x");
+    Push("moveturn", R"({"uid": "nobody", "seat": 5})");
+    EXPECT_EQ(data.TurnUid, "x") << "only a seated player takes the turn";
+    QJsonObject me = Gamer("me");
+    me.insert("turn_countdown", 9);
+    Push("look", QJsonObject{{"gamers", QJsonObject{{"2", me}}}});
+    EXPECT_EQ(data.TurnUid, "me") << "the snapshot's running turn";
 }
 
 TEST_F(ReducersTest, StateSeesAnEventBeforeLaterSubscribers) {

@@ -354,9 +354,7 @@ void PlayerBase::OnResult(const GameOverJson& result) {
         ShowBanner(gain);
     myDelegate_->HandOver(result);
     bannerTimer_.Dispose();
-    if (result.bury_card)
-        player_->ActState.OnNext(ActionState::BuryCard);
-    else
+    if (!result.bury_card) // a buried hand's badge comes from the player's state
         setAct(false, true);
     bannerTimer_ = Scheduler::Shared().After(BannerMs, [this] {
         hideWinAnim();

@@ -1,6 +1,5 @@
 #include "table/players/PlayerOppo.h"
 
-#include "betting/CurrentTurn.h"
 #include "cards/CardCodes.h"
 #include "core/Scheduler.h"
 #include "state/GameData.h"
@@ -160,7 +159,6 @@ void PlayerOppo::MoveOut() {
 }
 
 void PlayerOppo::TurnTo(const QJsonObject&, int left) {
-    CurrentTurn::Set(player_->Uid);
     EndCountdown();
     StartCountdown(left);
 }

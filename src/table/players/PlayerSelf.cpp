@@ -1,7 +1,6 @@
 #include "table/players/PlayerSelf.h"
 
 #include "betting/AutoAction.h"
-#include "betting/CurrentTurn.h"
 #include "betting/OP.h"
 #include "cards/CardCodes.h"
 #include "core/Format.h"
@@ -191,7 +190,6 @@ void PlayerSelf::showOP(const QJsonObject& data, int left, int buyTimeCost) {
 }
 
 void PlayerSelf::turnTo(const QJsonObject& dict, int left, int buyTimeCost, bool restore) {
-    CurrentTurn::Set(GameData::Shared().Uid);
     showOP(dict, left, buyTimeCost);
     const AutoAction::Play play =
         AutoAction::Decide(player_->Trust.FlagString(), player_->Trust.CallNumber.Value(), TurnOffer::FromTurn(dict));

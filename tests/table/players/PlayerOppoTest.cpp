@@ -76,7 +76,6 @@ TEST_F(PlayerOppoTest, TheRingIsMeasuredAgainstTheRoomsThinkTime) {
     Frames(1);
     EXPECT_TRUE(At(1).Activated());
     EXPECT_NEAR(At(1).Countdown.FillAmount(), 1.0, 0.01);
-    EXPECT_EQ(CurrentTurn::Uid(), "p1");
 
     Player::RestoreData restore;
     restore.seconds = 5;
