@@ -65,4 +65,8 @@ bool StdioProtocol::HandleCommand(const char* method, const char* argsJson) {
     return name == QLatin1String("closeGame");
 }
 
+void StdioProtocol::HandleVibrate(int milliseconds) {
+    err_("brivane-table: vibrate " + QByteArray::number(milliseconds) + " ms (no vibrator on the desktop)");
+}
+
 } // namespace brivane

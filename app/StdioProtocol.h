@@ -12,7 +12,7 @@ namespace brivane {
 /// {"message": "<host message>", "arg": "<string>"} goes to the table as that host message;
 /// a line with an "automation" key goes to the automation handler, whose reply is one line
 /// on stdout. Out, one JSON object per host command: {"command": "<host method>", "args": [...]}.
-/// A malformed line is reported on stderr and ignored.
+/// A malformed line is reported on stderr and ignored; so is a vibration asked for.
 class StdioProtocol {
 public:
     using LineWriter = std::function<void(const QByteArray& line)>;
@@ -30,6 +30,9 @@ public:
     /// One host command as the C interface delivers it; prints it. True for "closeGame",
     /// after which the host ends.
     bool HandleCommand(const char* method, const char* argsJson);
+    /// The table asks for a vibration: the desktop has no vibrator, so it is only noted on
+    /// stderr (stdout carries only commands and automation replies).
+    void HandleVibrate(int milliseconds);
 
 private:
     void Reject(const QString& why, const QByteArray& line);

@@ -35,6 +35,10 @@ QByteArray Automate(brivane_table* table, const QJsonObject& request) {
     return line;
 }
 
+void OnVibrate(void* user, int milliseconds) {
+    static_cast<brivane::StdioProtocol*>(user)->HandleVibrate(milliseconds);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -57,6 +61,7 @@ int main(int argc, char* argv[]) {
                            options.automation);
     brivane_set_command_callback(&OnHostCommand, &protocol);
     brivane_set_power_function(&OnPowerAsked, nullptr);
+    brivane_set_vibrate_function(&OnVibrate, &protocol);
 
     const QByteArray dataDir = options.dataDir.toUtf8();
     brivane_table_options tableOptions{};
@@ -78,5 +83,6 @@ int main(int argc, char* argv[]) {
     brivane_table_stop(table);
     brivane_set_command_callback(nullptr, nullptr);
     brivane_set_power_function(nullptr, nullptr);
+    brivane_set_vibrate_function(nullptr, nullptr);
     return status;
 }

@@ -44,6 +44,12 @@ static int on_power(void* user) {
     return 80;
 }
 
+/* A host without a vibrator: the request is only noted. */
+static void on_vibrate(void* user, int milliseconds) {
+    (void)user;
+    fprintf(stderr, "c-host: vibrate %d ms\n", milliseconds);
+}
+
 int main(int argc, char** argv) {
     struct host host = {0, 0, 0};
     brivane_table_options options;
@@ -66,6 +72,7 @@ int main(int argc, char** argv) {
     }
     brivane_set_command_callback(&on_command, &host);
     brivane_set_power_function(&on_power, NULL);
+    brivane_set_vibrate_function(&on_vibrate, NULL);
 
     memset(&options, 0, sizeof options);
     options.data_dir = argc > 3 ? argv[3] : NULL;
@@ -82,6 +89,7 @@ int main(int argc, char** argv) {
     brivane_table_stop(table);
     brivane_set_command_callback(NULL, NULL);
     brivane_set_power_function(NULL, NULL);
+    brivane_set_vibrate_function(NULL, NULL);
     brivane_app_destroy();
 
     if (status != 0 || !host.closed || host.commands < 2) {

@@ -6,7 +6,8 @@
  * "jumpToVerify", "openChat", "shareGame", "shareGameRecord", "shareSNGResult",
  * "voiceIconToggle", "gameMessageIsShowToggle", "initHx", "canAudioPlay", "closeChat"), each
  * a host method name and its arguments as a JSON array text. The battery level
- * ("getCurPower") is asked of a function the host supplies. All strings are UTF-8.
+ * ("getCurPower") is asked of a function the host supplies, and the device's vibrator is
+ * reached through another. All strings are UTF-8.
  */
 #ifndef BRIVANE_HOST_H
 #define BRIVANE_HOST_H
@@ -24,10 +25,17 @@ typedef void (*brivane_command_callback)(void* user, const char* method, const c
  *  cannot tell (the table then shows 50). Called on the table's UI thread. */
 typedef int (*brivane_power_function)(void* user);
 
+/** Makes the device vibrate for `milliseconds` (the turn timer asks for 500 in the player's
+ *  last seconds). Called on the table's UI thread; it should return at once (start the
+ *  vibration, do not wait for it). */
+typedef void (*brivane_vibrate_function)(void* user, int milliseconds);
+
 /** Posts a host message with its string argument (NULL reads as ""). Safe from any
- *  thread: both strings are copied and the message is queued to the UI thread, where it is
- *  handled in posting order. Returns 0 when queued, -1 when no application runs yet or
- *  `name` is NULL. */
+ *  thread: both strings are copied and the message is queued to the UI thread. Returns 0
+ *  when queued, -1 when no application runs yet or `name` is NULL. Every queued message is
+ *  handled, once and in posting order, as soon as the UI thread's event loop runs (messages
+ *  posted before it starts wait for it); none is dropped for want of a receiver. An unknown
+ *  name is logged and ignored. */
 int brivane_post_message(const char* name, const char* arg);
 
 /** Registers the one callback that receives every command (NULL unregisters); `user` is
@@ -37,6 +45,10 @@ void brivane_set_command_callback(brivane_command_callback callback, void* user)
 /** Registers the function that answers "getCurPower" (NULL unregisters: the table shows
  *  50). Safe from any thread. */
 void brivane_set_power_function(brivane_power_function fn, void* user);
+
+/** Registers the function that makes the device vibrate (NULL unregisters: the table then
+ *  only logs the request). Safe from any thread. */
+void brivane_set_vibrate_function(brivane_vibrate_function fn, void* user);
 
 #ifdef __cplusplus
 } /* extern "C" */

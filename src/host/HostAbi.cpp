@@ -21,6 +21,8 @@ brivane_power_function g_power = nullptr;
 void* g_powerUser = nullptr;
 // Commands are delivered on the UI thread only; a callback may issue another one.
 int g_deliveryDepth = 0;
+brivane_vibrate_function g_vibrate = nullptr;
+void* g_vibrateUser = nullptr;
 
 } // namespace
 
@@ -55,6 +57,20 @@ int AskPower() {
     return fn ? fn(user) : -1;
 }
 
+bool Vibrate(int milliseconds) {
+    brivane_vibrate_function fn = nullptr;
+    void* user = nullptr;
+    {
+        std::lock_guard lock(g_mutex);
+        fn = g_vibrate;
+        user = g_vibrateUser;
+    }
+    if (!fn)
+        return false;
+    fn(user, milliseconds);
+    return true;
+}
+
 void DeliverMessage(const QString& name, const QString& arg) {
     External::Instance().OnMessage(name, arg);
 }
@@ -85,6 +101,12 @@ void brivane_set_power_function(brivane_power_function fn, void* user) {
     std::lock_guard lock(brivane::HostAbi::g_mutex);
     brivane::HostAbi::g_power = fn;
     brivane::HostAbi::g_powerUser = user;
+}
+
+void brivane_set_vibrate_function(brivane_vibrate_function fn, void* user) {
+    std::lock_guard lock(brivane::HostAbi::g_mutex);
+    brivane::HostAbi::g_vibrate = fn;
+    brivane::HostAbi::g_vibrateUser = user;
 }
 
 } // extern "C"

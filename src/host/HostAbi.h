@@ -13,8 +13,11 @@ bool DeliverCommand(const char* method, const char* argsJson);
 bool DeliveringCommand();
 /// The answer of the host's power function, or -1 when none is registered.
 int AskPower();
-/// Hands a host message to `External` (on the UI thread); a message that arrives before
-/// the receiver exists is logged and dropped.
+/// Asks the host's vibrate function for `milliseconds`; false when none is registered.
+bool Vibrate(int milliseconds);
+/// Hands a host message to the receiver, on the UI thread: the `External` the program
+/// installed, or the process-wide one made on first use when it installed none, so no
+/// message is dropped for want of a receiver.
 void DeliverMessage(const QString& name, const QString& arg);
 
 } // namespace brivane::HostAbi

@@ -2,8 +2,8 @@
 
 namespace brivane {
 
-/// Shakes the device (the turn timer's last seconds). The desktop has no vibrator: the call
-/// is only logged there.
+/// Shakes the device (the turn timer's last seconds) through the embedding host's vibrate
+/// function (brivane/host.h); with none registered the request is only logged.
 class Vibration {
 public:
     static void Vibrate(int milliseconds);

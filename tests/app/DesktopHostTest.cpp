@@ -101,6 +101,13 @@ TEST_F(StdioProtocolTest, CommandsArePrintedAsOneLineEachAndCloseGameEnds) {
                                       R"({"command":"closeGame","args":[]})"}));
 }
 
+TEST_F(StdioProtocolTest, AVibrationIsOnlyNotedOnStderr) {
+    auto p = Make(false);
+    p.HandleVibrate(500);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_EQ(err, QList<QByteArray>{"brivane-table: vibrate 500 ms (no vibrator on the desktop)"});
+}
+
 TEST(DesktopBattery, ReadsTheFirstBatteryElseFullPower) {
     QTemporaryDir root;
     auto write = [&](const QString& path, const QByteArray& text) {

@@ -2,6 +2,8 @@
 #include "brivane/host.h"
 #include "core/VirtualScheduler.h"
 #include "host/External.h"
+#include "host/Vibration.h"
+#include "net/Connect.h"
 #include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 
@@ -12,6 +14,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include "support/LogCapture.h"
 
 using namespace brivane;
 
@@ -33,6 +37,7 @@ protected:
     ~CommanderTest() override {
         brivane_set_command_callback(nullptr, nullptr);
         brivane_set_power_function(nullptr, nullptr);
+        brivane_set_vibrate_function(nullptr, nullptr);
     }
     Commander commander;
 };
@@ -83,6 +88,35 @@ TEST_F(CommanderTest, PowerComesFromTheHostWithFiftyAsFallback) {
     level = -1;
     EXPECT_EQ(commander.Power(), 50);
     EXPECT_TRUE(g_received.isEmpty()); // asked, never sent as a command
+}
+
+TEST_F(CommanderTest, VibrationGoesToTheHostsVibratorAndIsOnlyLoggedWithoutOne) {
+    static std::vector<int> asked;
+    asked.clear();
+    brivane_set_vibrate_function([](void* user, int ms) { static_cast<std::vector<int>*>(user)->push_back(ms); },
+                                 &asked);
+    test::LogCapture log;
+    Vibration::Vibrate(500);
+    EXPECT_EQ(asked, std::vector<int>{500});
+    EXPECT_TRUE(log.Lines().isEmpty());
+
+    brivane_set_vibrate_function(nullptr, nullptr);
+    Vibration::Vibrate(500);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(log.Contains(QStringLiteral("vibrate 500 ms")));
+    EXPECT_TRUE(g_received.isEmpty()); // never a command
+}
+
+// A host may post before the program has installed a receiver of its own: the message still
+// arrives, at the receiver made on demand.
+TEST(HostMessages, AMessageWithNoInstalledReceiverIsHandledByTheOneMadeOnDemand) {
+    ASSERT_FALSE(External::HasShared());
+    Connect::Owner session([](const QUrl&) { return std::unique_ptr<ISocket>(); });
+    Connect::Owner::Scope sessionScope(session);
+    ASSERT_EQ(brivane_post_message("SetSocket", "ws://127.0.0.1:9"), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(session.Domain, QStringLiteral("ws://127.0.0.1:9"));
+    EXPECT_TRUE(External::HasShared());
 }
 
 TEST(HostMessages, PostedFromAnotherThreadAreHandledOnTheUiThreadInOrder) {
