@@ -70,6 +70,9 @@ void GameLoading::OnMatchLook(const RxData& e) {
         PokerUI::ToastThenExit(QStringLiteral("未匹配到您的比赛信息"));
         return;
     }
+    // Until a waiting panel is set the tip stays: hiding it would leave an empty screen.
+    if (!MTT)
+        return;
     Loading->Root().Hide();
     MTT.Show();
     if (initMatch_)

@@ -19,6 +19,20 @@ namespace {
 
 using namespace brivane::ui;
 
+// The ten poker tips of the loading panel, in order.
+const QStringList kTips = {
+    QStringLiteral("只要你不是最好的牌，就要认真思索对方下重注的理由"),
+    QStringLiteral("多总结下你损失大的那些牌局，比一直不停的打下去更重要"),
+    QStringLiteral("唯一比凶猛的对手更可怕的，是你错误的打牌方法"),
+    QStringLiteral("当你把对手套进去的时候，通常你自己也被套进去了"),
+    QStringLiteral("如果你有一手大牌，别忘了对手可能有一手更大的牌"),
+    QStringLiteral("当对手给你一个合适的彩池比例时，通常你已经输了"),
+    QStringLiteral("那个一直弃牌的傻瓜其实才是能一口吞掉你的巨鲨"),
+    QStringLiteral("不要坐在两个比你更有攻击性的对手中间"),
+    QStringLiteral("没必要花所有的筹码去验证对手是否偷鸡"),
+    QStringLiteral("沉闷的赢总比畅快的输要好"),
+};
+
 class GameLoadingTest : public UiTestEnv {
 protected:
     GameLoadingTest() {
@@ -44,8 +58,8 @@ TEST_F(GameLoadingTest, StartsOnTheLoadingScreenWithATip) {
     EXPECT_EQ(loading->loadingScene.SiblingIndex(), stage->UICanvas().ChildCount() - 1) << "on top of the table";
     EXPECT_FALSE(tableParent.ActiveSelf());
     EXPECT_FALSE(mtt.ActiveSelf());
-    EXPECT_TRUE(Loading::TextList().contains(loading->Loading->LoadingText.PlainText()));
-    EXPECT_EQ(Loading::TextList().size(), 10);
+    EXPECT_TRUE(kTips.contains(loading->Loading->LoadingText.PlainText()));
+    EXPECT_EQ(Loading::TextList(), kTips);
 }
 
 TEST_F(GameLoadingTest, TheFirstLookShowsTheTableOnce) {
@@ -80,6 +94,14 @@ TEST_F(GameLoadingTest, AWaitingTournamentShowsItsPanel) {
     bus.GameReset.OnNext(true);
     EXPECT_FALSE(mtt.ActiveSelf());
     EXPECT_TRUE(loading->Loading->Root().ActiveSelf());
+}
+
+TEST_F(GameLoadingTest, WithoutAWaitingPanelAWaitingTournamentKeepsTheTip) {
+    GameLoading alone(stage->UICanvas());
+    alone.SetTable(table, [] {});
+    bus.MatchLook.OnNext(RxData{QJsonObject{{"match_state", 9}}, QStringLiteral("match_look")});
+    EXPECT_TRUE(alone.Loading->Root().ActiveInHierarchy());
+    EXPECT_TRUE(kTips.contains(alone.Loading->LoadingText.PlainText()));
 }
 
 TEST_F(GameLoadingTest, ATournamentWithoutASeatLeavesWithAToast) {
