@@ -32,8 +32,7 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
     if (options.plugIn)
         options.plugIn(plugins_);
     table_ = std::make_unique<Controller>(PlayerViews::Install());
-    if (options.views.loadingScreen)
-        shell_.Loading().SetTable(table_->views().GameScene, [this] { table_->ReEnter(); });
+    shell_.SetTable(table_->views().GameScene, [this] { table_->ReEnter(); });
     // The page buttons show only for the pages plugged in; the table wires its own buttons,
     // the chat button opens the host's chat.
     pages_ = std::make_unique<UIManager>();

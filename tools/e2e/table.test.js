@@ -59,6 +59,9 @@ describe('the demo room with seven bots', () => {
     for (const seat of [0, 8]) assert.equal(textAt(items, `/Seat#${seat}/Container/ButtonText`), '坐下', `seat ${seat} is free`);
     assert.equal(textAt(items, '/BBGo/Value'), '5/10');
     assert.match(textAt(items, '/gameInfoTexts#0'), /演示牌局/);
+    // The clock and battery on the table (the desktop host reports the machine's battery).
+    assert.match(textAt(items, '/Controller/StatusBar/timeText'), /^(0[1-9]|1[0-2]):[0-5]\d$/);
+    assert.match(textAt(items, '/Controller/StatusBar/power'), /^\d{1,3}%$/);
     // Without a seat of our own, seat 0 is the one at the bottom.
     assert.equal(t.bottomCentreSeat(items), 0);
 

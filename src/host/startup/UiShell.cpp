@@ -29,7 +29,18 @@ UiShell::UiShell(QQuickWindow& window, QQmlEngine& engine, Options options) : te
         loading_ = std::make_unique<GameLoading>(G::UICvs());
 }
 
+void UiShell::SetTable(const ui::View& scene, std::function<void()> reEnter) {
+    if (loading_)
+        loading_->SetTable(scene, std::move(reEnter));
+    statusBar_ = std::make_unique<brivane::StatusBar>(scene.Parent());
+    const ui::View bar = statusBar_->Root();
+    bar.SetAnchor({1, 1});
+    bar.SetPivot({1, 1});
+    bar.SetAnchoredPosition(kStatusBarOffset);
+}
+
 UiShell::~UiShell() {
+    statusBar_.reset();
     loading_.reset();
     // The dialogs kept for reuse and the pooled views belong to this window's engine.
     PokerUI::DestroyElements();

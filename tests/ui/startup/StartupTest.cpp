@@ -293,5 +293,31 @@ TEST_F(StartupContractTest, TheShellSetsUpTheViewLayerOverAWindow) {
     FlushDeletes();
 }
 
+TEST_F(StartupContractTest, TheShellPutsTheClockAndBatteryOnTheTable) {
+    QQuickWindow other;
+    other.resize(750, 1334);
+    other.contentItem()->setSize({750, 1334});
+    QQmlEngine otherEngine;
+    UiShell shell(other, otherEngine);
+    EXPECT_EQ(shell.StatusBar(), nullptr);
+    // A table as the controller makes it: a parent over the whole canvas holding the scene.
+    View tableParent(templates.Create(Fixture(QStringLiteral("Box.qml")), G::UICvs().Item(), &other));
+    tableParent.FillParent();
+    const View scene = tableParent.Find(QStringLiteral("Inner"));
+    shell.SetTable(scene, [] {});
+
+    ASSERT_NE(shell.StatusBar(), nullptr);
+    const View bar = shell.StatusBar()->Root();
+    EXPECT_EQ(bar.Parent(), tableParent);
+    EXPECT_GT(bar.SiblingIndex(), scene.SiblingIndex()) << "drawn over the table scene";
+    EXPECT_EQ(shell.StatusBar()->power.PlainText(), QStringLiteral("50%"));
+    EXPECT_FALSE(bar.ActiveInHierarchy()) << "hidden with the table under the loading screen";
+    bus.Look.OnNext(RxData{QJsonObject{}, QStringLiteral("look")});
+    EXPECT_TRUE(bar.ActiveInHierarchy());
+    const QRectF onScreen = bar.Item()->mapRectToScene(QRectF(QPointF(), bar.Size()));
+    EXPECT_TRUE(QRectF(375, 0, 375, 120).contains(onScreen)) << "in the table's top right corner";
+    FlushDeletes();
+}
+
 } // namespace
 } // namespace brivane::test
