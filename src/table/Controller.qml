@@ -72,24 +72,31 @@ Item {
         height: 56
     }
 
-    // The public cards' row; the controller places and scales it for the table size.
-    Row {
+    // The public cards' row; the controller places and scales it for the table size. It keeps
+    // the width of five places, and the places shown stay centred in it (a king-three room
+    // hides the outer two).
+    Item {
         objectName: "PublicCardRow"
-        spacing: 8
-        Repeater {
-            model: 5
-            Item {
-                objectName: "PublicSlot"
-                width: 100
-                height: 137
-                Image {
-                    objectName: "cardBorders"
-                    anchors.fill: parent
-                    source: "qrc:/brivane/assets/cards/slot.svg"
-                }
+        width: 5 * 100 + 4 * 8
+        height: 137
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+            Repeater {
+                model: 5
                 Item {
-                    objectName: "PublicCardContainers"
-                    anchors.fill: parent
+                    objectName: "PublicSlot"
+                    width: 100
+                    height: 137
+                    Image {
+                        objectName: "cardBorders"
+                        anchors.fill: parent
+                        source: "qrc:/brivane/assets/cards/slot.svg"
+                    }
+                    Item {
+                        objectName: "PublicCardContainers"
+                        anchors.fill: parent
+                    }
                 }
             }
         }

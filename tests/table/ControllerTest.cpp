@@ -6,6 +6,8 @@
 #include "ui/toolkit/NameTable.h"
 
 #include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace brivane::test {
 namespace {
@@ -95,19 +97,32 @@ TEST_F(ControllerTest, WaitingTextsBeforeTheGameStarts) {
 }
 
 TEST_F(ControllerTest, KingThreeUsesTheMiddlePlaces) {
-    Enter(6, {}, QJsonObject{{"type", "king_three"}, {"shared_cards", QJsonArray{17, 18}}});
+    // Rows lay out their items when the window is drawn.
+    const auto centreX = [](const ui::View& v) {
+        QQuickItem* item = v.Item();
+        item->window()->grabWindow();
+        return item->mapToScene(QPointF(item->width() / 2, 0)).x();
+    };
+    Enter(6, {});
     MakeTable();
     const auto& places = table->views().PublicCardContainers;
+    const double middle = centreX(places[2]);
+
+    Enter(6, {}, QJsonObject{{"type", "king_three"}, {"shared_cards", QJsonArray{17, 18}}});
     EXPECT_FALSE(places[0].Parent().ActiveSelf());
     EXPECT_FALSE(places[4].Parent().ActiveSelf());
     const auto cards = Cards();
     EXPECT_EQ(cards[0]->Index(), -1);
     EXPECT_EQ(cards[1]->Index(), Card::CardIndex(17));
     EXPECT_EQ(cards[2]->Index(), Card::CardIndex(18));
+    // The three places stand where the middle three of five do, centred on the table.
+    EXPECT_NEAR(centreX(places[2]), middle, 0.5);
+    EXPECT_LT(centreX(places[1]), middle);
 
     Enter(6, {}, QJsonObject{{"type", "omaha"}});
     EXPECT_TRUE(places[0].Parent().ActiveSelf());
     EXPECT_TRUE(places[4].Parent().ActiveSelf());
+    EXPECT_NEAR(centreX(places[2]), middle, 0.5);
 }
 
 TEST_F(ControllerTest, LiveCardsTurnOneAfterTheOther) {

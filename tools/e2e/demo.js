@@ -4,14 +4,14 @@
 // The demo behind scripts/demo: the dev server and the desktop host connected to it.
 // With a display the window opens and the demo waits until it is closed (or Ctrl-C);
 // without one, a few hands are played offscreen and the screenshots are saved.
-//   node tools/e2e/demo.js [--offscreen] [--out DIR] [--hands N] [--seed N]
+//   node tools/e2e/demo.js [--offscreen] [--out DIR] [--hands N] [--seed N] [--game-type TYPE]
 
 const path = require('node:path');
 const { Driver, REPO } = require('./driver');
 const { playHands } = require('./play');
 
 function parse(argv) {
-  const opts = { offscreen: false, out: path.join(REPO, 'demo-out'), hands: 3, seed: undefined };
+  const opts = { offscreen: false, out: path.join(REPO, 'demo-out'), hands: 3, seed: undefined, gameType: undefined };
   for (let i = 0; i < argv.length; i++) {
     const flag = argv[i];
     const value = () => {
@@ -22,6 +22,7 @@ function parse(argv) {
     else if (flag === '--out') opts.out = path.resolve(value());
     else if (flag === '--hands') opts.hands = Number(value());
     else if (flag === '--seed') opts.seed = Number(value());
+    else if (flag === '--game-type') opts.gameType = value();
     else throw new Error(`unknown option ${flag}`);
   }
   if (!Number.isInteger(opts.hands) || opts.hands < 1) throw new Error('--hands takes a whole number of 1 or more');
@@ -33,7 +34,7 @@ async function windowed(opts) {
   const d = await Driver.start({
     display: true,
     automation: false,
-    server: { seats: 9, bots: 5, seed: opts.seed },
+    server: { seats: 9, bots: 5, seed: opts.seed, gameType: opts.gameType },
     logDir: path.join(opts.out, 'logs'),
   });
   console.log(`demo: dev server on ${d.server.url}, room "demo" as 演示玩家 (session "demo")`);
@@ -47,7 +48,7 @@ async function offscreen(opts) {
   const d = await Driver.start({
     // Bots act quickly and the dealer's pauses are short, while our own turns keep the
     // whole think time shown to the user (15 s, scaled down only for the server's clock).
-    server: { seats: 9, bots: 5, seed: opts.seed ?? 7, botDelayMs: 250, timeScale: 0.5 },
+    server: { seats: 9, bots: 5, seed: opts.seed ?? 7, botDelayMs: 250, timeScale: 0.5, gameType: opts.gameType },
     logDir: path.join(opts.out, 'logs'),
   });
   try {

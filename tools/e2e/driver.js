@@ -17,7 +17,10 @@ function defaultBinary() {
 }
 
 /** Dev server options as command-line flags. */
-function serverArgs({ seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn, extra = [] }, configFile) {
+function serverArgs(
+  { seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn, gameType, extra = [] },
+  configFile,
+) {
   const args = ['--port', '0', '--control'];
   if (configFile) args.push('--config', configFile);
   const add = (flag, v) => v !== undefined && v !== null && args.push(flag, String(v));
@@ -29,6 +32,7 @@ function serverArgs({ seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBl
   add('--think-time', thinkTime);
   add('--big-blind', bigBlind);
   add('--buy-in', buyIn);
+  add('--game-type', gameType);
   return [...args, ...extra];
 }
 

@@ -26,8 +26,16 @@ const PLACE = {
 const SHORT_ORDER = Object.freeze({ lowStraightTop: 9, place: (category) => PLACE[category] });
 
 const STRENGTH = {
-  ...Object.fromEntries(Object.entries(PLACE).map(([category, place]) => [category, 0.1 + place * 0.09])),
-  [CATEGORY.PAIR]: 0.4,
+  [CATEGORY.HIGH]: 0.15,
+  [CATEGORY.PAIR]: 0.45,
+  [CATEGORY.TWO_PAIR]: 0.7,
+  [CATEGORY.STRAIGHT]: 0.8,
+  [CATEGORY.THREE]: 0.86,
+  [CATEGORY.FULL_HOUSE]: 0.9,
+  [CATEGORY.FLUSH]: 0.95,
+  [CATEGORY.FOUR]: 0.98,
+  [CATEGORY.STRAIGHT_FLUSH]: 1,
+  [CATEGORY.ROYAL_FLUSH]: 1,
 };
 
 const SIX_PLUS = Object.freeze({
@@ -36,7 +44,7 @@ const SIX_PLUS = Object.freeze({
   categoryShift: CATEGORY_SHIFT,
   deck: () => freshDeck().filter((c) => rankOf(c) >= 6),
   evaluate: (hole, board) => (board.length ? evaluate([...hole, ...board], SHORT_ORDER) : null),
-  strength: (best) => Math.min(1, STRENGTH[best.category]),
+  strength: (best) => STRENGTH[best.category],
   maxBet: noLimit,
 });
 
