@@ -197,6 +197,28 @@ TEST_F(ControllerTest, TheRemainingCardsAreOfferedAfterAnEarlyEnd) {
     EXPECT_FALSE(v.SeeLeftCard.ActiveSelf());
 }
 
+TEST_F(ControllerTest, TheOfferOfTheRemainingCardsFollowsTheGamesBoard) {
+    // A king-three board is complete with three cards, every other game's with five.
+    const struct {
+        const char* type;
+        QJsonArray board;
+        bool offered;
+    } cases[] = {
+        {"king_three", {}, true},          {"king_three", {17, 18}, true},   {"king_three", {17, 18, 19}, false},
+        {"omaha", {17, 18, 19, 20}, true}, {"six_plus", {17, 18, 19}, true}, {"six_plus", {17, 18, 19, 20, 21}, false},
+    };
+    Connected();
+    Enter(6, {});
+    MakeTable();
+    const auto& v = table->views();
+    for (const auto& c : cases) {
+        v.SeeLeftCard.Hide();
+        Enter(6, {}, QJsonObject{{"type", c.type}, {"shared_cards", c.board}});
+        Push("gameover", R"({"scorelist":{},"room":{"pot":0,"pots":[]}})");
+        EXPECT_EQ(v.SeeLeftCard.ActiveSelf(), c.offered) << c.type << " with " << c.board.size() << " cards";
+    }
+}
+
 TEST_F(ControllerTest, ShowingAllCardsRevealsThemInTurn) {
     Enter(6, {}, QJsonObject{{"shared_cards", QJsonArray{17, 18, 19, 20}}});
     MakeTable();
