@@ -32,6 +32,28 @@ function(brivane_add_library name)
   brivane_set_warnings(${name})
 endfunction()
 
+# brivane_add_templates(<library> <module> [QML_FILES ...])
+# The view templates of a library as the QML module "brivane.<module>", loaded by URL under
+# qrc:/brivane/<module>/. Without QML_FILES, every .qml of the calling folder. The library
+# joins BRIVANE_TEMPLATE_LIBRARIES, which the template contract test links, so a new
+# module's templates are checked with the others.
+function(brivane_add_templates library module)
+  cmake_parse_arguments(ARG "" "" "QML_FILES" ${ARGN})
+  if(NOT ARG_QML_FILES)
+    file(GLOB ARG_QML_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.qml)
+  endif()
+  qt_add_qml_module(${library}
+    URI brivane.${module}
+    VERSION 1.0
+    RESOURCE_PREFIX /
+    OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/brivane/${module}
+    NO_PLUGIN
+    NO_CACHEGEN
+    QML_FILES ${ARG_QML_FILES})
+  set_property(GLOBAL APPEND PROPERTY BRIVANE_TEMPLATE_LIBRARIES ${library})
+  set_property(GLOBAL APPEND PROPERTY BRIVANE_TEMPLATE_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
 # brivane_add_test(<name> SOURCES ... [DEPS ...] [LABELS ...])
 # A GoogleTest executable; every TEST becomes one CTest test. Tests run offscreen.
 function(brivane_add_test name)

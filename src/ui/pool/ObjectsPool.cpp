@@ -35,6 +35,10 @@ bool ObjectsPool::IsRegistered(const QString& name) {
     return Registry().contains(name);
 }
 
+QStringList ObjectsPool::RegisteredNames() {
+    return Registry().keys();
+}
+
 PooledView* ObjectsPool::Spawn(const QString& name, const View& parent) {
     auto it = pools_.find(name);
     if (it == pools_.end()) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -39,6 +40,8 @@ public:
     /// Makes `name` known with its factory (a later registration of the name replaces it).
     static void RegisterTemplate(const PoolTemplate& tmpl);
     static bool IsRegistered(const QString& name);
+    /// The names of every template registered so far.
+    static QStringList RegisteredNames();
 
     /// Takes an instance of the template named `name` under `parent`; nullptr (logged) for
     /// an unknown name.
