@@ -3,7 +3,6 @@
 #include "cards/CardCodes.h"
 #include "core/CShapeExtensions.h"
 #include "core/Log.h"
-#include "net/bus/RxSubjects.h"
 
 #include <QSet>
 
@@ -93,18 +92,6 @@ InsuranceNotice InsurancePushes::Notice(const QJsonObject& args) {
     if (args.contains(QLatin1String("time")))
         notice.Time = Int(args, u"time");
     return notice;
-}
-
-void InsurancePushes::Publish(const QString& e, const QJsonObject& args) {
-    RxSubjects& bus = RxSubjects::Shared();
-    if (e == QLatin1String("to_insurance") || e == QLatin1String("show_insurance")) {
-        if (auto offer = Offer(args, e == QLatin1String("to_insurance")))
-            bus.InsuranceOffers.OnNext(*offer);
-    } else if (e == QLatin1String("rsync_insurance")) {
-        bus.InsuranceSyncs.OnNext(Sync(args));
-    } else if (e == QLatin1String("insurance")) {
-        bus.InsuranceNotices.OnNext(Notice(args));
-    }
 }
 
 } // namespace brivane

@@ -17,9 +17,6 @@ public:
     static std::optional<InsuranceOffer> Offer(const QJsonObject& args, bool forBuyer);
     static InsuranceSync Sync(const QJsonObject& args);
     static InsuranceNotice Notice(const QJsonObject& args);
-
-    /// Publishes the record of an insurance push on its subject; other events do nothing.
-    static void Publish(const QString& e, const QJsonObject& args);
 };
 
 } // namespace brivane

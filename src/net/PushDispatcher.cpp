@@ -2,8 +2,8 @@
 
 #include "core/CShapeExtensions.h"
 #include "core/Log.h"
-#include "net/InsurancePushes.h"
 #include "net/LogMask.h"
+#include "net/TypedEvents.h"
 #include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 
@@ -27,6 +27,13 @@ void TakeRoomFromEntrySnapshot(const QString& roomid, const QJsonObject& args) {
 }
 
 } // namespace
+
+bool PushDispatcher::Publish(const RxData& data) {
+    Subject<RxData>* raw = RxSubjects::Shared().ForEvent(data.E);
+    if (raw)
+        raw->OnNext(data);
+    return TypedEvents::Publish(data.E, data.Data) || raw;
+}
 
 void PushDispatcher::OnPush(const QJsonArray& socketArgs) {
     if (socketArgs.isEmpty() || !socketArgs.first().isObject()) {
@@ -56,8 +63,7 @@ void PushDispatcher::OnPush(const QJsonArray& socketArgs) {
     if (e == QLatin1String("prompt"))
         gd.MyCmd.SetCmd(args);
     _::Log(QStringLiteral("执行事件:") + e);
-    RxSubjects::Shared().Publish(data);
-    InsurancePushes::Publish(e, args);
+    Publish(data);
 }
 
 } // namespace brivane

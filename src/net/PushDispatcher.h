@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/bus/RxData.h"
+
 #include <QJsonArray>
 
 namespace brivane {
@@ -12,6 +14,10 @@ class PushDispatcher {
 public:
     /// `socketArgs`: the event's argument list; its first element is the push object.
     void OnPush(const QJsonArray& socketArgs);
+
+    /// Publishes an event on its raw subject and, for a typed event, its record
+    /// (`TypedEvents`). False when the name is not known.
+    static bool Publish(const RxData& data);
 };
 
 } // namespace brivane

@@ -88,10 +88,10 @@ TEST_F(TypedEventsTest, OwnerSettingChanges) {
     }
 }
 
-TEST_F(TypedEventsTest, ATypedEventHasNoRawSubject) {
+TEST_F(TypedEventsTest, AnEventReadOnlyIntoARecordHasNoRawSubject) {
     EXPECT_EQ(world.bus.ForEvent("raise_blind"), nullptr);
-    EXPECT_TRUE(world.bus.Publish(RxData{{}, "modify"}));
-    EXPECT_FALSE(world.bus.Publish(RxData{{}, "prompt"}));
+    EXPECT_TRUE(PushDispatcher::Publish(RxData{{}, "modify"}));
+    EXPECT_FALSE(PushDispatcher::Publish(RxData{{}, "prompt"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/VirtualScheduler.h"
+#include "net/PushDispatcher.h"
 #include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
@@ -60,7 +61,7 @@ protected:
 
     /// Publishes a push event on its subject, as the dispatcher does.
     void Push(const QString& e, const QJsonObject& args) {
-        ASSERT_TRUE(rx.Publish(RxData{args, e})) << e.toStdString();
+        ASSERT_TRUE(PushDispatcher::Publish(RxData{args, e})) << e.toStdString();
     }
     void Push(const QString& e, const char* args) { Push(e, Json(args)); }
 

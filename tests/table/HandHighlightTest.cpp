@@ -1,5 +1,6 @@
 #include "table/HandHighlight.h"
 #include "core/VirtualScheduler.h"
+#include "net/PushDispatcher.h"
 #include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 
@@ -19,7 +20,7 @@ protected:
                                       [this](const QList<int>& cards) { cardsShown = cards; })) {}
 
     void Push(const QString& e, const char* args) {
-        ASSERT_TRUE(bus.Publish(RxData{QJsonDocument::fromJson(args).object(), e})) << e.toStdString();
+        ASSERT_TRUE(PushDispatcher::Publish(RxData{QJsonDocument::fromJson(args).object(), e})) << e.toStdString();
     }
     void Flop() {
         Push("deal", R"({"state": 4, "deals": {"-1": [19, 29, 27]}, "maxFiveRank": 2097152,

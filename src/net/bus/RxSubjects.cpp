@@ -1,8 +1,5 @@
 #include "net/bus/RxSubjects.h"
 
-#include <optional>
-#include <type_traits>
-
 namespace brivane {
 
 RxSubjects::RxSubjects() {
@@ -56,43 +53,10 @@ RxSubjects::RxSubjects() {
         {QStringLiteral("current_rank"), &CurrentRank},
         {QStringLiteral("half_break"), &HalfBreak},
     };
-    AddTyped(QStringLiteral("raise_blind"), RaiseBlind);
-    AddTyped(QStringLiteral("modify"), Modify);
-}
-
-namespace {
-
-// Decoders return the record, or nothing for input they refuse.
-template <typename T> std::optional<T> Decode(const QJsonObject& args) {
-    if constexpr (std::is_same_v<decltype(T::FromArgs(args)), std::optional<T>>)
-        return T::FromArgs(args);
-    else
-        return std::optional<T>(T::FromArgs(args));
-}
-
-} // namespace
-
-template <typename T> void RxSubjects::AddTyped(const QString& e, Subject<T>& subject) {
-    typed_.insert(e, [&subject](const QJsonObject& args) {
-        if (const std::optional<T> record = Decode<T>(args))
-            subject.OnNext(*record);
-    });
 }
 
 Subject<RxData>* RxSubjects::ForEvent(const QString& e) {
     return byEvent_.value(e, nullptr);
-}
-
-bool RxSubjects::Publish(const RxData& data) {
-    if (Subject<RxData>* subject = ForEvent(data.E)) {
-        subject->OnNext(data);
-        return true;
-    }
-    const auto typed = typed_.constFind(data.E);
-    if (typed == typed_.constEnd())
-        return false;
-    (*typed)(data.Data);
-    return true;
 }
 
 } // namespace brivane

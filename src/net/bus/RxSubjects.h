@@ -11,14 +11,12 @@
 #include <QHash>
 #include <QString>
 
-#include <functional>
-
 namespace brivane {
 
 /// The event bus: one subject per push event name, plus the local subjects through which
 /// views and the host bridge talk to each other. Subjects keep nothing and never complete.
-/// A push subject carries the raw `RxData`, or, for a typed event, the record its "args"
-/// are decoded into once, here, so every subscriber reads the same checked values.
+/// A push subject carries the raw `RxData`, or, for a typed event, the record the dispatcher
+/// decodes its "args" into (`TypedEvents`).
 /// One instance per program (`RxSubjects::Shared()`); tests install a fresh one.
 class RxSubjects : public SharedInstance<RxSubjects> {
 public:
@@ -57,21 +55,13 @@ public:
     Subject<bool> GamePause;                  ///< app paused (true) / resumed (false)
     Subject<QString> MatchTableEntered;       ///< a tournament table's entry snapshot (its room id)
 
-    /// The raw subject a push event name is published on, or nullptr for a typed event or
-    /// a name the table does not know ("all_in" maps to Raise; AllIn is never published by
-    /// the dispatcher).
+    /// The raw subject a push event name is published on, or nullptr for a name that has
+    /// none ("all_in" maps to Raise; AllIn is never published by the dispatcher; an event
+    /// read only into a record, as "raise_blind", has no raw subject).
     Subject<RxData>* ForEvent(const QString& e);
 
-    /// Publishes a push on the subject of `data.E`, decoding a typed event first (one that
-    /// cannot be decoded is logged by its decoder and dropped). False for an unknown name.
-    bool Publish(const RxData& data);
-
 private:
-    using Decoder = std::function<void(const QJsonObject& args)>;
-    template <typename T> void AddTyped(const QString& e, Subject<T>& subject);
-
     QHash<QString, Subject<RxData>*> byEvent_;
-    QHash<QString, Decoder> typed_;
 };
 
 } // namespace brivane
