@@ -8,6 +8,7 @@
 #include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "state/Player.h"
+#include "table/ConnectingCover.h"
 #include "table/RoomSettings.h"
 #include "table/TableEvents.h"
 #include "table/TableGeometry.h"
@@ -56,7 +57,6 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
     Load(TableTemplate::Url(QStringLiteral("Controller.qml")),
          ui::NameTable(QStringLiteral("Controller"))
              .Add(QStringLiteral("GameScene"), v.GameScene)
-             .Add(QStringLiteral("LoadingModal"), v.LoadingModal)
              .Add(QStringLiteral("startButton"), v.startButton)
              .AddList(QStringLiteral("PublicCardContainers"), v.PublicCardContainers, 5)
              .AddList(QStringLiteral("gameInfoTexts"), v.gameInfoTexts, 3)
@@ -82,7 +82,8 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
              .Add(QStringLiteral("BoardNotes"), v.BoardNotes),
          G::UICvs().Item());
     LogoVector = v.Logo.ScenePosition();
-    v.LoadingModal.Hide();
+    cover_ = std::make_unique<ConnectingCover>(G::UICvs());
+    v.LoadingModal = cover_->Root();
     v.SeeLeftCard.Hide();
     v.matchLogo.Hide();
     pots_ = std::make_unique<Pots>(Root());
@@ -227,6 +228,10 @@ void Controller::setInfoText(const QString& text) {
     views_.infoText.SetText(text);
     views_.infoText.Parent().Show();
     setStartButton(false);
+}
+
+void Controller::ShowConnecting(bool shown) {
+    cover_->SetShown(shown);
 }
 
 void Controller::HideInfo() {

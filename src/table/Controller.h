@@ -24,6 +24,7 @@
 
 namespace brivane {
 
+class ConnectingCover;
 class Player;
 class RoomSettings;
 class TableEvents;
@@ -38,8 +39,8 @@ class Controller : public ui::ViewBase, public SharedInstance<Controller> {
 public:
     /// The scene's named items.
     struct Views {
-        ui::View GameScene; ///< the scene; its parent (the controller's root) holds the whole table
-        ui::View LoadingModal;
+        ui::View GameScene;    ///< the scene; its parent (the controller's root) holds the whole table
+        ui::View LoadingModal; ///< the connecting cover, on the UI layer over the whole table
         ui::Button startButton;
         std::vector<ui::View> PublicCardContainers; ///< five, left to right
         std::vector<ui::Text> gameInfoTexts;        ///< room name, limits or table, insurance
@@ -91,6 +92,8 @@ public:
     /// Writes the banner text, shows the banner and hides the start button.
     void setInfoText(const QString& text);
     void HideInfo();
+    /// Shows the connecting cover over everything of the table, or hides it.
+    void ShowConnecting(bool shown);
     bool InfoShown() const;
     /// Shows or hides the start button; the empty card places show while it is hidden.
     void setStartButton(bool active);
@@ -147,6 +150,7 @@ private:
     std::array<ui::PooledView*, 9> playerViews_{};
     std::unique_ptr<Pots> pots_;
     std::unique_ptr<Dealer> dealer_;
+    std::unique_ptr<ConnectingCover> cover_;
     std::unique_ptr<ui::ViewBase> insureToast_;
     std::unique_ptr<PublicCardRow> publicCards_;
     std::unique_ptr<RoomSettings> roomSettings_;

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 
 // The table scene: the felt, the header, the five public card places, the info banner,
-// the table's buttons and the connecting cover. Seats, pots and the dealer button are views
-// of their own, placed on the UI layer by the controller.
+// the table's buttons. Seats, pots, the dealer button and the connecting cover are views of
+// their own, placed on the UI layer by the controller.
 Item {
     objectName: "Controller"
     anchors.fill: parent
@@ -208,19 +208,6 @@ Item {
         RoundButton { objectName: "ExpressionButton"; label: "表情" }
         RoundButton { objectName: "ChatButton"; label: "聊天" }
         RoundButton { objectName: "TalkButton"; label: "语音" }
-    }
-
-    Rectangle {
-        objectName: "LoadingModal"
-        anchors.fill: parent
-        color: "#B3000000"
-        MouseArea { anchors.fill: parent }
-        Text {
-            anchors.centerIn: parent
-            text: "正在连接…"
-            color: "white"
-            font.pixelSize: 30
-        }
     }
 }
 }

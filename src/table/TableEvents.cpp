@@ -75,17 +75,16 @@ void TableEvents::SubscribeFirst() {
         _::Log(QStringLiteral("PlayerCount 执行:") + QString::number(count));
         table_.setupSeats(count);
     });
-    subscriptions_ += bus.Connecting.Subscribe([this](const bool& connecting) {
-        const ui::View& cover = table_.views().LoadingModal;
-        cover.SetAsLastSibling();
-        cover.SetActive(connecting);
-    });
+    // Only over a table that is shown: the loading screen keeps its back button.
+    subscriptions_ += bus.Connecting.Subscribe(
+        [this](const bool& connecting) { table_.ShowConnecting(connecting && table_.Root().ActiveSelf()); });
     subscriptions_ += bus.Seating.Subscribe([this](const bool& seated) { OnSeating(seated); });
 }
 
 void TableEvents::SubscribeRest() {
     RxSubjects& bus = RxSubjects::Shared();
     subscriptions_ += bus.GameReset.Subscribe([this](const bool&) {
+        table_.ShowConnecting(false); // the table goes; the loading screen takes its place
         table_.HideInfo();
         PokerUI::DestroyElements();
     });

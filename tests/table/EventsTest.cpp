@@ -3,6 +3,7 @@
 #include "state/GameSetting.h"
 #include "table/SeeCardNotice.h"
 #include "ui/dialogs/PokerUI.h"
+#include "ui/toolkit/G.h"
 #include "ui/toolkit/NameTable.h"
 #include "ui/toolkit/Text.h"
 
@@ -33,16 +34,46 @@ TEST_F(EventsTest, NoFiveMinuteWarningInTournaments) {
     EXPECT_EQ(table->views().TimeLeftValue.PlainText(), QStringLiteral("00:01:40"));
 }
 
-TEST_F(EventsTest, ConnectingCoverFollowsTheSession) {
+// While the link is down nothing of the table may be drawn over the cover or take a tap:
+// not the seats (made after the scene), not the action panel or the dealer button (on the
+// UI layer beside the table).
+TEST_F(EventsTest, TheConnectingCoverLiesOverTheWholeTableAndTakesEveryTap) {
+    Connected();
+    Enter(6, {{0, Gamer("me")}, {1, Gamer("ann")}}, QJsonObject{{"is_ingame", true}});
+    MakeTable();
+    Push("moveturn", R"({"uid":"me","cmds":{"check":true,"raise":[20,990]}})");
+    const ui::View panel = G::UICvs().Find(QStringLiteral("OP"));
+    ASSERT_TRUE(panel.ActiveInHierarchy());
+    const ui::View check = panel.Find(QStringLiteral("CheckGo"));
+    const int sent = int(socket->rpcs.size());
+
+    const ui::View& cover = table->views().LoadingModal;
+    EXPECT_FALSE(cover.ActiveInHierarchy());
+    bus.Connecting.OnNext(true);
+    ASSERT_TRUE(cover.ActiveInHierarchy());
+    const QRectF covered = cover.Item()->mapRectToScene(QRectF(QPointF(), cover.Size()));
+    EXPECT_TRUE(covered.contains(QRectF(QPointF(), window.contentItem()->size()))) << "the whole canvas";
+    Tap(SeatAt(3).Container().Item()); // an empty seat
+    Tap(check.Item());
+    EXPECT_EQ(int(socket->rpcs.size()), sent) << "no tap reached the table under the cover";
+
+    bus.Connecting.OnNext(false);
+    EXPECT_FALSE(cover.ActiveInHierarchy());
+    Tap(check.Item());
+    ASSERT_EQ(int(socket->rpcs.size()), sent + 1);
+    EXPECT_EQ(socket->rpcs.back().value("f").toString(), QStringLiteral("check"));
+}
+
+TEST_F(EventsTest, TheConnectingCoverGoesWithTheTableOnAReset) {
     Enter(6, {});
     MakeTable();
-    const ui::View& cover = table->views().LoadingModal;
-    EXPECT_FALSE(cover.ActiveSelf());
     bus.Connecting.OnNext(true);
-    EXPECT_TRUE(cover.ActiveSelf());
-    EXPECT_EQ(cover.SiblingIndex(), cover.Parent().ChildCount() - 1);
-    bus.Connecting.OnNext(false);
-    EXPECT_FALSE(cover.ActiveSelf());
+    ASSERT_TRUE(table->views().LoadingModal.ActiveInHierarchy());
+    bus.GameReset.OnNext(true);
+    EXPECT_FALSE(table->views().LoadingModal.ActiveInHierarchy()) << "the loading screen's back button stays free";
+    table->Root().Hide(); // as the loading screen hides the table
+    bus.Connecting.OnNext(true);
+    EXPECT_FALSE(table->views().LoadingModal.ActiveInHierarchy());
 }
 
 TEST_F(EventsTest, ConnectingCoverShowsWhenTheSocketStaysDown) {
