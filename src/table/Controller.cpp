@@ -162,7 +162,9 @@ void Controller::init() {
     setupDealer();
     setOptions();
     if (!GameSetting::Opened()) {
-        NoviceBoot::Create(G::UICvs());
+        // On the dialog layer: the action panel and the other views made later on the UI
+        // layer would otherwise draw over the guide and take its taps.
+        NoviceBoot::Create(G::DialogCvs());
         GameSetting::setOpened(true);
     }
     isReady_ = true;

@@ -48,7 +48,8 @@ QString Text(const QUrl& url) {
 // made with it and named by it.
 bool UsedAsType(const QUrl& part, const QList<QUrl>& all) {
     const QRegularExpression use(QStringLiteral("(^|\\s)%1\\s*\\{").arg(QFileInfo(part.path()).baseName()));
-    return std::any_of(all.begin(), all.end(), [&](const QUrl& url) { return url != part && use.match(Text(url)).hasMatch(); });
+    return std::any_of(all.begin(), all.end(),
+                       [&](const QUrl& url) { return url != part && use.match(Text(url)).hasMatch(); });
 }
 
 QStringList Names(const QList<QUrl>& urls) {
@@ -81,7 +82,8 @@ protected:
         // The table's own events and pop-ups.
         Push("someone_seecard", R"({"uid":"ann","name":"安"})");
         Push("to_insurance", InsuranceOffer());
-        PokerUI::Alert(QStringLiteral("x"), [] {}, [] {});
+        PokerUI::Alert(
+            QStringLiteral("x"), [] {}, [] {});
         PokerUI::Toast(QStringLiteral("x"));
         views_.push_back(Card::LoadCard(G::UICvs()));
         potRow_ = std::make_unique<ChipsGrp>(G::UICvs());
@@ -129,9 +131,9 @@ TEST_F(TemplateContract, EveryTemplateLoadsCleanlyAndItsRootCarriesItsName) {
     const QList<QUrl> urls = AllTemplates();
     ASSERT_GE(urls.size(), 40);
     for (const char* module : {"ui", "table", "players", "betting", "navigation", "startup", "insurance"})
-        EXPECT_TRUE(std::any_of(urls.begin(), urls.end(),
-                                [&](const QUrl& url) { return url.path().startsWith(QLatin1String("/brivane/") + module); }))
-            << module;
+        EXPECT_TRUE(std::any_of(urls.begin(), urls.end(), [&](const QUrl& url) {
+            return url.path().startsWith(QLatin1String("/brivane/") + module);
+        })) << module;
     for (const QUrl& url : urls) {
         SCOPED_TRACE(url.toString().toStdString());
         QStringList errors;

@@ -266,8 +266,28 @@ TEST_F(ControllerTest, TheFirstRunGuideShowsOnce) {
     Enter(6, {});
     MakeTable();
     EXPECT_TRUE(GameSetting::Opened());
-    const auto guides = ui::NameTable::FindAll(G::UICvs().Item(), QStringLiteral("NoviceBoot"));
+    const auto guides = ui::NameTable::FindAll(stage->Canvas().Item(), QStringLiteral("NoviceBoot"));
     EXPECT_EQ(guides.size(), 1u);
+}
+
+// The action panel comes later than the guide on the table's own layer; it must neither draw
+// over the guide nor take the taps meant for it.
+TEST_F(ControllerTest, TheFirstRunGuideStaysOverTheActionPanelMadeAfterIt) {
+    GameSetting::setOpened(false);
+    Connected();
+    Enter(6, {{0, Gamer("me")}, {1, Gamer("ann")}}, QJsonObject{{"is_ingame", true}});
+    MakeTable();
+    Push("moveturn", R"({"uid":"me","cmds":{"check":true,"raise":[20,990]}})");
+    const ui::View panel = G::UICvs().Find(QStringLiteral("OP"));
+    ASSERT_TRUE(panel.ActiveInHierarchy());
+    const auto guides = ui::NameTable::FindAll(stage->Canvas().Item(), QStringLiteral("NoviceBoot"));
+    ASSERT_EQ(guides.size(), 1u);
+    const ui::View firstPage(ui::NameTable::FindAll(guides[0], QStringLiteral("Page")).at(0));
+    const int sent = int(socket->rpcs.size());
+
+    Tap(panel.Find(QStringLiteral("CheckGo")).Item());
+    EXPECT_EQ(int(socket->rpcs.size()), sent) << "the tap went to the guide, not to the panel";
+    EXPECT_FALSE(firstPage.ActiveSelf()) << "the guide turned its page";
 }
 
 TEST_F(ControllerTest, ReEnteringRefreshesWithoutSubscribingTwice) {

@@ -19,7 +19,8 @@ class NoviceBoot final : public QObject {
 public:
     static inline const QColor kBackdrop = QColor(0, 0, 0, 153); // black at alpha 0.6
 
-    /// Makes the guide on `layer` (the main UI layer), with its backdrop just below it.
+    /// Makes the guide on `layer`, with its backdrop just below it. The table puts it on the
+    /// dialog layer, above everything of the table.
     static NoviceBoot* Create(const ui::View& layer);
     ~NoviceBoot() override;
 
