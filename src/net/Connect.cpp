@@ -28,6 +28,9 @@ const QString kToastNoRoomAnswer = QStringLiteral("牌局不存在！");
 const QString kToastAuditing = QStringLiteral("您已申请进入，请等待审核");
 const QString kToastLimited = QStringLiteral("您被房主限制进入牌局");
 const QString kToastNoRoomEntry = QStringLiteral("牌局不存在");
+const QString kToastServerEnded = QStringLiteral("服务器已断开连接，请稍后再试~");
+// The reason the Socket.IO client gives when the server itself ended the session.
+const QString kServerDisconnect = QStringLiteral("io server disconnect");
 
 // Without a notice service (a host that shows nothing) the message still reaches the log.
 void ToastThenExit(const QString& msg) {
@@ -96,6 +99,7 @@ void Connect::Open() {
     socket_->On(QStringLiteral("connect"), [this](const QJsonArray&) { OnConnect(); });
     for (const char* e : {"connecting", "reconnecting", "reconnect_attempt", "reconnect_failed"})
         socket_->On(QLatin1String(e), [this](const QJsonArray&) { OnConnectionLost(); });
+    socket_->On(QStringLiteral("disconnect"), [this](const QJsonArray& args) { OnDisconnect(args); });
     socket_->On(QStringLiteral("push"), [this](const QJsonArray& args) { dispatcher_.OnPush(args); });
     socket_->On(QStringLiteral("rpc_ret"), [this](const QJsonArray& args) { OnAnswer(args); });
     socket_->Open();
@@ -162,6 +166,15 @@ void Connect::SaveUser(const QJsonObject& ret) {
     gd.Name = String(profile, u"name");
     gd.Avatar = String(profile, u"avatar");
     gd.Pin = String(Dict(ret, u"token"), u"pin");
+}
+
+void Connect::OnDisconnect(const QJsonArray& args) {
+    // The client does not reconnect after the server ended the session: without a word the
+    // table would sit there frozen.
+    if (args.isEmpty() || args.first().toString() != kServerDisconnect)
+        return;
+    _::Log(QStringLiteral("Brivane: 服务器结束了会话"));
+    ToastThenExit(kToastServerEnded);
 }
 
 void Connect::OnConnectionLost() {

@@ -114,6 +114,7 @@ private:
     void OnConnect();
     void Login();
     void OnConnectionLost();
+    void OnDisconnect(const QJsonArray& args);
     void OnAnswer(const QJsonArray& args);
     void OnLoginAnswer(const QJsonObject& ret, int err);
     void OnLoginFailed();

@@ -268,6 +268,18 @@ TEST_F(ConnectTest, ExpiredLoginClosesAtOnceAndLeaves) {
     EXPECT_EQ(socket->LastF(), "call"); // no goodbye on a closed socket
 }
 
+TEST_F(ConnectTest, OnlyTheServerEndingTheSessionEndsTheTable) {
+    StartEntered();
+    for (const char* reason : {"transport close", "ping timeout", "io client disconnect"})
+        socket->Fire("disconnect", QJsonArray{reason});
+    EXPECT_TRUE(world.notice.Shown().isEmpty());
+    socket->state = ISocket::State::Closed;
+    socket->Fire("disconnect", QJsonArray{"io server disconnect"});
+    EXPECT_EQ(world.notice.Shown(), QStringList{"服务器已断开连接，请稍后再试~"});
+    world.clock.Advance(2000 + 90);
+    EXPECT_TRUE(world.HostClosed());
+}
+
 TEST_F(ConnectTest, AConflictAnswerToNoCallOfOursIsIgnored) {
     StartEntered();
     socket->Answer(999, 403);

@@ -247,6 +247,17 @@ TEST_P(SessionIntegration, ASecondStartMessageEntersTheNamedRoom) {
     EXPECT_EQ(server->CallNames(), (QStringList{"login", "entergame", "login", "entergame"}));
 }
 
+TEST_P(SessionIntegration, TheServerEndingTheSessionIsToldAndEndsTheTable) {
+    StartServer();
+    Enter();
+    Call("kick");
+    ASSERT_TRUE(NodeServer::WaitFor([&] { return !world.notice.Shown().isEmpty(); }));
+    EXPECT_EQ(world.notice.Shown(), QStringList{"服务器已断开连接，请稍后再试~"});
+    world.clock.Advance(2000 + 90);
+    EXPECT_TRUE(world.HostClosed());
+    EXPECT_EQ(server->CallNames(), (QStringList{"login", "entergame", "kick"}));
+}
+
 TEST_P(SessionIntegration, PoliteCloseWaitsForTheGoodbyeAtMostTwoSeconds) {
     for (const bool silent : {false, true}) {
         SCOPED_TRACE(silent);

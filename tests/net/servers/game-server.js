@@ -8,7 +8,8 @@
 //              entry snapshot "look" (is_enter_look 1) for the room or "t1" for a match
 //   slow       held until "release" arrives       push  pushes args.pushes, then answers
 //   answer     answers with args.err, args.ret and (when given) args.roomid
-//   exit       answered unless --silent-exit      other calls: err 0, ret {"echo": f}
+//   exit       answered unless --silent-exit      kick  the server ends the session
+//   other calls: err 0, ret {"echo": f}
 'use strict';
 const http = require('http');
 const { Server } = require('socket.io');
@@ -69,6 +70,8 @@ io.on('connection', (socket) => {
         return reply(0, {});
       case 'answer':
         return reply(args.err || 0, args.ret || {}, args.roomid ? { roomid: args.roomid } : {});
+      case 'kick':
+        return socket.disconnect(true);
       case 'exit':
         if (!silentExit) reply(0, {});
         return;
