@@ -128,8 +128,8 @@ void Supplement::RequestAllowClub() {
             _::Log(QStringLiteral("Brivane: club choice not made: %1").arg(errors.join(QLatin1String("; "))));
             continue;
         }
-        item->setProperty("text", String(club, u"name"));
         const Toggle toggle(item);
+        toggle.SetLabel(BoundedString(club, u"name"));
         TieTo(item, toggle.OnValueChanged([this, id](bool on) {
             if (on)
                 aimClubID = id;

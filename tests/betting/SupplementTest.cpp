@@ -166,6 +166,18 @@ TEST_F(SupplementTest, TheClubTheUserCameFromStartsChosen) {
     EXPECT_EQ(TakeCoinArgs().value("club_id"), "c3");
 }
 
+TEST_F(SupplementTest, ClubNamesAreShownAsPlainText) {
+    const QString markup = QStringLiteral("<img src=\"http://127.0.0.1:9/x.png\"><b>俱乐部</b>");
+    data.AllowClubs = QJsonArray{QJsonObject{{"_id", "c1"}, {"name", markup}}};
+    Supplement& s = Show();
+    const auto clubs = Clubs(s);
+    ASSERT_EQ(clubs.size(), 1u);
+    const auto* label = clubs[0].Property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("textFormat").toInt(), 0) << "Text.PlainText";
+    EXPECT_EQ(label->property("text").toString(), markup);
+}
+
 TEST_F(SupplementTest, AnOnlyClubStartsChosenAndAReshowRebuildsTheList) {
     data.AllowClubs = QJsonArray{QJsonObject{{"_id", "c9"}, {"name", "九号"}}};
     Supplement& s = Show();

@@ -1,6 +1,7 @@
 #include "ui/toolkit/Toggle.h"
 
 #include "ui/toolkit/ItemSignal.h"
+#include "ui/toolkit/Text.h"
 
 namespace brivane::ui {
 
@@ -15,6 +16,15 @@ bool Toggle::IsOn() const {
 void Toggle::SetOn(bool on) const {
     if (item_)
         item_->setProperty("checked", on);
+}
+
+void Toggle::SetLabel(const QString& text) const {
+    if (!item_)
+        return;
+    // The control's own label reads markup in its text unless told otherwise.
+    if (auto* label = item_->property("contentItem").value<QQuickItem*>(); Text::Accepts(label))
+        Text(label).SetText(text);
+    item_->setProperty("text", text);
 }
 
 Disposable Toggle::OnValueChanged(std::function<void(bool)> handler) const {

@@ -16,6 +16,8 @@ public:
 
     bool IsOn() const;
     void SetOn(bool on) const;
+    /// The label beside the mark, always shown as plain text (it may come from the server).
+    void SetLabel(const QString& text) const;
     /// Every change of the state (by the user or by SetOn).
     [[nodiscard]] Disposable OnValueChanged(std::function<void(bool)> handler) const;
 };
