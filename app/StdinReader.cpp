@@ -5,7 +5,8 @@
 
 namespace brivane {
 
-StdinReader::StdinReader(LineHandler onLine) : onLine_(std::move(onLine)) {
+StdinReader::StdinReader(LineSplitter::LineHandler onLine, LineSplitter::OverlongHandler onOverlong)
+    : lines_(std::move(onLine), std::move(onOverlong)) {
     const int flags = fcntl(STDIN_FILENO, F_GETFL);
     if (flags < 0)
         return; // no standard input at all
@@ -21,20 +22,14 @@ void StdinReader::ReadAvailable() {
     for (;;) {
         const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
         if (n > 0) {
-            pending_.append(buffer, static_cast<qsizetype>(n));
+            lines_.Feed(QByteArrayView(buffer, static_cast<qsizetype>(n)));
             continue;
         }
-        if (n == 0) { // end of input: a last line without newline still counts
+        if (n == 0) { // end of input
             notifier_->setEnabled(false);
-            if (!pending_.isEmpty())
-                onLine_(std::exchange(pending_, {}));
+            lines_.Finish();
         }
         break; // n < 0: nothing more for now (EAGAIN) or an error
-    }
-    for (qsizetype nl = pending_.indexOf('\n'); nl >= 0; nl = pending_.indexOf('\n')) {
-        const QByteArray line = pending_.left(nl);
-        pending_.remove(0, nl + 1);
-        onLine_(line);
     }
 }
 

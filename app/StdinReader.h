@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineSplitter.h"
+
 #include <QByteArray>
 #include <QSocketNotifier>
 
@@ -9,12 +11,11 @@
 namespace brivane {
 
 /// Reads standard input on the UI thread's event loop, line by line, without a thread: the
-/// loop is told when input is ready. At the end of input it stops (the table goes on).
+/// loop is told when input is ready. At the end of input it stops (the table goes on). Lines
+/// over `LineSplitter::kDefaultMaxLine` bytes are dropped and reported to `onOverlong`.
 class StdinReader {
 public:
-    using LineHandler = std::function<void(const QByteArray& line)>;
-
-    explicit StdinReader(LineHandler onLine);
+    StdinReader(LineSplitter::LineHandler onLine, LineSplitter::OverlongHandler onOverlong);
     ~StdinReader();
     StdinReader(const StdinReader&) = delete;
     StdinReader& operator=(const StdinReader&) = delete;
@@ -22,8 +23,7 @@ public:
 private:
     void ReadAvailable();
 
-    LineHandler onLine_;
-    QByteArray pending_;
+    LineSplitter lines_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 

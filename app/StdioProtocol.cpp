@@ -1,26 +1,24 @@
 #include "StdioProtocol.h"
 
+#include "LineSplitter.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
 namespace brivane {
 
-namespace {
-constexpr int kQuotedLineMax = 200;
-} // namespace
-
 StdioProtocol::StdioProtocol(LineWriter out, LineWriter err, MessageSink messages, bool automationEnabled)
     : out_(std::move(out)), err_(std::move(err)), messages_(std::move(messages)),
       automationEnabled_(automationEnabled) {}
 
-void StdioProtocol::Reject(const QString& why, const QByteArray& line) {
-    // Only the start of the line: it may be long, and it may carry a session id.
-    QByteArray quoted = line.left(kQuotedLineMax);
-    const int messageAt = quoted.indexOf("\"arg\"");
-    if (messageAt >= 0)
-        quoted = quoted.left(messageAt) + "...";
-    err_("brivane-table: ignored stdin line (" + why.toUtf8() + "): " + quoted);
+void StdioProtocol::Reject(const QString& why, qsizetype bytes) {
+    // Nothing of the line itself: however it is written, it may carry a session id.
+    err_("brivane-table: ignored a stdin line of " + QByteArray::number(bytes) + " bytes: " + why.toUtf8());
+}
+
+void StdioProtocol::RejectOverlong(qsizetype bytes) {
+    Reject(QStringLiteral("longer than %1 bytes").arg(LineSplitter::kDefaultMaxLine), bytes);
 }
 
 void StdioProtocol::HandleLine(const QByteArray& line) {
@@ -30,15 +28,15 @@ void StdioProtocol::HandleLine(const QByteArray& line) {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(trimmed, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        Reject(QStringLiteral("not a JSON object"), trimmed);
+        Reject(QStringLiteral("not a JSON object"), trimmed.size());
         return;
     }
     const QJsonObject o = doc.object();
     if (o.contains(QLatin1String("automation"))) {
         if (!automationEnabled_)
-            Reject(QStringLiteral("automation is off; start with --automation"), trimmed);
+            Reject(QStringLiteral("automation is off; start with --automation"), trimmed.size());
         else if (!automation_)
-            Reject(QStringLiteral("no automation channel"), trimmed);
+            Reject(QStringLiteral("no automation channel"), trimmed.size());
         else
             out_(automation_(o));
         return;
@@ -46,11 +44,11 @@ void StdioProtocol::HandleLine(const QByteArray& line) {
     const QJsonValue message = o.value(QLatin1String("message"));
     const QJsonValue arg = o.value(QLatin1String("arg"));
     if (!message.isString() || message.toString().isEmpty()) {
-        Reject(QStringLiteral("\"message\" must be a non-empty string"), trimmed);
+        Reject(QStringLiteral("\"message\" must be a non-empty string"), trimmed.size());
         return;
     }
     if (!arg.isUndefined() && !arg.isNull() && !arg.isString()) {
-        Reject(QStringLiteral("\"arg\" must be a string"), trimmed);
+        Reject(QStringLiteral("\"arg\" must be a string"), trimmed.size());
         return;
     }
     messages_(message.toString(), arg.toString());

@@ -27,6 +27,8 @@ public:
 
     /// One line read from stdin (without its newline).
     void HandleLine(const QByteArray& line);
+    /// A stdin line too long to be read, dropped unread.
+    void RejectOverlong(qsizetype bytes);
     /// One host command as the C interface delivers it; prints it. True for "closeGame",
     /// after which the host ends.
     bool HandleCommand(const char* method, const char* argsJson);
@@ -35,7 +37,7 @@ public:
     void HandleVibrate(int milliseconds);
 
 private:
-    void Reject(const QString& why, const QByteArray& line);
+    void Reject(const QString& why, qsizetype bytes);
 
     LineWriter out_, err_;
     MessageSink messages_;

@@ -73,7 +73,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     protocol.SetAutomationHandler([table](const QJsonObject& request) { return Automate(table, request); });
-    StdinReader stdinReader([&protocol](const QByteArray& line) { protocol.HandleLine(line); });
+    StdinReader stdinReader([&protocol](const QByteArray& line) { protocol.HandleLine(line); },
+                            [&protocol](qsizetype bytes) { protocol.RejectOverlong(bytes); });
 
     // Queued: they run once the loop starts, before any stdin line.
     for (const auto& [name, arg] : options.StartMessages())

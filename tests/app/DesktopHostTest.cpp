@@ -1,5 +1,6 @@
 #include "Battery.h"
 #include "CommandLine.h"
+#include "LineSplitter.h"
 #include "StdioProtocol.h"
 
 #include <QDir>
@@ -67,13 +68,30 @@ TEST_F(StdioProtocolTest, MessageLinesBecomeHostMessages) {
 
 TEST_F(StdioProtocolTest, MalformedLinesAreReportedAndIgnoredWithoutEchoingTheArgument) {
     auto p = Make(false);
-    for (const QByteArray line : {"not json", "[1,2]", R"({"arg":"x"})", R"({"message":""})", R"({"message":3})",
-                                  R"({"message":"InitGame","arg":{"sid":"SECRET"}})"})
+    // However the key of the argument is written, no value of a rejected line is quoted.
+    for (const QByteArray line :
+         {"not json", "[1,2]", R"({"arg":"x"})", R"({"message":""})", R"({"message":3})",
+          R"({"message":"InitGame","arg":{"sid":"SECRET"}})", R"({"message":"InitGame","args":"r1&SECRET")",
+          R"({"message":"InitGame","\u0061rg":["r1&SECRET"]})"})
         p.HandleLine(line);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(err.size(), 6);
+    EXPECT_EQ(err.size(), 8);
     for (const auto& l : err)
         EXPECT_FALSE(l.contains("SECRET")) << l.toStdString();
+}
+
+TEST(DesktopLineSplitter, LinesOverTheLimitAreDroppedAsTheyComeAndReportedOnce) {
+    QList<QByteArray> lines;
+    QList<qsizetype> overlong;
+    LineSplitter split([&](const QByteArray& l) { lines.append(l); }, [&](qsizetype n) { overlong.append(n); }, 8);
+    split.Feed("ab\ncd");
+    split.Feed("e\n12345678\n");
+    split.Feed("123456789"); // over the limit without a newline yet
+    split.Feed(QByteArray(1000, 'x'));
+    split.Feed("yz\nok\nlast");
+    split.Finish();
+    EXPECT_EQ(lines, (QList<QByteArray>{"ab", "cde", "12345678", "ok", "last"}));
+    EXPECT_EQ(overlong, QList<qsizetype>{1011});
 }
 
 TEST_F(StdioProtocolTest, AutomationLinesGoToTheHandlerOnlyWhenEnabled) {
