@@ -18,6 +18,7 @@ const USAGE = `usage: node tools/devserver --port PORT [options]
   --duration S        seconds the room runs before it ends (default 14400)
   --room ID           id of the demo room (default demo)
   --game-type TYPE    game of the demo room: normal, six_plus, omaha or king_three
+  --insurance         the demo room offers all-in insurance
   --config FILE       JSON file { "profiles": {...}, "rooms": [{...}] }
   --control           serve the test control interface under /__control/
   --quiet             no log lines on stderr
@@ -51,6 +52,7 @@ function parseArgs(argv, { readFile = (f) => fs.readFileSync(f, 'utf8') } = {}) 
     if (flag === '--help' || flag === '-h') opts.help = true;
     else if (flag === '--control') opts.control = true;
     else if (flag === '--quiet') opts.quiet = true;
+    else if (flag === '--insurance') demo.insurance = true;
     else if (flag === '--port') {
       opts.port = numberArg(flag, value());
       if (!Number.isInteger(opts.port) || opts.port < 0 || opts.port > 65535) throw new Error('--port takes 0..65535');

@@ -33,6 +33,8 @@ const ROOM_DEFAULTS = Object.freeze({
   runOutGap: 1.2,
   handGap: 4,
   reserveTime: 180,
+  insurance: false,
+  insuranceTime: 15,
 });
 
 function roomConfig(overrides = {}) {

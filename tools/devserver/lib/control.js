@@ -2,6 +2,7 @@
 
 const { readBody } = require('./body');
 const { parseCards } = require('./cards');
+const { insuranceOf } = require('./insurance');
 
 // The test control interface under /__control/: inject pushes, shape the next RPC answers,
 // drop connections, pause the dealer, stack the next deck and read the room state.
@@ -100,6 +101,7 @@ function createControl({ rooms, server, log }) {
       accounts: Object.fromEntries(room.accounts),
       members: [...room.members.keys()],
       chips: room.chipCount(),
+      insurance: insuranceOf(room) ? insuranceOf(room).state() : null,
       last_result: lastResult(room),
     };
   }

@@ -1,7 +1,6 @@
 'use strict';
 
-const { evaluate } = require('./evaluator');
-const { freshDeck } = require('./cards');
+const { HOLDEM } = require('./rules/holdem');
 
 // What an all-in insurance offer is made of: who leads, the next cards that beat or tie the
 // leader, everybody's chance over the rest of the board, the payout odds and the premium
@@ -22,24 +21,26 @@ function oddsFor(count, variant = 'normal') {
   return f32(row[n - 1]);
 }
 
-/** Best hand value of hole cards on a board of five to seven cards in all; 0 when too few. */
-function valueOf(hole, board) {
-  const r = evaluate([...hole, ...board]);
+// Every function takes the game's rules (lib/rules): its deck, its evaluator, its streets.
+
+/** Best hand value of hole cards on the board; 0 before there is a hand. */
+function valueOf(hole, board, rules) {
+  const r = rules.evaluate(hole, board);
   return r ? r.value : 0;
 }
 
 /** The cards nobody can see: the deck minus the board and every hand still in. */
-function unseenCards(board, hands) {
+function unseenCards(board, hands, rules = HOLDEM) {
   const seen = new Set([...board, ...hands.flatMap((h) => h.cards)]);
-  return freshDeck().filter((c) => !seen.has(c));
+  return rules.deck().filter((c) => !seen.has(c));
 }
 
 /** The one player whose hand beats every other on this board, or null (a tie at the top). */
-function leaderOf(hands, board) {
+function leaderOf(hands, board, rules = HOLDEM) {
   let best = null;
   let shared = false;
   for (const h of hands) {
-    const v = valueOf(h.cards, board);
+    const v = valueOf(h.cards, board, rules);
     if (!best || v > best.value) {
       best = { hand: h, value: v };
       shared = false;
@@ -55,17 +56,17 @@ function leaderOf(hands, board) {
  * leader), `tieOuts` (none beats, one ties) and, per trailing player, the cards with which
  * that player beats the leader.
  */
-function nextCardOuts(leader, trailing, board) {
+function nextCardOuts(leader, trailing, board, rules = HOLDEM) {
   const loseOuts = [];
   const tieOuts = [];
   const perPlayer = new Map(trailing.map((t) => [t.uid, 0]));
-  for (const card of unseenCards(board, [leader, ...trailing])) {
+  for (const card of unseenCards(board, [leader, ...trailing], rules)) {
     const next = [...board, card];
-    const lead = valueOf(leader.cards, next);
+    const lead = valueOf(leader.cards, next, rules);
     let beaten = false;
     let tied = false;
     for (const t of trailing) {
-      const v = valueOf(t.cards, next);
+      const v = valueOf(t.cards, next, rules);
       if (v > lead) {
         beaten = true;
         perPlayer.set(t.uid, perPlayer.get(t.uid) + 1);
@@ -95,12 +96,13 @@ function* runouts(cards, k, start = 0, picked = []) {
  * Each player's chance in whole percent over every way the board can be completed; a split
  * counts as an equal share for each player in it.
  */
-function winRates(hands, board) {
+function winRates(hands, board, rules = HOLDEM) {
   const shares = new Map(hands.map((h) => [h.uid, 0]));
+  const boardSize = rules.streets.reduce((a, b) => a + b, 0);
   let boards = 0;
-  for (const rest of runouts(unseenCards(board, hands), 5 - board.length)) {
+  for (const rest of runouts(unseenCards(board, hands, rules), boardSize - board.length)) {
     const full = [...board, ...rest];
-    const values = hands.map((h) => valueOf(h.cards, full));
+    const values = hands.map((h) => valueOf(h.cards, full, rules));
     const top = Math.max(...values);
     const winners = hands.filter((_, i) => values[i] === top);
     for (const w of winners) shares.set(w.uid, shares.get(w.uid) + 1 / winners.length);
@@ -136,9 +138,16 @@ function payout(amount, selected, variant = 'normal') {
   return Math.floor(f32(amount * oddsFor(selected, variant)));
 }
 
+/** The odds row of a game: Omaha's, or the normal one. */
+function variantOf(rules) {
+  return rules.type === 'omaha' ? 'omaha' : 'normal';
+}
+
 module.exports = {
   ODDS,
   oddsFor,
+  variantOf,
+  valueOf,
   leaderOf,
   nextCardOuts,
   winRates,

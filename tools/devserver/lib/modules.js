@@ -1,5 +1,7 @@
 'use strict';
 
+const { INSURANCE } = require('./insurance');
+
 // Modules add a rule set to every room without editing the dealer: insurance, tournaments
 // and the like. A module is
 //   { name, calls?: { f(conn, args, msg) -> { err, ret, after } }, attach(room) -> hooks }
@@ -64,6 +66,6 @@ function moduleCalls(modules = []) {
 }
 
 // The modules every room of the server runs, in hook order.
-const MODULES = [];
+const MODULES = [INSURANCE];
 
 module.exports = { RoomModules, moduleCalls, MODULES };

@@ -6,6 +6,7 @@ const { createRng } = require('./rng');
 const { rulesFor } = require('./rules');
 const { BlindLevels } = require('./blinds');
 const { RoomModules } = require('./modules');
+const { insuranceOf } = require('./insurance');
 const views = require('./views');
 const errors = require('./errors');
 
@@ -458,7 +459,10 @@ class Room {
     const pot = hand ? hand.totalPot() : 0;
     let bought = 0;
     for (const acc of this.accounts.values()) bought += acc.takecoin;
-    return { onTable, pot, total: onTable + pot, bought };
+    // What the house holds from insurance (premiums less payouts) left the table's chips.
+    const ins = insuranceOf(this);
+    const insurance = ins ? ins.balance() : 0;
+    return { onTable, pot, insurance, total: onTable + pot + insurance, bought };
   }
 }
 

@@ -2,6 +2,7 @@
 
 const errors = require('./errors');
 const views = require('./views');
+const { insuranceOf, MORE_TIME_TYPE } = require('./insurance');
 
 // Calls made at the table, once the connection has entered a room (conn.room is set).
 
@@ -164,6 +165,12 @@ const handlers = {
     return action(conn, 'raise', amount);
   },
   moretime(conn, args) {
+    if (isObject(args) && toInt(args.type) === MORE_TIME_TYPE) {
+      const insurance = insuranceOf(conn.room);
+      if (!insurance) return { err: errors.ILLEGAL_ACTION };
+      const r = insurance.moreTime(conn.user);
+      return { err: r.err, ret: { coins: conn.user.coins } };
+    }
     if (!isObject(args) || toInt(args.type) !== 112) return { err: errors.BAD_REQUEST };
     const r = conn.room.dealer.buyMoreTime(conn.user);
     const ret = { coins: conn.user.coins };

@@ -114,7 +114,7 @@ function options(room) {
     off_score: 0,
     limit_rule: room.rules.limitRule,
     league_id: '',
-    need_insurance: 0,
+    need_insurance: c.insurance ? 1 : 0,
     buy_time_fee: c.buyTimeFee,
     matchid: '',
   };
