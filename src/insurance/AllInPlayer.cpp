@@ -38,7 +38,7 @@ void AllInPlayer::Init(const InsuranceTrailing& entry, int maxPercent) {
     Name.SetText(room.GetRemarkOrName(entry.Uid, player->Name));
     const bool omaha = room.Type.Value() == GameType::Omaha;
     CardsParent.SetProperty("spacing", omaha ? kOmahaSpacing : kSpacing);
-    const QList<int> cards = player->Cards.Value();
+    const QList<int> cards = player->KnownCards();
     for (std::size_t i = 0; i < CardContainers.size(); ++i) {
         const bool shown = omaha || int(i) < kTwoCards;
         places_[i].SetActive(shown);

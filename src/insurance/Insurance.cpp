@@ -175,6 +175,7 @@ void Insurance::ShowTrailing(const InsuranceOffer& offer) {
         if (!row)
             continue;
         row->Root().SetAsLastSibling();
+        row->Root().SetProperty("x", 0); // the column lays out the rows' y only
         row->Init(t, maxPercent);
         rows_.push_back(row);
     }
@@ -193,7 +194,7 @@ void Insurance::ShowBoard() {
 
 void Insurance::ShowBuyersHand(const InsuranceOffer& offer) {
     const GameData& room = GameData::Shared();
-    const QList<int> cards = room.FindPlayer(offer.Uid)->Cards.Value();
+    const QList<int> cards = room.FindPlayer(offer.Uid)->KnownCards();
     for (std::size_t i = 0; i < MyCardContainers.size(); ++i) {
         Card* card = MyCardContainers[i]->CardInstance();
         const bool shown = qsizetype(i) < cards.size();

@@ -61,6 +61,7 @@ void InsuranceOuts::SetOuts(const QList<int>& outs, InsuranceStruct* caller) {
         if (!card)
             continue;
         card->Root().SetAsLastSibling();
+        card->Root().SetAutomationIndex(number); // "InsureCard#<card code>" to the automation channel
         card->toggle.SetOn(true);
         card->SetCard(number);
         SetEnabled(card->toggle, editable);

@@ -10,7 +10,7 @@ void InsurancePlugin::Fill(TablePlugins& plugins) {
     plugins.OpenInsurance = [](const InsuranceOffer& offer) { Insurance::Open(offer); };
     plugins.InsureToast = [](const ui::View& scene) -> std::unique_ptr<ui::ViewBase> {
         auto toast = std::make_unique<InsureToast>(scene);
-        toast->Root().SetAnchoredPosition({0, kToastY});
+        toast->Root().SetAnchoredPosition({0, kToastBottom});
         return toast;
     };
 }

@@ -8,8 +8,9 @@ class TablePlugins;
 /// scene.
 class InsurancePlugin {
 public:
-    /// Where the notice stands on the scene: between the top seats and the board.
-    static constexpr double kToastY = 150;
+    /// Where the notice stands: at the bottom of the scene, in the band the action panel uses;
+    /// nobody acts while insurance runs, and the board and the seats stay in sight.
+    static constexpr double kToastBottom = 40;
 
     static void Fill(TablePlugins& plugins);
 };

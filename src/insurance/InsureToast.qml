@@ -6,6 +6,8 @@ Item {
     objectName: "InsureToast"
     width: 560
     height: 150
+    property point anchor: Qt.point(0.5, 0)
+    property point pivot: Qt.point(0.5, 0)
 
     Rectangle {
         anchors.fill: parent

@@ -127,6 +127,12 @@ void HandReducers::OnSeeCard(GameData& data, const RxData& e) {
     }
 }
 
+void HandReducers::OnShowCard(GameData& data, const RxData& e) {
+    const QList<int> cards = IL(e.Data, u"cards");
+    if (std::any_of(cards.begin(), cards.end(), [](int c) { return c > 0; }))
+        data.FindPlayer(String(e.Data, u"uid"))->RevealedCards = cards;
+}
+
 void HandReducers::OnInsuranceOffer(GameData& data, const InsuranceOffer& offer) {
     if (offer.ForBuyer)
         data.InsuranceState.Set(true);

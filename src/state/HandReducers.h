@@ -36,6 +36,8 @@ public:
     /// "gameover": every player's result and prize, the end of everybody's hand, then the
     /// room's pots.
     static void OnGameOver(GameData& data, const RxData& e);
+    /// "showcard": a player's hole cards turned up for everyone (kept as `RevealedCards`).
+    static void OnShowCard(GameData& data, const RxData& e);
     /// The local user's own insurance offer, or a notice that somebody is buying: the
     /// insurance phase runs (the table falls silent).
     static void OnInsuranceOffer(GameData& data, const InsuranceOffer& offer);

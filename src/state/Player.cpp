@@ -35,6 +35,7 @@ Player::Player(const QJsonObject& json, int index, GameData& room) : room_(&room
     SetTrust(Dict(json, u"trust"));
     ReadCountdown(json);
     Cards.OnNext(IL(json, u"cards"));
+    RevealedCards.clear();
     SetState(static_cast<PlayerState>(Int(json, u"gamer_state")), Int(json, u"unseat_countdown"));
 }
 

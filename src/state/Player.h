@@ -54,7 +54,11 @@ public:
     Stream<RestoreData> Countdown{RestoreData{}};
     Stream<ActionState> ActState{ActionState::None};
     Stream<QList<int>> Cards{QList<int>{}}; ///< hole cards, card codes
-    bool SeeCardAnim = false;               ///< reveal the cards with the see-card animation
+    /// The hole cards turned up for everyone during the hand ("showcard"), empty until then.
+    QList<int> RevealedCards;
+    /// The cards the table knows: the revealed ones, else `Cards`.
+    QList<int> KnownCards() const { return RevealedCards.isEmpty() ? Cards.Value() : RevealedCards; }
+    bool SeeCardAnim = false; ///< reveal the cards with the see-card animation
     Stream<PlayerState> PlayerStat{PlayerState::Normal};
     Stream<int> ReservedCD{0}; ///< seconds left of a reserved seat
     ObservableValue<int> Rank{0};

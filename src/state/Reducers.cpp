@@ -39,6 +39,7 @@ void Reducers::Subscribe(GameData& data, DisposableGroup& group) {
     group += On(rx.Check, data, &HandReducers::OnBetAction);
     group += On(rx.Raise, data, &HandReducers::OnBetAction);
     group += On(rx.SeeCard, data, &HandReducers::OnSeeCard);
+    group += On(rx.ShowCard, data, &HandReducers::OnShowCard);
     group += On(rx.GameOver, data, &HandReducers::OnGameOver);
     group += rx.InsuranceOffers.Subscribe(
         [&data](const InsuranceOffer& offer) { HandReducers::OnInsuranceOffer(data, offer); });

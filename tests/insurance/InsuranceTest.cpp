@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(InsuranceTest, TheBuyersPanelShowsTheOfferTheOddsAndTheBounds) {
+    Push("showcard", R"({"uid":"ann","seat":1,"cards":[77,76]})"); // turned up once all are in
     Insurance* p = Opened("to_insurance", Offer());
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(data.InsuranceState.Value());
@@ -71,6 +72,8 @@ TEST_F(InsuranceTest, TheBuyersPanelShowsTheOfferTheOddsAndTheBounds) {
     ASSERT_EQ(rows.size(), 1u);
     auto* row = dynamic_cast<AllInPlayer*>(pool.Find(ui::View(rows[0])));
     EXPECT_EQ(row->Kind.PlainText(), QString::fromUtf8("11张"));
+    EXPECT_EQ(row->CardContainers[1]->CardInstance()->Index(), Card::CardIndex(76));
+    EXPECT_FALSE(row->CardContainers[2]->Place().ActiveSelf()); // two hole cards outside Omaha
     EXPECT_EQ(row->WinRateText.PlainText(), "25%");
     EXPECT_TRUE(row->WinRateBadge.ActiveSelf());
     EXPECT_EQ(row->WinRateBadge.Property("color").value<QColor>(), AllInPlayer::kOther); // 75 leads

@@ -12,7 +12,7 @@ InsuranceWorld::InsuranceWorld() {
     QJsonObject me = Gamer("me", 0, 0);
     me.insert("cards", QJsonArray{78, 30});
     QJsonObject ann = Gamer("ann", 200, 0);
-    ann.insert("cards", QJsonArray{77, 76});
+    ann.insert("cards", QJsonArray{0, 0}); // face down until they are turned up
     Enter(6, {{0, me}, {1, ann}}, QJsonObject{{"shared_cards", QJsonArray{66, 71, 57}}});
     InsurancePlugin::Fill(plugins);
     MakeTable();

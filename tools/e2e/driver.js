@@ -68,7 +68,8 @@ class Driver {
   /**
    * Starts the dev server and the table connected to it.
    * options: server {seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn,
-   *   room (more keys of the demo room, e.g. {handGap: 8}), extra (more flags)},
+   *   room (more keys of the demo room, e.g. {handGap: 8}), extra (more flags)}, or join (a
+   *   started driver whose dev server this table connects to as well; it stays that one's),
    *   room ("demo"), sid ("demo"), binary, display (false: offscreen), automation (true),
    *   logDir (copies of both logs, named by the server's port), requestTimeoutMs (10000).
    * Offscreen, the dev server's calls and pushes are kept for `callsFrom` and `serverLog`.
@@ -86,6 +87,7 @@ class Driver {
 
   async _start({
     server = {},
+    join = null,
     room = 'demo',
     sid = 'demo',
     binary = defaultBinary(),
@@ -99,7 +101,8 @@ class Driver {
     if (!fs.existsSync(binary)) throw new Error(`no desktop host at ${binary}: build it first (cmake --build build/debug)`);
     if (logDir) fs.mkdirSync(logDir, { recursive: true });
     this.tmpDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brivane-e2e-'));
-    this.server = await this._startServer(server, logDir, !display);
+    this.joined = Boolean(join);
+    this.server = join ? join.server : await this._startServer(server, logDir, !display);
     this.dataDir = path.join(this.tmpDir, 'data');
     fs.mkdirSync(this.dataDir);
     const args = ['--socket', this.server.url, '--api', this.server.url, '--game', `${room}&${sid}`];
@@ -116,7 +119,7 @@ class Driver {
     child.on('error', (e) => this._failPending(new Error(`brivane-table: ${e.message}`)));
     child.stdin.on('error', () => {}); // a write after it died; the exit handler reports that
     this.tableLog = new LineLog(child.stderr, {
-      file: logDir && path.join(logDir, `brivane-table-${this.server.port}.log`),
+      file: logDir && path.join(logDir, `brivane-table-${this.server.port}${join ? `-${sid}` : ''}.log`),
       onLine: (line) => this._onTableStderr(line),
     });
     new LineLog(child.stdout, { keep: 0, onLine: (line) => this._onTableStdout(line) });
@@ -375,7 +378,8 @@ class Driver {
     this._failPending(new Error('driver stopped'));
     await this.group.stopAll();
     // The last lines of both logs reach their files before the caller may exit.
-    const logs = [this.server && this.server.log, this.tableLog].filter(Boolean).map((l) => l.done);
+    const serverLog = this.server && !this.joined ? this.server.log : null;
+    const logs = [serverLog, this.tableLog].filter(Boolean).map((l) => l.done);
     await Promise.race([Promise.all(logs), new Promise((resolve) => setTimeout(resolve, 2000))]);
     if (this.tmpDir) fs.rmSync(this.tmpDir, { recursive: true, force: true });
   }

@@ -30,6 +30,7 @@ const TYPE = Object.freeze({
 });
 const MORE_TIME_TYPE = 111;
 const MUST_BUY = 2;
+const SETTLEMENT_GAP = 2; // seconds between a settlement's notice and the next offer
 const FLOP = 4;
 
 function isObject(v) {
@@ -44,6 +45,7 @@ class TableInsurance {
     this.policies = []; // bought and not yet settled
     this.owed = new Map(); // uid -> { premiums, pays } of this hand, charged at settlement
     this.ledger = { premiums: 0, payouts: 0, entries: [] };
+    this.gapTimer = null;
   }
 
   get rules() {
@@ -53,9 +55,15 @@ class TableInsurance {
   // ---- room hooks ----
 
   beforeStreet({ hand, runOut }, resume) {
-    this.settleDealt(hand);
+    const settled = this.settleDealt(hand);
     if (!runOut || hand.streetCards(hand.stage + 1) !== 1 || hand.board.length < 3) return false;
-    return this.offerTo(hand, resume);
+    if (!settled) return this.offerTo(hand, resume);
+    // The settlement's notice stays up a moment before the next offer covers it.
+    this.gapTimer = this.room.scheduler.setTimeout(() => {
+      this.gapTimer = null;
+      if (!this.offerTo(hand, resume)) resume();
+    }, this.room.ms(SETTLEMENT_GAP));
+    return true;
   }
 
   afterSettle({ hand, result }) {
@@ -72,6 +80,7 @@ class TableInsurance {
   }
 
   close() {
+    if (this.gapTimer) this.room.scheduler.clearTimeout(this.gapTimer);
     this.closeOffer();
   }
 
@@ -272,14 +281,16 @@ class TableInsurance {
 
   // ---- settlement ----
 
-  /** Policies whose card has been dealt are settled, each with its notice. */
+  /** Policies whose card has been dealt are settled, each with its notice; true when any was. */
   settleDealt(hand) {
     const open = [];
     for (const policy of this.policies) {
       if (hand.board.length > policy.card) this.settle(policy, hand);
       else open.push(policy);
     }
+    const settled = open.length < this.policies.length;
     this.policies = open;
+    return settled;
   }
 
   settle(policy, hand) {
