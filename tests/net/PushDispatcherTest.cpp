@@ -9,6 +9,60 @@ using namespace brivane::test;
 
 namespace {
 
+// The wire name of every push event with a raw subject, and that subject: a misspelled name
+// on either side fails its row. ("raise_blind" and "modify" arrive as records, tested with
+// the typed events; the insurance pushes also have their records there.)
+const std::pair<const char*, Subject<RxData> RxSubjects::*> kRawSubjects[] = {
+    {"takeseat", &RxSubjects::TakeSeat},
+    {"takecoin", &RxSubjects::TakeCoin},
+    {"unseat", &RxSubjects::UnSeat},
+    {"ready", &RxSubjects::Ready},
+    {"takemore", &RxSubjects::TakeMore},
+    {"gamestart", &RxSubjects::GameStart},
+    {"seecard", &RxSubjects::SeeCard},
+    {"look", &RxSubjects::Look},
+    {"deal", &RxSubjects::Deal},
+    {"moveturn", &RxSubjects::MoveTurn},
+    {"fold", &RxSubjects::Fold},
+    {"check", &RxSubjects::Check},
+    {"raise", &RxSubjects::Raise},
+    {"call", &RxSubjects::Call},
+    {"all_in", &RxSubjects::Raise},
+    {"bye", &RxSubjects::Bye},
+    {"gameover", &RxSubjects::GameOver},
+    {"pausing", &RxSubjects::Pausing},
+    {"paused", &RxSubjects::Paused},
+    {"start", &RxSubjects::Started},
+    {"game_end", &RxSubjects::GameEnd},
+    {"un_audit", &RxSubjects::Audit},
+    {"unaudit_countdown", &RxSubjects::UnAuditCD},
+    {"pass", &RxSubjects::Pass},
+    {"un_pass", &RxSubjects::UnPass},
+    {"ending", &RxSubjects::Ending},
+    {"emoticon", &RxSubjects::Emoticon},
+    {"standup", &RxSubjects::StandUp},
+    {"kickout", &RxSubjects::KickOut},
+    {"showcard", &RxSubjects::ShowCard},
+    {"insurance", &RxSubjects::Insurance},
+    {"to_insurance", &RxSubjects::ToInsurance},
+    {"moretime", &RxSubjects::Moretime},
+    {"someone_seecard", &RxSubjects::SomeOneSeeCard},
+    {"expression", &RxSubjects::Expression},
+    {"gamer_state", &RxSubjects::GamerState},
+    {"notalking", &RxSubjects::NoTalking},
+    {"show_insurance", &RxSubjects::ShowInsurance},
+    {"rsync_insurance", &RxSubjects::RsyncInsurance},
+    {"award_27", &RxSubjects::Award27},
+    {"offscore", &RxSubjects::OffScore},
+    {"match_rank", &RxSubjects::MatchRank},
+    {"match_look", &RxSubjects::MatchLook},
+    {"to_addon", &RxSubjects::ToAddOn},
+    {"to_rebuy", &RxSubjects::ToRebuy},
+    {"mtt_match", &RxSubjects::MTTMatch},
+    {"current_rank", &RxSubjects::CurrentRank},
+    {"half_break", &RxSubjects::HalfBreak},
+};
+
 class PushDispatcherTest : public ::testing::Test {
 protected:
     PushDispatcherTest() : world([](const QUrl&) { return std::unique_ptr<ISocket>(); }) { world.data.Room.Set("r1"); }
@@ -26,18 +80,20 @@ protected:
         });
     }
 
+    /// Records every publication on every raw subject.
+    std::vector<Disposable> RecordAll(QStringList& into) {
+        std::vector<Disposable> subs;
+        for (const auto& row : kRawSubjects)
+            subs.push_back(Record(world.bus.*row.second, into));
+        return subs;
+    }
+
     SessionWorld world;
     PushDispatcher dispatcher;
 };
 
-TEST_F(PushDispatcherTest, EventsReachTheirSubjectWithArgsAndName) {
-    const std::pair<const char*, Subject<RxData> RxSubjects::*> table[] = {
-        {"takeseat", &RxSubjects::TakeSeat}, {"moveturn", &RxSubjects::MoveTurn},
-        {"start", &RxSubjects::Started},     {"un_audit", &RxSubjects::Audit},
-        {"game_end", &RxSubjects::GameEnd},  {"half_break", &RxSubjects::HalfBreak},
-        {"raise", &RxSubjects::Raise},       {"all_in", &RxSubjects::Raise},
-    };
-    for (const auto& [name, member] : table) {
+TEST_F(PushDispatcherTest, EveryEventReachesItsSubjectWithArgsAndName) {
+    for (const auto& [name, member] : kRawSubjects) {
         SCOPED_TRACE(name);
         QStringList got;
         auto sub = Record(world.bus.*member, got);
@@ -98,11 +154,28 @@ TEST_F(PushDispatcherTest, CommandFlagsComeFromCmdsOfAnyEventAndFromPrompt) {
 }
 
 TEST_F(PushDispatcherTest, UnreadablePushesAreLoggedAndDropped) {
-    LogCapture log;
-    dispatcher.OnPush({});
-    dispatcher.OnPush(QJsonArray{"text"});
-    dispatcher.OnPush(QJsonArray{QJsonObject{{"e", 5}, {"args", "not an object"}}});
-    EXPECT_TRUE(log.Contains("无法识别的推送"));
+    struct Case {
+        const char* what;
+        QJsonArray socketArgs;
+        bool unrecognised;     // logged as a push that cannot be read at all
+        QStringList published; // what reaches the subjects
+    };
+    const Case cases[] = {
+        {"no argument", {}, true, {}},
+        {"a text, not an object", QJsonArray{"text"}, true, {}},
+        {"no name", QJsonArray{QJsonObject{{"args", QJsonObject{{"seat", 1}}}}}, false, {}},
+        {"a number for a name: no such event", QJsonArray{QJsonObject{{"e", 5}}}, false, {}},
+        {"args that are not an object", QJsonArray{QJsonObject{{"e", "fold"}, {"args", "x"}}}, false, {"fold:{}"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        QStringList published;
+        const auto subs = RecordAll(published);
+        dispatcher.OnPush(c.socketArgs);
+        EXPECT_EQ(log.Contains("无法识别的推送"), c.unrecognised);
+        EXPECT_EQ(published, c.published);
+    }
 }
 
 TEST_F(PushDispatcherTest, EveryPushIsLoggedWithItsRoomAndJson) {

@@ -4,7 +4,8 @@
 
 using namespace brivane;
 
-TEST(RxSubjects, EveryPushNameHasItsSubjectAndAllInSharesRaise) {
+// The whole table of names is pinned through the dispatcher (PushDispatcherTest).
+TEST(RxSubjects, AllInSharesRaiseAndNamesOutsideTheTableHaveNoSubject) {
     RxSubjects bus;
     EXPECT_EQ(bus.ForEvent("all_in"), &bus.Raise);
     EXPECT_EQ(bus.ForEvent("raise"), &bus.Raise);
