@@ -394,6 +394,28 @@ TEST_F(ConnectTest, SetupWhileOpenOnlyRegistersTheHandlersAgain) {
     EXPECT_EQ(socket->rpcs.size(), sent);
 }
 
+// The start message opens the socket; it may still be opening when the app resumes or the
+// player leaves.
+TEST_F(ConnectTest, WhileTheSocketIsOpeningSetupAddsNothingAndLeavingNeedsNoGoodbye) {
+    world.external.OnMessage("InitGame", "r1&SID-SECRET");
+    ASSERT_EQ(socket->GetState(), ISocket::State::Opening);
+    EXPECT_FALSE(session().IsClosed());
+    const int handlers = socket->HandlerCount();
+    Connect::Setup();
+    EXPECT_EQ(socket->opens, 1);
+    EXPECT_EQ(socket->HandlerCount(), handlers);
+    socket->Connect();
+    EXPECT_EQ(socket->rpcs.size(), 1) << "one login, not two";
+
+    socket->state = ISocket::State::Opening;
+    socket->rpcs.clear();
+    world.external.Exit();
+    EXPECT_TRUE(socket->rpcs.isEmpty()) << "no \"exit\" call before the socket is open";
+    EXPECT_TRUE(session().IsClosed());
+    world.clock.Advance(External::kCloseSequenceMs);
+    EXPECT_EQ(world.Commands(), QStringList{"closeGame[]"});
+}
+
 TEST_F(ConnectTest, ASecondStartMessageLogsInAgainAndEntersTheNamedRoom) {
     const QString starts[] = {"r1&SID-2", "r7&SID-3"}; // the same room, then another
     StartEntered();

@@ -163,6 +163,29 @@ TEST_F(ReducersTest, SeatsAreTakenAndLeft) {
     EXPECT_EQ(data.MaxFiveRank.Value(), 0);
 }
 
+TEST_F(ReducersTest, ATakenSeatIsTakenByTheNewcomerInPlaceOfTheOldRecord) {
+    Look({{4, "ann"}});
+    const std::shared_ptr<Player> before = data.Players.Get(4);
+    Push("takeseat", R"({"where": 4, "who": {"uid": "bob", "name": "鲍勃", "bankroll": 700}})");
+    EXPECT_NE(data.Players.Get(4), before);
+    EXPECT_EQ(At(4).Uid, QStringLiteral("bob"));
+    EXPECT_EQ(At(4).Bankroll.Value(), 700);
+    EXPECT_EQ(data.FindPlayerIndex(QStringLiteral("ann")), -1);
+}
+
+TEST_F(ReducersTest, SeenCardsGoToTheirSeatWithTheTurnAndAFreeSeatIgnoresThem) {
+    Look({{2, "x"}});
+    QList<QList<int>> published;
+    auto sub = At(2).Cards.Subscribe([&](const QList<int>& cards) { published << cards; });
+    published.clear(); // the stream's current value
+    Push("seecard", R"({"seat": 5, "cards": [7, 8]})");
+    EXPECT_TRUE(published.isEmpty());
+    EXPECT_FALSE(At(2).SeeCardAnim);
+    Push("seecard", R"({"seat": 2, "cards": [12, 25]})");
+    EXPECT_EQ(published, (QList<QList<int>>{{12, 25}}));
+    EXPECT_TRUE(At(2).SeeCardAnim) << "the cards turn as they come";
+}
+
 TEST_F(ReducersTest, RoomClockStopsWhileAStartedGameIsPaused) {
     Push("look", R"({"left_time": 3, "begin_time": 1700000000, "is_pause": 2})");
     scheduler.Advance(3000);
