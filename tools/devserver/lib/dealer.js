@@ -187,7 +187,10 @@ class Dealer {
       const held = this.table.modules.hold('beforeStreet', { hand: this.hand, stage: this.hand.stage + 1, runOut }, deal);
       if (!held) deal();
     } else if (step === 'showdown' || step === 'uncontested') {
-      this.schedule('step', this.table.ms(settings.dealGap), () => this.finish());
+      const finish = () => this.schedule('step', this.table.ms(settings.dealGap), () => this.finish());
+      // A module may hold the showdown too (a notice about the last card first).
+      const held = step === 'showdown' && this.table.modules.hold('beforeShowdown', { hand: this.hand }, finish);
+      if (!held) finish();
     }
   }
 

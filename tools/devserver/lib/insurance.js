@@ -66,6 +66,16 @@ class TableInsurance {
     return true;
   }
 
+  /** The last card settles its policies; their notice stays up a moment before the result. */
+  beforeShowdown({ hand }, resume) {
+    if (!this.settleDealt(hand)) return false;
+    this.gapTimer = this.room.scheduler.setTimeout(() => {
+      this.gapTimer = null;
+      resume();
+    }, this.room.ms(SETTLEMENT_GAP));
+    return true;
+  }
+
   afterSettle({ hand, result }) {
     this.settleDealt(hand);
     for (const [uid, due] of this.owed) this.charge(hand, result, uid, due);
@@ -377,6 +387,7 @@ const INSURANCE = Object.freeze({
     return {
       table,
       beforeStreet: (ctx, resume) => table.beforeStreet(ctx, resume),
+      beforeShowdown: (ctx, resume) => table.beforeShowdown(ctx, resume),
       afterSettle: (ctx) => table.afterSettle(ctx),
       handOver: () => table.handOver(),
       close: () => table.close(),

@@ -8,6 +8,7 @@ const { INSURANCE } = require('./insurance');
 // where `calls` are table calls it answers (the rpc layer finds them by name) and the hooks
 // object may have:
 //   beforeStreet({ hand, stage, runOut }, resume) -> true to hold the street until resume()
+//   beforeShowdown({ hand }, resume) -> true to hold the showdown until resume()
 //   afterSettle({ hand, result })    after the pots are awarded, before stacks go back
 //   snapshot(viewer, snapshot)       add fields to a viewer's room snapshot
 //   handOver()                       the gap after a hand is over

@@ -101,6 +101,11 @@ test('a flop buyer must buy back the premium at the turn; a lapsed mandatory off
   assert.equal(insurance.moreTime(user).err, 0);
   assert.equal(insurance.moreTime(user).err, 1402);
   assert.deepEqual(of(pushes, b.uid, 'moretime').at(-1), { type: 111, uid: a.uid, seat: 0, time: 20, total: 35 });
+  // The river settles it before the result, which waits while the notice is read.
+  const wonPot = () => of(pushes, b.uid, 'insurance').some((n) => n.type === TYPE.WON_POT);
+  assert.ok(ctx.clock.runUntil(wonPot));
+  ctx.clock.advance(ctx.room.ms(1.5));
+  assert.equal(of(pushes, b.uid, 'gameover').length, 0);
   assert.ok(ctx.clock.runUntil(() => ctx.room.dealer.phase === 'gap'));
   const notices = of(pushes, b.uid, 'insurance').map((n) => n.type);
   assert.deepEqual(notices.slice(-2), [TYPE.BOUGHT, TYPE.WON_POT]);
