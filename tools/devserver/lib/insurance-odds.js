@@ -23,10 +23,16 @@ function oddsFor(count, variant = 'normal') {
 
 // Every function takes the game's rules (lib/rules): its deck, its evaluator, its streets.
 
-/** Best hand value of hole cards on the board; 0 before there is a hand. */
+/** Best hand value of hole cards on the board, as the wire carries it; 0 before there is a hand. */
 function valueOf(hole, board, rules) {
   const r = rules.evaluate(hole, board);
   return r ? r.value : 0;
+}
+
+/** What decides between hands: the game's order, which in short deck is not the wire value's. */
+function scoreOf(hole, board, rules) {
+  const r = rules.evaluate(hole, board);
+  return r ? r.score : 0;
 }
 
 /** The cards nobody can see: the deck minus the board and every hand still in. */
@@ -40,7 +46,7 @@ function leaderOf(hands, board, rules = HOLDEM) {
   let best = null;
   let shared = false;
   for (const h of hands) {
-    const v = valueOf(h.cards, board, rules);
+    const v = scoreOf(h.cards, board, rules);
     if (!best || v > best.value) {
       best = { hand: h, value: v };
       shared = false;
@@ -62,11 +68,11 @@ function nextCardOuts(leader, trailing, board, rules = HOLDEM) {
   const perPlayer = new Map(trailing.map((t) => [t.uid, 0]));
   for (const card of unseenCards(board, [leader, ...trailing], rules)) {
     const next = [...board, card];
-    const lead = valueOf(leader.cards, next, rules);
+    const lead = scoreOf(leader.cards, next, rules);
     let beaten = false;
     let tied = false;
     for (const t of trailing) {
-      const v = valueOf(t.cards, next, rules);
+      const v = scoreOf(t.cards, next, rules);
       if (v > lead) {
         beaten = true;
         perPlayer.set(t.uid, perPlayer.get(t.uid) + 1);
@@ -102,7 +108,7 @@ function winRates(hands, board, rules = HOLDEM) {
   let boards = 0;
   for (const rest of runouts(unseenCards(board, hands, rules), boardSize - board.length)) {
     const full = [...board, ...rest];
-    const values = hands.map((h) => valueOf(h.cards, full, rules));
+    const values = hands.map((h) => scoreOf(h.cards, full, rules));
     const top = Math.max(...values);
     const winners = hands.filter((_, i) => values[i] === top);
     for (const w of winners) shares.set(w.uid, shares.get(w.uid) + 1 / winners.length);
@@ -148,6 +154,7 @@ module.exports = {
   oddsFor,
   variantOf,
   valueOf,
+  scoreOf,
   leaderOf,
   nextCardOuts,
   winRates,

@@ -327,7 +327,7 @@ class TableInsurance {
     const others = hand.live().filter((p) => p.uid !== policy.uid);
     let best = null;
     for (const p of others) {
-      const v = odds.valueOf(p.cards, board, this.rules);
+      const v = odds.scoreOf(p.cards, board, this.rules);
       if (!best || v > best.v) best = { uid: p.uid, v };
     }
     return best ? best.uid : '';

@@ -114,3 +114,18 @@ test('premium bounds follow the client: payout cap, unselected outs, the flop ca
   for (const [args, expected] of rows) assert.deepEqual(odds.premiumBounds(args), expected, JSON.stringify(args));
   assert.equal(odds.payout(57, 8), 199); // floor(57 × 3.5)
 });
+
+test("outs follow the game's order: in short deck a flush leads a full house", () => {
+  const { rulesFor } = require('../lib/rules');
+  const leader = hand('me', 'Ah Kh');
+  const trailing = hand('b', 'Qs Qd');
+  const board = parseCards('Qh Jh 9h 9c');
+  const shortDeck = rulesFor('six_plus');
+  assert.equal(odds.leaderOf([trailing, leader], board, shortDeck), leader);
+  assert.equal(odds.leaderOf([trailing, leader], board, rulesFor('normal')), trailing, "hold'em's order");
+  const outs = odds.nextCardOuts(leader, [trailing], board, shortDeck);
+  // Only the last queen (four of a kind) beats the flush; no card of the deck is below a six.
+  assert.equal(texts(outs.loseOuts), sortedText('Qc'));
+  assert.deepEqual(outs.tieOuts, []);
+  assert.equal(odds.unseenCards(board, [leader, trailing], shortDeck).length, 36 - 8);
+});
