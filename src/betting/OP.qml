@@ -297,6 +297,7 @@ Item {
             }
         }
         Slider {
+            id: slid
             objectName: "Slid"
             x: 120
             y: 0
@@ -305,16 +306,16 @@ Item {
             leftPadding: 0
             rightPadding: 0
             background: Rectangle {
-                x: parent.leftPadding
-                y: parent.topPadding + parent.availableHeight / 2 - height / 2
-                width: parent.availableWidth
+                x: slid.leftPadding
+                y: slid.topPadding + slid.availableHeight / 2 - height / 2
+                width: slid.availableWidth
                 height: 10
                 radius: 5
                 color: "#80FFFFFF"
             }
             handle: Rectangle {
-                x: parent.leftPadding + parent.visualPosition * (parent.availableWidth - width)
-                y: parent.topPadding + parent.availableHeight / 2 - height / 2
+                x: slid.leftPadding + slid.visualPosition * (slid.availableWidth - width)
+                y: slid.topPadding + slid.availableHeight / 2 - height / 2
                 width: 120
                 height: 56
                 radius: 28

@@ -20,6 +20,7 @@ Rectangle {
     }
 
     component OutsList: Column {
+        id: outsList
         property string title
         width: 690
         spacing: 10
@@ -27,7 +28,7 @@ Rectangle {
             width: parent.width
             height: 44
             Text {
-                text: title
+                text: outsList.title
                 color: "#B0BEC5"
                 font.pixelSize: 26
                 anchors.verticalCenter: parent.verticalCenter
@@ -78,6 +79,7 @@ Rectangle {
     }
 
     component PanelButton: MouseArea {
+        id: panelButton
         property alias label: labelText.text
         property color fill: "#37474F"
         width: 160
@@ -85,7 +87,7 @@ Rectangle {
         Rectangle {
             anchors.fill: parent
             radius: 14
-            color: fill
+            color: panelButton.fill
         }
         Rectangle {
             objectName: "Image"
@@ -236,15 +238,17 @@ Rectangle {
             Repeater {
                 model: [["赔率", "Odds"], ["投保额", "SumInsured"], ["赔付额", "Compensate"]]
                 Row {
+                    id: amount
+                    required property var modelData
                     spacing: 8
                     width: 215
                     Text {
-                        text: modelData[0]
+                        text: amount.modelData[0]
                         color: "#B0BEC5"
                         font.pixelSize: 26
                     }
                     Text {
-                        objectName: modelData[1]
+                        objectName: amount.modelData[1]
                         color: "#FFAB40"
                         font.pixelSize: 28
                         font.bold: true

@@ -26,14 +26,16 @@ Item {
             objectName: "Picture"
             anchors.fill: parent
             source: "qrc:/brivane/assets/seat/avatar_default.svg"
-            sourceSize: Qt.size(124, 124)
+            sourceSize.width: 124
+            sourceSize.height: 124
             cache: false
             fillMode: Image.PreserveAspectCrop
         }
         Image {
             anchors.fill: parent
             source: "qrc:/brivane/assets/seat/frame.svg"
-            sourceSize: Qt.size(124, 124)
+            sourceSize.width: 124
+            sourceSize.height: 124
         }
     }
     Text {

@@ -15,12 +15,13 @@ Item {
     anchors.fill: parent
 
     component RoundButton: AbstractButton {
+        id: roundButton
         width: 88
         height: 88
-        property alias label: caption.text
+        property string label
         background: Image { source: "qrc:/brivane/assets/buttons/round_dark.svg" }
         contentItem: Text {
-            id: caption
+            text: roundButton.label
             color: "white"
             font.pixelSize: 24
             horizontalAlignment: Text.AlignHCenter

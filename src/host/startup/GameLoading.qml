@@ -10,7 +10,8 @@ Rectangle {
     Image {
         anchors.fill: parent
         source: "qrc:/brivane/assets/table/table.svg"
-        sourceSize: Qt.size(750, 1334)
+        sourceSize.width: 750
+        sourceSize.height: 1334
         opacity: 0.35
     }
 
@@ -29,7 +30,8 @@ Rectangle {
         background: Item {}
         contentItem: Image {
             source: "image://brivane/glyphs/back.svg?tint=%23ffffff"
-            sourceSize: Qt.size(64, 64)
+            sourceSize.width: 64
+            sourceSize.height: 64
             fillMode: Image.PreserveAspectFit
         }
     }

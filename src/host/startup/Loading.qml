@@ -15,6 +15,7 @@ Item {
         Repeater {
             model: 8
             Rectangle {
+                required property int index
                 x: 42 + 36 * Math.cos(index * Math.PI / 4)
                 y: 42 + 36 * Math.sin(index * Math.PI / 4)
                 width: 12

@@ -14,7 +14,8 @@ Item {
         Image {
             objectName: "cardBg"
             anchors.fill: parent
-            sourceSize: Qt.size(252, 344)
+            sourceSize.width: 252
+            sourceSize.height: 344
 
             Item {
                 objectName: "FaceContent"
@@ -26,7 +27,8 @@ Item {
                     y: 10
                     width: 36
                     height: 50
-                    sourceSize: Qt.size(72, 100)
+                    sourceSize.width: 72
+                    sourceSize.height: 100
                 }
                 Image {
                     objectName: "SuitPic"
@@ -34,7 +36,8 @@ Item {
                     y: 92
                     width: 68
                     height: 68
-                    sourceSize: Qt.size(136, 136)
+                    sourceSize.width: 136
+                    sourceSize.height: 136
                 }
                 Image {
                     objectName: "FigurePic"
@@ -42,14 +45,16 @@ Item {
                     y: 62
                     width: 80
                     height: 104
-                    sourceSize: Qt.size(160, 208)
+                    sourceSize.width: 160
+                    sourceSize.height: 208
                 }
             }
             Image {
                 objectName: "darkenCover"
                 anchors.fill: parent
                 source: "qrc:/brivane/assets/cards/darken.svg"
-                sourceSize: Qt.size(126, 172)
+                sourceSize.width: 126
+                sourceSize.height: 172
             }
             Image {
                 objectName: "highlight"
@@ -58,7 +63,8 @@ Item {
                 width: 138
                 height: 184
                 source: "qrc:/brivane/assets/cards/highlight.svg"
-                sourceSize: Qt.size(138, 184)
+                sourceSize.width: 138
+                sourceSize.height: 184
             }
         }
     }

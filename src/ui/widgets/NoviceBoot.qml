@@ -11,6 +11,9 @@ Item {
             "点击玩家头像可查看资料和发送表情"
         ]
         Item {
+            id: page
+            required property int index
+            required property string modelData
             objectName: "Page"
             anchors.fill: parent
             visible: index === 0
@@ -31,7 +34,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: 32
                     color: "#ffffff"
-                    text: modelData
+                    text: page.modelData
                 }
             }
         }

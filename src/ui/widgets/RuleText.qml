@@ -10,6 +10,7 @@ Column {
     Repeater {
         model: parent.rules
         Text {
+            required property string modelData
             width: 640
             wrapMode: Text.Wrap
             font.pixelSize: 28
