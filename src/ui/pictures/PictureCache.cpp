@@ -3,10 +3,12 @@
 #include "core/Log.h"
 #include "core/Scheduler.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -58,13 +60,28 @@ void PictureCache::SetRootDir(const QString& rootDir) {
 }
 
 QString PictureCache::url2Filename(const QString& url) {
-    const QUrl parsed(url);
+    // The whole address tells pictures apart: many servers give every player a "head.png",
+    // or tell them apart only by the query.
+    const QUrl parsed = QUrl(url).adjusted(QUrl::NormalizePathSegments | QUrl::RemoveFragment);
+    const QByteArray whole = parsed.toString(QUrl::FullyEncoded).toUtf8();
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex().left(kHashLength));
     const QString name = parsed.fileName();
     if (IsPlainFileName(name))
-        return kFolder + name;
-    const QByteArray path = parsed.path(QUrl::FullyEncoded).toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(32);
-    return kFolder + "h_" + QString::fromLatin1(hash);
+        return kFolder + hash + QLatin1Char('_') + name;
+    return kFolder + "h_" + hash;
+}
+
+QImage PictureCache::DecodeRaster(const QByteArray& bytes) {
+    // Only pixels: a vector picture could name other files (a local path) to draw.
+    static const QList<QByteArray> raster{"png", "jpeg", "jpg", "gif", "webp", "bmp"};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!raster.contains(reader.format().toLower()))
+        return {};
+    return reader.read();
 }
 
 QString PictureCache::StorePath(const QString& key) const {
@@ -96,7 +113,7 @@ bool PictureCache::DeliverFromStore(const QString& key, const Waiter& waiter) {
         return false;
     QImage image;
     if (file.open(QIODevice::ReadOnly))
-        image = QImage::fromData(file.readAll());
+        image = DecodeRaster(file.readAll());
     file.close();
     if (image.isNull()) {
         // a damaged entry would hide the picture for good: drop it and fetch it again
@@ -157,7 +174,7 @@ void PictureCache::OnFinished(const QString& url, QNetworkReply* reply) {
         return;
     }
     const QByteArray bytes = reply->readAll();
-    const QImage image = QImage::fromData(bytes);
+    const QImage image = DecodeRaster(bytes);
     if (image.isNull()) {
         _::Log("Brivane: 下载的内容不是图片 " + ForLog(address));
         return;

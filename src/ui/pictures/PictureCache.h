@@ -45,11 +45,17 @@ public:
     void SetRootDir(const QString& rootDir);
     QString RootDir() const { return root_; }
 
-    /// The store key of a picture address: "images/" + the file name of the address's path (host and
-    /// query dropped). A name that could leave the store or is not a plain file name (empty, ".",
-    /// "..", separators, control characters, leading dot, over kMaxNameLength) becomes
-    /// "images/h_" + a hash of the address's path instead.
+    /// The store key of a picture address: "images/" + a hash of the whole address (dot segments
+    /// resolved, fragment dropped) + "_" + the file name of its path, so that different addresses
+    /// with the same file name are stored apart and the key still says what it holds. A name that
+    /// could leave the store or is not a plain file name (empty, ".", "..", separators, control
+    /// characters, leading dot, over kMaxNameLength) gives "images/h_" + the hash alone.
     static QString url2Filename(const QString& url);
+    /// Hex digits of the address hash in a key.
+    static constexpr int kHashLength = 32;
+    /// A downloaded or stored picture decoded as a raster image (PNG, JPEG, GIF, WebP, BMP); any
+    /// other content, SVG included, gives a null image.
+    static QImage DecodeRaster(const QByteArray& bytes);
     /// Where the picture of a key lives in the store.
     QString StorePath(const QString& key) const;
 

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,19 +59,44 @@ protected:
     QList<QSize> delivered;
 };
 
-TEST(PictureKey, KeepsThePlainFileNameOfThePath) {
+TEST(PictureKey, KeepsThePlainFileNameOfThePathAfterAHashOfTheWholeAddress) {
     const struct {
         const char* url;
-        const char* key;
+        const char* name;
     } cases[] = {
-        {"http://cdn.example.com/a/b/avatar_1.png?w=124&h=124", "images/avatar_1.png"},
-        {"https://other.host:8443/u/9f8e-7d.jpg#top", "images/9f8e-7d.jpg"},
-        {"http://h/img/w/124/h/124/format/png/abc.PNG", "images/abc.PNG"},
+        {"http://cdn.example.com/a/b/avatar_1.png?w=124&h=124", "avatar_1.png"},
+        {"https://other.host:8443/u/9f8e-7d.jpg#top", "9f8e-7d.jpg"},
+        {"http://h/img/w/124/h/124/format/png/abc.PNG", "abc.PNG"},
         // dot segments are resolved by the address, not by the store
-        {"http://h/x/../../etc/passwd", "images/passwd"},
+        {"http://h/x/../../etc/passwd", "passwd"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(PictureCache::url2Filename(c.url), c.key) << c.url;
+    for (const auto& c : cases) {
+        const QString key = PictureCache::url2Filename(c.url);
+        EXPECT_TRUE(key.startsWith("images/")) << c.url;
+        EXPECT_EQ(key.size(), 7 + PictureCache::kHashLength + 1 + qstrlen(c.name)) << c.url;
+        EXPECT_TRUE(key.endsWith(QStringLiteral("_") + c.name)) << c.url;
+    }
+}
+
+TEST(PictureKey, DifferentAddressesWithTheSameFileNameAreStoredApart) {
+    const QStringList addresses{
+        "http://h/red/head.png",
+        "http://h/blue/head.png",
+        "http://h/lime/head.png",
+        "http://h/a.png?c=1",
+        "http://h/a.png?c=2",
+        "http://other/red/head.png",
+        "http://h/x/w/1/h/1/format/jpg",
+        "http://h/x/w/2/h/2/format/jpg",
+    };
+    QSet<QString> keys;
+    for (const QString& url : addresses)
+        keys.insert(PictureCache::url2Filename(url));
+    EXPECT_EQ(keys.size(), addresses.size());
+    EXPECT_EQ(PictureCache::url2Filename("http://h/red/head.png#x"),
+              PictureCache::url2Filename("http://h/red/head.png"));
+    EXPECT_EQ(PictureCache::url2Filename("http://h/red/./head.png"),
+              PictureCache::url2Filename("http://h/red/head.png"));
 }
 
 TEST(PictureKey, NoAddressNamesAFileOutsideTheStore) {
@@ -102,7 +128,7 @@ TEST(PictureKey, NoAddressNamesAFileOutsideTheStore) {
     }
     // hashed names still tell different addresses apart, and the same address always maps alike
     EXPECT_NE(PictureCache::url2Filename("http://h/dir/"), PictureCache::url2Filename("http://h/other/"));
-    EXPECT_EQ(PictureCache::url2Filename("http://a/dir/"), PictureCache::url2Filename("http://b/dir/?q=1"));
+    EXPECT_EQ(PictureCache::url2Filename("http://h/dir/"), PictureCache::url2Filename("http://h/dir/"));
     EXPECT_TRUE(PictureCache::url2Filename("http://h/" + QString(200, 'a') + ".png").startsWith("images/h_"));
 }
 
@@ -113,13 +139,13 @@ TEST_F(PictureCacheTest, DownloadsDeliversThenStoresAndLaterAsksReadTheStore) {
     EXPECT_TRUE(delivered.isEmpty()); // not in the store yet: it has to be fetched
     ASSERT_TRUE(QTest::qWaitFor([&] { return !delivered.isEmpty(); }, kCapMs));
     EXPECT_EQ(delivered, QList<QSize>{QSize(12, 8)});
-    EXPECT_TRUE(QFile::exists(dir.filePath("images/p1.png")));
+    EXPECT_TRUE(QFile::exists(cache.StorePath(PictureCache::url2Filename(url))));
 
     Load(cache, url); // from the store, before LoadTexture returns
     EXPECT_EQ(delivered.size(), 2);
 
     PictureCache nextRun(dir.path()); // a later run of the app reads the same store
-    Load(nextRun, server.Url("/u/p1.png"));
+    Load(nextRun, url);
     EXPECT_EQ(delivered.size(), 3);
     EXPECT_EQ(server.Count("/u/p1.png"), 1);
 }
@@ -148,6 +174,14 @@ TEST_F(PictureCacheTest, FailedOrNonImageAnswersDeliverNothingAndAreNotStored) {
         {"/f/broken.png", {500, Png(3, 3), "image/png", {}}, "图片下载失败"},
         {"/f/page.png", {200, "<html>login</html>", "text/html", {}}, "不是图片"},
         {"/f/empty.png", {200, "", "image/png", {}}, "不是图片"},
+        // a vector picture may draw a local file: only pixels are taken
+        {"/f/local.svg",
+         {200,
+          R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="8" height="8">)"
+          R"(<rect width="8" height="8" fill="red"/><image xlink:href="/etc/hostname" width="8" height="8"/></svg>)",
+          "image/svg+xml",
+          {}},
+         "不是图片"},
     };
     for (const auto& c : cases) {
         server.Route(c.path, c.answer);
@@ -156,7 +190,7 @@ TEST_F(PictureCacheTest, FailedOrNonImageAnswersDeliverNothingAndAreNotStored) {
         ASSERT_TRUE(WaitIdle(cache)) << c.path;
         EXPECT_TRUE(delivered.isEmpty()) << c.path;
         EXPECT_TRUE(log.Contains(c.logged)) << c.path;
-        EXPECT_FALSE(QFile::exists(cache.StorePath(PictureCache::url2Filename(c.path)))) << c.path;
+        EXPECT_FALSE(QFile::exists(cache.StorePath(PictureCache::url2Filename(server.Url(c.path))))) << c.path;
     }
     // a failure is not remembered: once the server has the picture, the next ask gets it
     server.Route("/f/missing.png", PngAnswer(2, 2));
@@ -205,7 +239,7 @@ TEST_F(PictureCacheTest, ADownloadThatNeverAnswersIsGivenUpAfterTheTimeout) {
     server.Release("/t/slow.png"); // the late answer finds nobody waiting
     QTest::qWait(0);
     EXPECT_TRUE(delivered.isEmpty());
-    EXPECT_FALSE(QFile::exists(dir.filePath("images/slow.png")));
+    EXPECT_FALSE(QFile::exists(cache.StorePath(PictureCache::url2Filename(server.Url("/t/slow.png")))));
 }
 
 TEST_F(PictureCacheTest, AnOversizedAnswerIsCutOff) {
@@ -231,7 +265,8 @@ TEST_F(PictureCacheTest, AWaiterWhoseContextIsGoneIsSkipped) {
 TEST_F(PictureCacheTest, ADamagedStoreEntryIsFetchedAgain) {
     server.Route("/d/p.png", PngAnswer(6, 6));
     QDir(dir.path()).mkpath("images");
-    QFile damaged(dir.filePath("images/p.png"));
+    const QString stored = cache.StorePath(PictureCache::url2Filename(server.Url("/d/p.png")));
+    QFile damaged(stored);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("\x89PNG truncated");
     damaged.close();
@@ -240,13 +275,13 @@ TEST_F(PictureCacheTest, ADamagedStoreEntryIsFetchedAgain) {
     ASSERT_TRUE(WaitIdle(cache));
     EXPECT_EQ(delivered, QList<QSize>{QSize(6, 6)});
     EXPECT_EQ(server.Count("/d/p.png"), 1);
-    EXPECT_FALSE(QImage(dir.filePath("images/p.png")).isNull());
+    EXPECT_FALSE(QImage(stored).isNull());
 }
 
 TEST_F(PictureCacheTest, TheToolboxFunctionsUseTheSharedCache) {
     PictureCache::Scope scope(cache);
     server.Route("/s/p.png", PngAnswer(7, 7));
-    EXPECT_EQ(_::url2Filename(server.Url("/s/p.png?x=1")), "images/p.png");
+    EXPECT_EQ(_::url2Filename(server.Url("/s/p.png?x=1")), PictureCache::url2Filename(server.Url("/s/p.png?x=1")));
     _::LoadTexture(server.Url("/s/p.png"), [this](const QImage& image) { delivered << image.size(); });
     ASSERT_TRUE(WaitIdle(cache));
     EXPECT_EQ(delivered, QList<QSize>{QSize(7, 7)});
