@@ -24,6 +24,7 @@ constexpr int kErrAuditing = 1302;
 
 const QString kToastLoginFailed = QStringLiteral("登录校验失败~");
 const QString kToastLoginTimeout = QStringLiteral("连接服务器超时，请稍后再试~");
+const QString kToastLoginUnsent = QStringLiteral("登录请求无法发送到服务器，请稍后再试~");
 const QString kToastNoRoomAnswer = QStringLiteral("牌局不存在！");
 const QString kToastAuditing = QStringLiteral("您已申请进入，请等待审核");
 const QString kToastLimited = QStringLiteral("您被房主限制进入牌局");
@@ -144,7 +145,8 @@ void Connect::OnLoginFailed() {
         _::Log(QStringLiteral("Brivane: 登录请求所在的连接已断开，等待重连后重新登录"));
         return;
     }
-    ToastThenExit(kToastLoginTimeout);
+    // A link that cannot carry the login (a frame over the server's limit) is not a time-out.
+    ToastThenExit(frameRefused_ ? kToastLoginUnsent : kToastLoginTimeout);
 }
 
 void Connect::OnLoginAnswer(const QJsonObject& ret, int err) {
@@ -256,7 +258,14 @@ bool Connect::Send(QJsonObject json, AnswerHandler success, ErrorHandler error, 
     json.insert("ver", AppVersion());
     if (_::LogEnabled())
         _::Log(QStringLiteral("Brivane: rpc ") + Masked(json));
-    socket_->Emit(QStringLiteral("rpc"), QJsonArray{json});
+    if (!socket_->Emit(QStringLiteral("rpc"), QJsonArray{json})) {
+        _::Log(QStringLiteral("Brivane: 请求未能发出 ") + String(json, u"f"));
+        frameRefused_ = true;
+        if (error)
+            error();
+        frameRefused_ = false;
+        return false;
+    }
     if (success)
         successCallbacks_[seq] = [this, seq, success = std::move(success)](const QJsonObject& ret, int err) {
             timers_.erase(seq);

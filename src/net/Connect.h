@@ -129,6 +129,8 @@ private:
     int seq_ = 0;
     // The login call in flight (0: none); it belongs to the connection it was sent on.
     int loginSeq_ = 0;
+    // True while the error path of a call the link refused to carry runs.
+    bool frameRefused_ = false;
     std::map<int, AnswerHandler> successCallbacks_;
     std::map<int, Disposable> timers_;
     Disposable connectDisposa_;

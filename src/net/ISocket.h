@@ -23,8 +23,9 @@ public:
     virtual void On(const QString& event, Handler handler) = 0;
     /// Removes every handler; safe from inside a handler.
     virtual void OffAll() = 0;
-    /// Sends the event `event` with `args` (only meaningful while Open).
-    virtual void Emit(const QString& event, const QJsonArray& args) = 0;
+    /// Sends the event `event` with `args`; false when it could not go out (not Open, or a
+    /// frame over the server's limit).
+    virtual bool Emit(const QString& event, const QJsonArray& args) = 0;
     /// Opens the manager; does something only when Closed or Reconnecting.
     virtual void Open() = 0;
     /// Closes the manager (no reconnection until the next Open); safe from inside a handler.

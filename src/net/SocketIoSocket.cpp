@@ -76,8 +76,8 @@ void SocketIoSocket::OffAll() {
     manager_->OffAll();
 }
 
-void SocketIoSocket::Emit(const QString& event, const QJsonArray& args) {
-    manager_->Emit(event, args);
+bool SocketIoSocket::Emit(const QString& event, const QJsonArray& args) {
+    return manager_->Emit(event, args);
 }
 
 void SocketIoSocket::Open() {

@@ -200,7 +200,9 @@ TEST_F(ConnectTest, LoginFailuresToastThenLeave) {
         int err;
         QString toast;
     };
-    const Case cases[] = {{"refused", true, 1, "登录校验失败~"}, {"timeout", false, 0, "连接服务器超时，请稍后再试~"}};
+    const Case cases[] = {{"refused", true, 1, "登录校验失败~"},
+                          {"timeout", false, 0, "连接服务器超时，请稍后再试~"},
+                          {"not carried", false, -1, "登录请求无法发送到服务器，请稍后再试~"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SessionWorld w([&](const QUrl&) {
@@ -209,10 +211,11 @@ TEST_F(ConnectTest, LoginFailuresToastThenLeave) {
             return s;
         });
         w.external.OnMessage("InitGame", "r1&s");
+        socket->refuseFrames = c.err < 0;
         socket->Connect();
         if (c.answer)
             socket->AnswerLast(c.err);
-        else
+        else if (c.err == 0)
             w.clock.Advance(5000);
         EXPECT_EQ(w.notice.Shown(), QStringList{c.toast});
         // The toast's 2 seconds, the server goodbye's at most 2 seconds, the 90 ms close.

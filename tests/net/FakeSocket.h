@@ -19,9 +19,12 @@ public:
     State GetState() const override { return state; }
     void On(const QString& event, Handler handler) override { handlers.push_back({event, std::move(handler)}); }
     void OffAll() override { handlers.clear(); }
-    void Emit(const QString& event, const QJsonArray& args) override {
+    bool Emit(const QString& event, const QJsonArray& args) override {
+        if (refuseFrames)
+            return false;
         if (event == QLatin1String("rpc"))
             rpcs.append(args.first().toObject());
+        return true;
     }
     void Open() override {
         if (state == State::Closed || state == State::Reconnecting) {
@@ -69,6 +72,8 @@ public:
     QList<QJsonObject> rpcs;
     int opens = 0;
     int closes = 0;
+    /// Every frame is over the server's limit: nothing goes out.
+    bool refuseFrames = false;
 };
 
 } // namespace brivane::test

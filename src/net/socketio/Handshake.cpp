@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brivane::socketio {
@@ -17,7 +18,8 @@ std::optional<int> HeartbeatMs(const QJsonValue& v) {
     const double ms = v.toDouble();
     if (!(ms >= 1 && ms <= kMaxHeartbeatMs) || std::floor(ms) != ms)
         return std::nullopt;
-    return static_cast<int>(ms);
+    // A server asking for a heartbeat every millisecond would keep the client busy pinging.
+    return std::max(static_cast<int>(ms), Handshake::kMinHeartbeatMs);
 }
 } // namespace
 

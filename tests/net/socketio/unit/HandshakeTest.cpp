@@ -19,6 +19,13 @@ TEST(Handshake, ReadsProtocol4And3OpenPackets) {
     EXPECT_EQ(v3->maxPayload, Handshake::kDefaultMaxPayload);
 }
 
+TEST(Handshake, HeartbeatsShorterThanTheFloorAreRaisedToIt) {
+    const auto h = Handshake::Parse(uR"({"sid":"a","pingInterval":1,"pingTimeout":99})");
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->pingIntervalMs, Handshake::kMinHeartbeatMs);
+    EXPECT_EQ(h->pingTimeoutMs, Handshake::kMinHeartbeatMs);
+}
+
 TEST(Handshake, RefusesOpenPacketsItCannotUse) {
     const char16_t* cases[] = {
         u"",
