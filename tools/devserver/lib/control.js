@@ -1,7 +1,7 @@
 'use strict';
 
 const { readBody } = require('./body');
-const { parseCards } = require('./cards');
+const { parseCards, cardText } = require('./cards');
 const { insuranceOf } = require('./insurance');
 
 // The test control interface under /__control/: inject pushes, shape the next RPC answers,
@@ -27,6 +27,22 @@ async function readJson(req) {
 function cardsOf(value) {
   if (Array.isArray(value)) return value.map(Number);
   return parseCards(String(value));
+}
+
+/** A stacked deck must be dealable in the room's game: its cards, once each, in the right counts. */
+function checkPreset({ hole, board }, rules) {
+  const deck = new Set(rules.deck());
+  const seen = new Set();
+  for (const card of [...Object.values(hole).flat(), ...board]) {
+    if (!deck.has(card)) throw new Error(`card ${cardText(card)} is not in the ${rules.type} deck`);
+    if (seen.has(card)) throw new Error(`card ${cardText(card)} is named twice`);
+    seen.add(card);
+  }
+  for (const [seat, cards] of Object.entries(hole)) {
+    if (cards.length > rules.holeCards) throw new Error(`seat ${seat}: ${rules.type} deals ${rules.holeCards} hole cards`);
+  }
+  const boardSize = rules.streets.reduce((a, b) => a + b, 0);
+  if (board.length > boardSize) throw new Error(`the ${rules.type} board has ${boardSize} cards`);
 }
 
 /** Rules for the next answers of named RPCs. */
@@ -139,6 +155,7 @@ function createControl({ rooms, server, log }) {
       const hole = {};
       for (const [seat, cards] of Object.entries(body.hole || {})) hole[Number(seat)] = cardsOf(cards);
       const preset = { hole, board: body.board ? cardsOf(body.board) : [] };
+      checkPreset(preset, room.rules);
       room.dealer.stackNextDeck(preset);
       return { preset };
     },

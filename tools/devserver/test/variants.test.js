@@ -216,3 +216,23 @@ test('the game of a room comes from --game-type or the config, and an unknown ga
   assert.throws(() => roomConfig({ type: 'chess' }), /type must be one of normal, six_plus, omaha, king_three/);
   assert.throws(() => parseArgs(['--game-type'], { readFile }), /needs a type/);
 });
+
+test("a stacked deck must fit the room's game", async (t) => {
+  const { startInProcess, control } = require('../testkit/client');
+  const srv = await startInProcess({ rooms: [{ bots: 0, type: 'six_plus' }] });
+  t.after(() => srv.stop());
+  const rows = [
+    [{ hole: { 0: 'As 2h' } }, /2h is not in the six_plus deck/],
+    [{ hole: { 0: 'As Ah' }, board: 'Ah Kd Qc' }, /Ah is named twice/],
+    [{ hole: { 0: 'As Ah Kd' } }, /deals 2 hole cards/],
+    [{ board: '6c 7c 8c 9c Tc Jc' }, /board has 5 cards/],
+    [{ hole: { 0: 'As Ah' }, board: '6c 7c 8c' }, null],
+  ];
+  for (const [deck, refusal] of rows) {
+    const { status, body } = await control(srv.url, 'POST', 'deck', deck);
+    if (refusal) {
+      assert.equal(status, 400, JSON.stringify(deck));
+      assert.match(body.error, refusal);
+    } else assert.equal(status, 200, body.error);
+  }
+});
