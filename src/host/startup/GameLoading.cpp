@@ -6,6 +6,7 @@
 #include "net/Connect.h"
 #include "net/HTTP.h"
 #include "net/bus/RxSubjects.h"
+#include "state/GameData.h"
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/dialogs/PokerUI.h"
 #include "ui/pool/PoolMan.h"
@@ -41,6 +42,11 @@ GameLoading::GameLoading(const View& layer) {
     DebugStart();
 #endif
     Loading = std::make_unique<brivane::Loading>(panelPlace_);
+    // A start message names the room: from then on the screen waits for it.
+    disposables += GameData::Shared().Room.Subscribe([this](const QString& room) {
+        if (!room.isEmpty())
+            Loading->SetWaiting(true);
+    });
 }
 
 GameLoading::~GameLoading() = default;
@@ -96,6 +102,8 @@ void GameLoading::OnReset() {
     loadingScene.Show();
     loadingScene.SetAsLastSibling();
     Loading->Root().Show();
+    // After the close sequence there is no session: nothing is coming.
+    Loading->SetWaiting(!GameData::Shared().Sid.isEmpty());
     MTT.Hide();
     Loading->SetRndText();
     if (!tableShown)

@@ -24,7 +24,10 @@ const QStringList& Loading::TextList() {
 
 Loading::Loading(const ui::View& parent) {
     Load(ui::Templates::ModuleUrl(QStringLiteral("startup"), QStringLiteral("Loading.qml")),
-         ui::NameTable(QStringLiteral("Loading")).Add(QStringLiteral("LoadingText"), LoadingText), parent.Item());
+         ui::NameTable(QStringLiteral("Loading"))
+             .Add(QStringLiteral("Spinner"), Spinner)
+             .Add(QStringLiteral("LoadingText"), LoadingText),
+         parent.Item());
     Txt = Root().Property("txt").toString();
     Root().SetAnchoredPosition({0, 0});
     SetRndText();

@@ -18,7 +18,11 @@ public:
 
     /// Shows `Txt` when it is set, otherwise one of the ten tips chosen uniformly at random.
     void SetRndText();
+    /// Shows the spinner while something is on its way; a screen that waits for nothing
+    /// (the table has ended) shows only the tip and costs no frames.
+    void SetWaiting(bool waiting) { Spinner.SetActive(waiting); }
 
+    ui::View Spinner;
     ui::Text LoadingText;
     /// A fixed text from the template (`property string txt`); empty means random.
     QString Txt;

@@ -9,6 +9,7 @@ Item {
 
     Item {
         id: spinner
+        objectName: "Spinner"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 96
         height: 96
@@ -25,7 +26,8 @@ Item {
                 opacity: 0.3 + 0.7 * index / 7
             }
         }
-        // Decorative; stops while the loading screen is hidden, so the table idles.
+        // Decorative; stops while the spinner is hidden (the loading screen hidden, or nothing
+        // to wait for), so the table idles.
         RotationAnimation on rotation {
             running: spinner.visible
             from: 0

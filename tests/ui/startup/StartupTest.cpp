@@ -86,6 +86,18 @@ TEST_F(GameLoadingTest, AResetReturnsToTheLoadingScreenAndEveryPooledView) {
     EXPECT_EQ(reEnters, 2) << "the next start enters the table again";
 }
 
+TEST_F(GameLoadingTest, AfterTheTableHasEndedTheLoadingScreenWaitsForNothing) {
+    const View spinner = loading->Loading->Spinner;
+    EXPECT_TRUE(spinner.ActiveSelf()) << "the first start is on its way";
+    Look();
+    external.ExitCb([] {}); // the close sequence of "game_end"
+    scheduler.Advance(90);
+    EXPECT_TRUE(loading->IsLoadingShown());
+    EXPECT_FALSE(spinner.ActiveSelf());
+    external.OnMessage("InitGame", "r2&s2");
+    EXPECT_TRUE(spinner.ActiveSelf());
+}
+
 TEST_F(GameLoadingTest, AWaitingTournamentShowsItsPanel) {
     bus.MatchLook.OnNext(RxData{QJsonObject{{"match_state", 9}, {"match_id", "m1"}}, QStringLiteral("match_look")});
     EXPECT_FALSE(loading->Loading->Root().ActiveSelf());
