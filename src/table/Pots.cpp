@@ -30,6 +30,7 @@ Pots::Pots(const ui::View& parent) {
     GameData& room = GameData::Shared();
     disposables += room.Pot.Subscribe([this](const int& pot) { OnTotal(pot); });
     disposables += room.Pots.ObserveReset([this] { OnPots(GameData::Shared().Pots.Items()); });
+    disposables += room.PlayerCount.Subscribe([this](const int&) { LayOut(); });
     OnPots(room.Pots.Items());
 }
 
@@ -97,6 +98,28 @@ void Pots::OnPots(const std::vector<QJsonObject>& pots) {
             continue;
         ChipsGrp* row = rows_[i].get();
         timers_ += Scheduler::Shared().After(TableGeometry::PotAwardDelayMs, [this, row, uids] { Award(row, uids); });
+    }
+    LayOut();
+}
+
+void Pots::LayOut() {
+    const auto area = TableGeometry::PotArea(GameData::Shared().PlayerCount.Value());
+    totalPot_.SetAnchoredPosition(area.Total);
+    potList_.SetAnchoredPosition(area.BoxCentre);
+    const std::vector<ChipsGrp*> rows = Rows();
+    const int count = int(rows.size());
+    const auto grid = TableGeometry::FitPots(count, area.Box);
+    const QSizeF pill = TableGeometry::PotPill * grid.Scale;
+    const double stepX = pill.width() + TableGeometry::PotGapX * grid.Scale;
+    const double stepY = pill.height() + TableGeometry::PotGapY * grid.Scale;
+    const int lines = (count + grid.PerRow - 1) / grid.PerRow;
+    for (int i = 0; i < count; ++i) {
+        const int line = i / grid.PerRow;
+        const int inLine = std::min(grid.PerRow, count - line * grid.PerRow);
+        const double x = (i % grid.PerRow - (inLine - 1) / 2.0) * stepX;
+        const double y = ((lines - 1) / 2.0 - line) * stepY;
+        rows[std::size_t(i)]->Root().SetScale(grid.Scale);
+        rows[std::size_t(i)]->Root().SetAnchoredPosition({x, y});
     }
 }
 

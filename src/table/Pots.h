@@ -33,6 +33,8 @@ public:
 private:
     void OnTotal(int pot);
     void OnPots(const std::vector<QJsonObject>& pots);
+    /// Puts the total and the pot plates in the table's pot area, every plate inside it.
+    void LayOut();
     void Award(ChipsGrp* row, const QStringList& uids);
     void DestroyRow(ChipsGrp* row);
     bool HasRow(const ChipsGrp* row) const;

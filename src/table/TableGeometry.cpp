@@ -1,5 +1,7 @@
 #include "table/TableGeometry.h"
 
+#include <algorithm>
+
 namespace brivane {
 
 QPointF TableGeometry::BetOffset(SeatPosition side) {
@@ -26,7 +28,13 @@ QPointF TableGeometry::DealerOffset(SeatPosition side) {
     // stands at its upper left, clear of the badge on its left.
     if (side == SeatPosition::Bottom)
         return {-100, 60};
-    return {side == SeatPosition::Right ? -90.0 : 90.0, -65};
+    // A side seat's button stands at the avatar's outer edge, under the name: towards the
+    // table it would land on the board of 8- and 9-seat tables.
+    if (side == SeatPosition::Left)
+        return {-66, 26};
+    if (side == SeatPosition::Right)
+        return {66, 26};
+    return {90, -65};
 }
 
 namespace {
@@ -76,6 +84,30 @@ TableGeometry::HandPlacement TableGeometry::Hand(SeatPosition side, bool belowMi
     hand.Banner = {cardsSide * (kCardsInnerEdge + kBannerAcross),
                    cardsY + (belowMiddle ? -kBannerHeight : kBannerHeight)};
     return hand;
+}
+
+TableGeometry::PotPlacement TableGeometry::PotArea(int seats) {
+    // Under the upper side seats' badges and cards, above the board (or, at mid-height, the
+    // hand names), between the side seats' names.
+    if (seats >= 8)
+        return {{0, 65}, {0, 2}, {340, 72}};
+    return {{0, 25}, {0, -28}, {340, 60}};
+}
+
+TableGeometry::PotGrid TableGeometry::FitPots(int count, QSizeF box) {
+    PotGrid best;
+    if (count <= 0)
+        return best;
+    best.Scale = 0;
+    for (int perRow = 1; perRow <= count; ++perRow) {
+        const int rows = (count + perRow - 1) / perRow;
+        const double width = perRow * PotPill.width() + (perRow - 1) * PotGapX;
+        const double height = rows * PotPill.height() + (rows - 1) * PotGapY;
+        const double scale = std::min({1.0, box.width() / width, box.height() / height});
+        if (scale > best.Scale + 1e-9)
+            best = {perRow, scale};
+    }
+    return best;
 }
 
 TableGeometry::BoardPlacement TableGeometry::Board(int seats) {

@@ -3,6 +3,7 @@
 #include "table/SeatPosition.h"
 
 #include <QPointF>
+#include <QSizeF>
 
 namespace brivane {
 
@@ -47,6 +48,26 @@ public:
     /// Tables of 8 and 9 seats have a seat on each side at the middle of the table: there the
     /// row is narrower and lower, clear of those seats and of their bets.
     static BoardPlacement Board(int seats);
+
+    /// The pot area (its centre is `PotTarget`): the total pot's centre and the box the pots
+    /// share, from that centre. On 8- and 9-seat tables the board is lower: there the box is
+    /// taller and the total higher.
+    struct PotPlacement {
+        QPointF Total;
+        QPointF BoxCentre;
+        QSizeF Box;
+    };
+    static PotPlacement PotArea(int seats);
+    /// One pot's plate, and the gaps between plates.
+    static constexpr QSizeF PotPill{112, 36};
+    static constexpr double PotGapX = 6, PotGapY = 4;
+    /// How `count` pots fill a box: `PerRow` plates a row, drawn at `Scale` (at most 1), the
+    /// largest that fits them all.
+    struct PotGrid {
+        int PerRow = 1;
+        double Scale = 1;
+    };
+    static PotGrid FitPots(int count, QSizeF box);
 
     /// The resting offset of a bet stack from its seat.
     static QPointF BetOffset(SeatPosition side);

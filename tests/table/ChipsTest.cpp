@@ -171,12 +171,12 @@ TEST_F(ChipsTest, DealerButtonStandsBesideTheDealerSeat) {
     EXPECT_EQ(dealer.Root().SiblingIndex(), 0);
     clock.Advance(200);
     EXPECT_EQ(SeatAt(5).SeatPos.Value(), SeatPosition::Right);
-    EXPECT_EQ(dealer.Root().AnchoredPosition(), QPointF(-90, -65));
+    EXPECT_EQ(dealer.Root().AnchoredPosition(), TableGeometry::DealerOffset(SeatPosition::Right));
 
     data.DealerSeat.Set(1);
     EXPECT_EQ(dealer.Root().Parent(), SeatAt(1).Root());
     clock.Advance(200);
-    EXPECT_EQ(dealer.Root().AnchoredPosition(), QPointF(90, -65));
+    EXPECT_EQ(dealer.Root().AnchoredPosition(), TableGeometry::DealerOffset(SeatPosition::Left));
 
     data.DealerSeat.Set(-1);
     EXPECT_FALSE(dealer.Root().ActiveSelf());

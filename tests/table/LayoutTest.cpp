@@ -109,12 +109,38 @@ TEST_P(LayoutTest, AnOpponentsTurnWithTheBetsOut) {
     EXPECT_EQ(AllFaults(), QStringList{});
 }
 
+// Four pots during an all-in run-out, with the all-in players' cards turned up: every pot is
+// on screen and clear of the seats and the board, wherever the dealer button stands.
+TEST_P(LayoutTest, FourPotsAndTheButtonAtEverySeat) {
+    const int seats = GetParam();
+    FullTable(seats);
+    Push("deal", QJsonObject{{"state", 5},
+                             {"deals", QJsonObject{{"-1", QJsonArray{0x2e, 0x3d, 0x1c, 0x4a}}}},
+                             {"pot", 98765},
+                             {"pots", QJsonArray{QJsonObject{{"chips", 40000}}, QJsonObject{{"chips", 31000}},
+                                                 QJsonObject{{"chips", 20765}}, QJsonObject{{"chips", 7000}}}}});
+    for (int i = 1; i < seats; ++i)
+        Push("showcard", QJsonObject{{"uid", QStringLiteral("p%1").arg(i)},
+                                     {"seat", i},
+                                     {"cards", QJsonArray{0x40 + 2 + i, 0x30 + 3 + i}}});
+    clock.Advance(1000);
+    ASSERT_EQ(table->pots().Rows().size(), std::size_t(std::min(4, seats))); // at most one pot a seat
+    for (int dealer = 0; dealer < seats; ++dealer) {
+        data.DealerSeat.Set(dealer);
+        clock.Advance(300);
+        EXPECT_EQ(AllFaults(), QStringList{}) << "the button at seat " << dealer;
+    }
+}
+
 // At the showdown every player's two cards, hand name, name, stack and result are read at
 // once, with the five cards of the board: none covers another or crosses the edge.
 TEST_P(LayoutTest, AtTheShowdownEveryHandStandsClear) {
     const int seats = GetParam();
     FullTable(seats);
-    Push("deal", QJsonObject{{"state", 4}, {"deals", QJsonObject{{"-1", QJsonArray{0x2e, 0x3d, 0x1c, 0x4a, 0x32}}}}});
+    Push("deal", QJsonObject{{"state", 6},
+                             {"deals", QJsonObject{{"-1", QJsonArray{0x2e, 0x3d, 0x1c, 0x4a, 0x32}}}},
+                             {"pots", QJsonArray{QJsonObject{{"chips", 400}}, QJsonObject{{"chips", 310}},
+                                                 QJsonObject{{"chips", 207}}, QJsonObject{{"chips", 70}}}}});
     QJsonObject scores;
     for (int i = 0; i < seats; ++i) {
         const bool winner = i == 1;
@@ -125,12 +151,18 @@ TEST_P(LayoutTest, AtTheShowdownEveryHandStandsClear) {
                                                  {"cards", QJsonArray{0x40 + 2 + i, 0x30 + 3 + i}},
                                                  {"maxFiveRank", (2 << 20) + i}};
     }
-    Push("gameover", QJsonObject{{"scorelist", scores}});
+    QJsonArray pots;
+    for (int chips : {400, 310, 207, 70})
+        pots.append(QJsonObject{{"chips", chips}, {"win_uids", QJsonArray{"p1"}}});
+    Push("gameover", QJsonObject{{"scorelist", scores}, {"room", QJsonObject{{"pot", 987}, {"pots", pots}}}});
     data.MaxFiveRank.Set(2 << 20);
-    clock.Advance(1500);
+    clock.Advance(700); // the cards turned, the pots not yet given out
     for (int i = 1; i < seats; ++i)
         ASSERT_TRUE(OppoAt(i)->cardParent.ActiveInHierarchy()) << "seat " << i << " shows its cards";
-    EXPECT_EQ(AllFaults(), QStringList{});
+    ASSERT_FALSE(table->pots().Rows().empty());
+    EXPECT_EQ(AllFaults(), QStringList{}) << "with the pots";
+    clock.Advance(1500);
+    EXPECT_EQ(AllFaults(), QStringList{}) << "with the winnings";
 }
 
 INSTANTIATE_TEST_SUITE_P(TableSizes, LayoutTest, ::testing::Values(2, 6, 7, 8, 9));

@@ -35,8 +35,18 @@ double Opacity(const QQuickItem* item) {
     return alpha;
 }
 
+// A bet counts once it has landed: its amount shows then (a chip in flight has none).
+bool Landed(const QQuickItem* item) {
+    if (item->objectName() != QStringLiteral("Chip") || !item->parentItem())
+        return true;
+    for (const QQuickItem* sibling : item->parentItem()->childItems())
+        if (sibling->objectName() == QStringLiteral("TextNumber"))
+            return sibling->isVisible();
+    return true;
+}
+
 bool Shows(const QQuickItem* item) {
-    if (!item->isVisible() || Opacity(item) <= 0.01 || item->width() <= 0 || item->height() <= 0)
+    if (!item->isVisible() || Opacity(item) <= 0.01 || item->width() <= 0 || item->height() <= 0 || !Landed(item))
         return false;
     return !item->inherits("QQuickText") || !item->property("text").toString().isEmpty();
 }

@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(EverySide, PiecesBySide,
                          ::testing::Values(SideCase{SeatPosition::Top, {0, -110}, {90, -65}, -72, false},
                                            SideCase{SeatPosition::TopLeft, {0, -110}, {90, -65}, -72, false},
                                            SideCase{SeatPosition::TopRight, {0, -110}, {90, -65}, 72, true},
-                                           SideCase{SeatPosition::Left, {136, 20}, {90, -65}, 72, true},
-                                           SideCase{SeatPosition::Right, {-136, 20}, {-90, -65}, -72, false},
+                                           SideCase{SeatPosition::Left, {136, 20}, {-66, 26}, 72, true},
+                                           SideCase{SeatPosition::Right, {-136, 20}, {66, 26}, -72, false},
                                            SideCase{SeatPosition::Bottom, {0, 120}, {-100, 60}, -72, false}));
 
 TEST(TableGeometry, WinningChipsAreStaggered) {
@@ -65,6 +65,33 @@ TEST(ActionBadgeStyle, TextAndTabColourOfEveryAction) {
     for (const auto& c : cases) {
         EXPECT_EQ(ActionBadgeStyle::Text(c.state), QString::fromUtf16(c.text)) << static_cast<int>(c.state);
         EXPECT_EQ(ActionBadgeStyle::Color(c.state), QString::fromLatin1(c.color)) << static_cast<int>(c.state);
+    }
+}
+
+} // namespace
+} // namespace brivane
+
+namespace brivane {
+namespace {
+
+// However many pots there are (one per seat at most), their plates fit the pot area of
+// every table size, and a single pot keeps its full size.
+TEST(PotArea, EveryPotFitsTheBox) {
+    for (int seats : {2, 6, 9}) {
+        const QSizeF box = TableGeometry::PotArea(seats).Box;
+        for (int count = 1; count <= 9; ++count) {
+            const auto grid = TableGeometry::FitPots(count, box);
+            const int rows = (count + grid.PerRow - 1) / grid.PerRow;
+            const double width =
+                (grid.PerRow * TableGeometry::PotPill.width() + (grid.PerRow - 1) * TableGeometry::PotGapX) *
+                grid.Scale;
+            const double height =
+                (rows * TableGeometry::PotPill.height() + (rows - 1) * TableGeometry::PotGapY) * grid.Scale;
+            EXPECT_LE(width, box.width() + 1e-6) << seats << " seats, " << count << " pots";
+            EXPECT_LE(height, box.height() + 1e-6) << seats << " seats, " << count << " pots";
+            EXPECT_GT(grid.Scale, 0.45) << seats << " seats, " << count << " pots";
+        }
+        EXPECT_DOUBLE_EQ(TableGeometry::FitPots(1, box).Scale, 1.0) << seats;
     }
 }
 

@@ -30,7 +30,7 @@ public:
     static constexpr double CardsLeft = 80;
     static constexpr double CardsRoom = 290;
     static constexpr double CardsScale = 0.8;
-    static constexpr double CardsHeight = -9;
+    static constexpr double CardsHeight = -20;
     /// The scale and the anchored position of a set of hole cards `width` wide.
     static double CardsScaleFor(double width);
     static QPointF CardsPositionFor(double width);

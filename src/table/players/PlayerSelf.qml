@@ -23,7 +23,7 @@ Item {
         objectName: "CardDesc"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: 187
-        y: -23
+        y: -12
         visible: false
         color: "#FFD740"
         font.pixelSize: 30
@@ -96,10 +96,12 @@ Item {
             }
         }
     }
+    // In the band under the seat, free once the hand is over: above the seat it would cover
+    // the lower seats' shown cards.
     Item {
         objectName: "YouWin"
         x: -75
-        y: -130
+        y: 205
         width: 300
         height: 100
         visible: false
@@ -110,7 +112,7 @@ Item {
         }
         Text {
             anchors.centerIn: parent
-            text: "YOU WIN"
+            text: "你赢了"
             color: "#FAD028"
             font.pixelSize: 44
             font.bold: true

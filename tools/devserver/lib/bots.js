@@ -18,16 +18,24 @@ function preflopStrength(cards) {
   return Math.min(s, 0.9);
 }
 
+/** How a bot plays: "normal" weighs its hand; "shove" goes all in whenever it may. */
+const STYLES = ['normal', 'shove'];
+
 class Bot {
   constructor(uid, rng) {
     this.uid = uid;
     this.rng = rng;
+    this.style = 'normal';
   }
 
   /** A legal action for the bot's seat: { kind, amount }. */
   decide(hand, seat) {
-    const p = hand.player(seat);
     const legal = hand.legal(seat);
+    if (this.style === 'shove') {
+      if (legal.all_in) return { kind: 'all_in' };
+      return { kind: legal.check ? 'check' : 'call' };
+    }
+    const p = hand.player(seat);
     const best = hand.bestHand(p);
     const strength = best ? hand.rules.strength(best) : preflopStrength(p.cards);
     const pot = hand.totalPot();
@@ -55,4 +63,4 @@ class Bot {
   }
 }
 
-module.exports = { Bot, BOT_NAMES, preflopStrength };
+module.exports = { Bot, BOT_NAMES, STYLES, preflopStrength };

@@ -2,10 +2,12 @@
 
 const { readBody } = require('./body');
 const { parseCards, cardText } = require('./cards');
+const { STYLES } = require('./bots');
 const { insuranceOf } = require('./insurance');
 
 // The test control interface under /__control/: inject pushes, shape the next RPC answers,
-// drop connections, pause the dealer, stack the next deck and read the room state.
+// drop connections, pause the dealer, stack the next deck, set stacks and the bots' play,
+// and read the room state.
 // Only served when the server was started with --control, and only to loopback peers.
 
 const PREFIX = '/__control/';
@@ -158,6 +160,17 @@ function createControl({ rooms, server, log }) {
       checkPreset(preset, room.rules);
       room.dealer.stackNextDeck(preset);
       return { preset };
+    },
+    'POST stacks': (body) => {
+      const room = roomOf(body);
+      const stacks = body.stacks || {};
+      for (const [seat, chips] of Object.entries(stacks)) room.setStack(Number(seat), Number(chips));
+      return { stacks };
+    },
+    'POST bots': (body) => {
+      if (!STYLES.includes(body.style)) throw new Error(`"style" is one of ${STYLES.join(', ')}`);
+      roomOf(body).setBotStyle(body.style);
+      return { style: body.style };
     },
     'GET state': (body) => state(roomOf(body)),
   };

@@ -448,6 +448,25 @@ class Room {
     if (r.err) throw new Error(`cannot seat ${user.uid} at ${this.id}: ${r.err}`);
   }
 
+  /**
+   * Gives a seated player `chips` for the next hands, between hands only; the difference
+   * counts as bought, so the room's chips still add up.
+   */
+  setStack(index, chips) {
+    if (this.dealer.handInPlay()) throw new Error('stacks change between hands only');
+    const seat = this.seats[index];
+    if (!seat) throw new Error(`no player in seat ${index}`);
+    if (!Number.isInteger(chips) || chips <= 0) throw new Error('a stack is a whole number above 0');
+    const acc = this.account(seat.uid);
+    acc.takecoin += chips - acc.bankroll;
+    acc.bankroll = chips;
+  }
+
+  /** Sets how every bot of the room plays. */
+  setBotStyle(style) {
+    for (const bot of this.bots.values()) bot.style = style;
+  }
+
   /** Chips in the room: every account plus the running hand; buy-ins in total. */
   chipCount() {
     const hand = this.dealer.handInPlay();

@@ -225,3 +225,19 @@ test('a paused dealer starts no hand and lets no turn run out until it resumes',
   ctx.clock.advance(ctx.room.ms(left) + 1);
   assert.ok(ctx.pushes.slice(seen).some((p) => ['fold', 'check'].includes(p.e) && p.args.uid === me.uid), 'the turn ran out after resuming');
 });
+
+test('set stacks and shoving bots make one pot per all-in level, and the chips still add up', () => {
+  const { room, clock, pushes, sessions } = makeRoom({ seats: 6, bots: 5 });
+  const watcher = sessions.login('watcher');
+  assert.equal(room.enter(watcher), 0);
+  assert.throws(() => room.setStack(0, 500), /no player in seat 0/);
+  assert.throws(() => room.setStack(1, 0), /whole number above 0/);
+  [200, 400, 600, 800, 3000].forEach((chips, i) => room.setStack(i + 1, chips));
+  room.setBotStyle('shove');
+
+  const overs = () => of(pushes, watcher.uid, 'gameover');
+  assert.ok(clock.runUntil(() => overs().length >= 1), 'the hand finishes');
+  assert.equal(overs()[0].args.room.pots.length, 4, 'a main pot and three side pots; the biggest stack gets back what nobody matched');
+  const count = room.chipCount();
+  assert.equal(count.total, count.bought);
+});

@@ -1,0 +1,94 @@
+'use strict';
+
+// The layout check of the end-to-end tests: in the automation tree, no two things a player
+// reads (names, stacks, bets, hand names, cards, pots, badges, panel buttons) overlap, and
+// none crosses the window's edge. The names are the templates' objectNames, as in the table
+// layout test of the C++ suite.
+
+const { windowSize } = require('./table');
+
+const INFORMATION = new Set([
+  // seats
+  'NameLabel', 'ScoreLabel', 'Avt', 'CardDesc', 'WinBanner', 'ActText', 'Cardfaces', 'YouWin', 'StateArea',
+  // bets, pots, the button
+  'Chip', 'TextNumber', 'TotalPot', 'PotText', 'Dealer',
+  // cards
+  'Card',
+  // the action panel, the pre-actions and the page buttons
+  'FoldGo', 'CheckGo', 'CallGo', 'RaiseGo', 'AllinGo', 'Shortcut', 'AccurateBtn', 'AccurateYes', 'AccurateCacel',
+  'BuyTurnTime', 'SliderOK', 'MaxText', 'Allin', 'RaiseNumber', 'AutoOpera', 'BackGameBtn', 'ChatButton', 'TalkButton',
+]);
+
+/** The last segment of a path without its "#n" index. */
+function nameOf(path) {
+  return path.slice(path.lastIndexOf('/') + 1).replace(/#\d+$/, '');
+}
+
+function parentPath(path, levels = 1) {
+  let p = path;
+  for (let i = 0; i < levels; i++) p = p.slice(0, Math.max(0, p.lastIndexOf('/')));
+  return p;
+}
+
+/** The items a player reads: a button counts with its label, an avatar by its round picture. */
+function shownInformation(items) {
+  const picked = items.filter(
+    (i) => INFORMATION.has(nameOf(i.path)) && i.w > 0 && i.h > 0 && (i.text === undefined || i.text !== ''),
+  );
+  // A bet counts once it has landed: its amount shows then (a chip in flight has none).
+  const all = new Set(items.map((i) => i.path));
+  const landed = (i) => nameOf(i.path) !== 'Chip' || all.has(`${parentPath(i.path)}/TextNumber`);
+  const paths = new Set(picked.map((i) => i.path));
+  const insideAnother = (i) => {
+    for (let p = parentPath(i.path); p; p = parentPath(p)) if (paths.has(p)) return true;
+    return false;
+  };
+  return picked
+    .filter((i) => landed(i) && !insideAnother(i))
+    .map((i) => {
+      const inset = nameOf(i.path) === 'Avt' ? 0.15 : 0;
+      return { path: i.path, x: i.x + i.w * inset, y: i.y + i.h * inset, w: i.w * (1 - 2 * inset), h: i.h * (1 - 2 * inset) };
+    });
+}
+
+// The cards of one hand lie in one row and may overlap (four omaha cards do).
+function sameHand(a, b) {
+  return nameOf(a.path) === 'Card' && nameOf(b.path) === 'Card' && parentPath(a.path, 2) === parentPath(b.path, 2);
+}
+
+function overlap(a, b) {
+  const slack = 0.5; // rounding of the scene coordinates
+  return a.x + a.w > b.x + slack && b.x + b.w > a.x + slack && a.y + a.h > b.y + slack && b.y + b.h > a.y + slack;
+}
+
+/** Every overlap and every item off the window, as lines; none is a clean layout. */
+function layoutFaults(items) {
+  const { w, h } = windowSize(items);
+  const shown = shownInformation(items);
+  const faults = [];
+  for (let i = 0; i < shown.length; i++) {
+    const a = shown[i];
+    if (a.x < -0.5 || a.y < -0.5 || a.x + a.w > w + 0.5 || a.y + a.h > h + 0.5) faults.push(`${a.path} crosses the edge`);
+    for (let j = i + 1; j < shown.length; j++) {
+      const b = shown[j];
+      if (overlap(a, b) && !sameHand(a, b)) faults.push(`${a.path} and ${b.path} overlap`);
+    }
+  }
+  return faults;
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/**
+ * Fails with every fault of the screen, naming the moment. A fault counts when it is still
+ * there a moment later: a card or a chip passing over another on its way is no fault.
+ */
+async function assertLayout(d, moment, { settleMs = 700 } = {}) {
+  const first = new Set(layoutFaults(await d.tree()));
+  if (!first.size) return;
+  await sleep(settleMs);
+  const faults = layoutFaults(await d.tree()).filter((f) => first.has(f));
+  if (faults.length) throw new Error(`${moment}: ${faults.length} layout faults\n  ${faults.join('\n  ')}`);
+}
+
+module.exports = { layoutFaults, shownInformation, assertLayout };

@@ -1,0 +1,50 @@
+'use strict';
+
+// The layout check on small trees: what counts as a fault and what does not.
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { layoutFaults } = require('./layout');
+
+const stage = { path: 'Stage', x: 0, y: 0, w: 750, h: 1334 };
+const item = (path, x, y, w, h, text) => ({ path: `Stage/${path}`, x, y, w, h, ...(text === undefined ? {} : { text }) });
+
+test('two names on each other, and a stack past the edge, are faults', () => {
+  const faults = layoutFaults([
+    stage,
+    item('Seat#1/PlayerOppo/NameLabel', 100, 100, 120, 28, 'p1'),
+    item('Seat#2/PlayerOppo/NameLabel', 200, 110, 120, 28, 'p2'),
+    item('Seat#3/PlayerOppo/BaseObject/PlayerBase/ScoreArea/ScoreLabel', 720, 400, 60, 26, '3000'),
+  ]);
+  assert.deepEqual(faults, [
+    'Stage/Seat#1/PlayerOppo/NameLabel and Stage/Seat#2/PlayerOppo/NameLabel overlap',
+    'Stage/Seat#3/PlayerOppo/BaseObject/PlayerBase/ScoreArea/ScoreLabel crosses the edge',
+  ]);
+});
+
+test('a button with its label, one hand of overlapping cards, a chip in flight and an empty text are no faults', () => {
+  const faults = layoutFaults([
+    stage,
+    item('OP/CallGo', 345, 1200, 190, 110),
+    item('OP/CallGo/CallNumber', 420, 1260, 40, 30, '10'),
+    item('Seat#1/PlayerOppo/cardParent/CardPlace#0/Card', 168, 600, 56, 77),
+    item('Seat#1/PlayerOppo/cardParent/CardPlace#1/Card', 198, 600, 56, 77),
+    item('UpChip#0/Chip', 350, 1210, 40, 40),
+    item('Seat#2/PlayerOppo/CardDescBanner/CardDesc', 350, 1210, 60, 20, ''),
+    // the round picture's empty corners
+    item('Seat#3/PlayerOppo/BaseObject/PlayerBase/Avt', 46, 800, 108, 108),
+    item('Seat#3/PlayerOppo/Cardfaces', 144, 790, 56, 56),
+  ]);
+  assert.deepEqual(faults, []);
+});
+
+test('a landed bet counts: its chip and amount against a card', () => {
+  const faults = layoutFaults([
+    stage,
+    item('Seat#1/UpChip/Chip', 200, 600, 40, 40),
+    item('Seat#1/UpChip/TextNumber', 246, 607, 30, 26, '20'),
+    item('Seat#2/PlayerOppo/cardParent/CardPlace#0/Card', 250, 590, 56, 77),
+  ]);
+  assert.equal(faults.length, 1);
+  assert.match(faults[0], /TextNumber and .*Card overlap/);
+});

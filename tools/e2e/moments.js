@@ -1,0 +1,148 @@
+'use strict';
+
+// The table at each moment a player reads it, on one table size: entering, seated, the own
+// turn with the panel and with the raise slider open, an opponent's turn, four pots in an
+// all-in run-out, the showdown with every hand shown, and the results. At each moment the
+// layout check runs on the automation tree; a few moments are saved for the README.
+
+const assert = require('node:assert/strict');
+const { Driver } = require('./driver');
+const t = require('./table');
+const { assertLayout } = require('./layout');
+
+const MY_SEAT = 0;
+
+/** Keeps us in the hand: all in when `shove`, else check or call; returns what it pressed. */
+async function stayIn(d, panel, { shove = false } = {}) {
+  const button = (shove && panel.AllinGo && 'AllinGo') || (panel.CheckGo && 'CheckGo') || (panel.CallGo && 'CallGo') || 'AllinGo';
+  await t.press(d, panel, button);
+  return button;
+}
+
+/** Waits until `probe(room)` holds for the dev server's room, playing our turns meanwhile. */
+function untilRoom(d, probe, what, options = {}) {
+  return d.waitFor(
+    async () => {
+      const panel = t.turnPanel(await d.tree());
+      if (panel) {
+        await stayIn(d, panel, options);
+        return null;
+      }
+      const room = await d.control('GET', 'state');
+      return probe(room) ? room : null;
+    },
+    { timeoutMs: 60000, what },
+  );
+}
+
+/** Holds the dealer while `look` runs. */
+async function paused(d, look) {
+  await d.control('POST', 'pause', { paused: true });
+  try {
+    await t.sleep(500); // let a card that is turning finish
+    return await look();
+  } finally {
+    await d.control('POST', 'pause', { paused: false });
+  }
+}
+
+function screenshot(d, shots, name) {
+  return shots && shots[name] ? t.docScreenshot(d, shots[name]) : null;
+}
+
+/**
+ * Runs every moment on a table of `seats`. `shots` maps moments ("turn", "showdown") to the
+ * README file names to save.
+ */
+function describeMoments(seats, { shots = {} } = {}) {
+  const { describe, it, before, after } = require('node:test');
+  describe(`a ${seats}-seat table at every moment`, () => {
+    let d;
+
+    before(async () => {
+      d = await Driver.start({
+        server: {
+          seats,
+          bots: seats - 1,
+          seed: 20 + seats,
+          botDelayMs: 150,
+          timeScale: 0.25,
+          thinkTime: 60,
+          room: { handGap: 8, runOutGap: 6 },
+        },
+      });
+    });
+    after(async () => {
+      if (d) await d.stop();
+    });
+
+    it('entering and seated', async () => {
+      await t.enterTable(d);
+      await t.dismissGuide(d);
+      await assertLayout(d, 'entering');
+      await t.sitDown(d, MY_SEAT);
+      await t.buyIn(d, 3000);
+      await assertLayout(d, 'seated');
+    });
+
+    it('the own turn, with the panel and with the raise slider', async () => {
+      const panel = await t.waitForTurn(d, { timeoutMs: 60000 });
+      await paused(d, async () => {
+        await assertLayout(d, 'the own turn');
+        await screenshot(d, shots, 'turn');
+        await d.tap(panel.RaiseGo.path);
+        await d.waitForItem(/\/OP\/SlidArea\/Slid$/, () => true, { timeoutMs: 5000, what: 'the raise slider' });
+        await assertLayout(d, 'the raise slider');
+      });
+      await stayIn(d, t.turnPanel(await d.tree()));
+    });
+
+    it("an opponent's turn", async () => {
+      await untilRoom(d, (room) => room.phase === 'hand' && room.actor_seat > MY_SEAT, "an opponent's turn");
+      await paused(d, () => assertLayout(d, "an opponent's turn"));
+    });
+
+    it('four pots, the showdown and the results', async () => {
+      if (seats >= 6) {
+        // One pot per all-in level: four short stacks and bots that go all in.
+        await untilRoom(d, (room) => room.phase !== 'hand', 'the end of the hand');
+        await d.control('POST', 'stacks', { stacks: { 1: 200, 2: 400, 3: 600, 4: 800 } });
+        await d.control('POST', 'bots', { style: 'shove' });
+        const state = await d.waitFor(
+          async () => {
+            const panel = t.turnPanel(await d.tree());
+            if (panel) await stayIn(d, panel, { shove: true });
+            const s = await d.state();
+            return s.Pots.length >= 4 && !t.handOver(s) ? s : null;
+          },
+          { timeoutMs: 60000, what: 'four pots' },
+        );
+        assert.ok(state.Pots.length >= 4);
+        await assertLayout(d, 'four pots');
+      } else {
+        // Heads-up: two strong hands that go to the showdown.
+        await untilRoom(d, (room) => room.phase !== 'hand', 'the end of the hand');
+        await d.control('POST', 'deck', { hole: { 0: 'As Kd', 1: 'Qs Qh' }, board: '2c 7d 9h Jc 3s' });
+      }
+      const over = await d.waitFor(
+        async () => {
+          const panel = t.turnPanel(await d.tree());
+          if (panel) await stayIn(d, panel, { shove: seats >= 6 });
+          const s = await d.state();
+          return t.handOver(s) ? s : null;
+        },
+        { timeoutMs: 60000, what: 'the showdown' },
+      );
+      const shownHands = Object.values(over.Players).filter((p) => p.OverData && t.shown(p.OverData.cards).length);
+      assert.ok(shownHands.length >= 2, 'two hands or more shown');
+      await t.sleep(400); // the cards turn; the pots are given out a second after the result
+      await assertLayout(d, 'the showdown');
+      await screenshot(d, shots, 'showdown');
+      await t.sleep(1200);
+      await assertLayout(d, 'the results');
+      if (seats >= 6) await d.control('POST', 'bots', { style: 'normal' });
+    });
+  });
+}
+
+module.exports = { describeMoments };
