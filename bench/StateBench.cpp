@@ -4,6 +4,7 @@
 #include "core/DisposableGroup.h"
 #include "core/Log.h"
 #include "core/VirtualScheduler.h"
+#include "host/Instances.h"
 #include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
@@ -88,11 +89,9 @@ struct World {
         data.Uid = QStringLiteral("1000381");
     }
     VirtualScheduler scheduler;
-    Scheduler::Scope schedulerScope{scheduler};
-    RxSubjects rx;
-    RxSubjects::Scope rxScope{rx};
-    GameData data;
-    GameData::Scope dataScope{data};
+    Instances instances{Instances::Offline(scheduler)};
+    RxSubjects& rx = instances.Bus();
+    GameData& data = instances.Data();
     TableViews views{data};
 };
 

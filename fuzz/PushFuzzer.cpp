@@ -136,10 +136,8 @@ private:
 
     // The program's instances on virtual time; nothing leaves the process.
     static Instances::Options Offline(Scheduler& clock) {
-        Instances::Options options;
-        options.scheduler = &clock;
+        Instances::Options options = Instances::Offline(clock);
         options.commander = std::make_unique<SilentCommander>();
-        options.rest = false;
         return options;
     }
 

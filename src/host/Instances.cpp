@@ -23,4 +23,11 @@ Instances::Instances(Options options)
 
 Instances::~Instances() = default;
 
+Instances::Options Instances::Offline(Scheduler& clock) {
+    Options options;
+    options.scheduler = &clock;
+    options.rest = false;
+    return options;
+}
+
 } // namespace brivane

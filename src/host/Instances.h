@@ -37,6 +37,10 @@ public:
         bool rest = true;
     };
 
+    /// On `clock`, with no session, no REST client and the host's C interface: the model on
+    /// its own, nothing leaves the process (state tests and benchmarks).
+    static Options Offline(Scheduler& clock);
+
     explicit Instances(Options options);
     ~Instances();
     Instances(const Instances&) = delete;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/VirtualScheduler.h"
+#include "host/Instances.h"
 #include "net/PushDispatcher.h"
-#include "net/bus/RxSubjects.h"
-#include "state/GameData.h"
 #include "state/GameSetting.h"
 #include "state/Player.h"
 
@@ -85,12 +84,10 @@ protected:
     }
 
     VirtualScheduler scheduler;
-    Scheduler::Scope schedulerScope{scheduler};
-    RxSubjects rx;
-    RxSubjects::Scope rxScope{rx};
     QTemporaryDir settingsDir;
-    GameData data;
-    GameData::Scope dataScope{data};
+    Instances instances{Instances::Offline(scheduler)};
+    RxSubjects& rx = instances.Bus();
+    GameData& data = instances.Data();
     SoundEffects sounds{data};
 };
 

@@ -3,6 +3,7 @@
 #include "brivane/host.h"
 #include "core/VirtualScheduler.h"
 #include "host/Instances.h"
+#include "support/RecordingCommander.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,13 +13,16 @@
 
 namespace brivane::test {
 
-/// A fresh set of the program's shared instances on virtual time (Instances): event bus,
-/// room state, REST client, host bridge (its commands recorded through the real C interface
-/// unless `hostSide` takes them), headless notices, the receiver and the session owner whose
-/// sockets come from `factory`.
+/// A fresh set of the program's shared instances on virtual time, built as the program
+/// builds them (Instances): event bus, room state, REST client, host bridge, headless
+/// notices, the receiver and the session owner whose sockets come from `factory`. The host's
+/// commands are recorded in `commands`: through the real C interface as "method" + the JSON
+/// array of arguments, or, with `HostSide::Recorded`, as the C++ calls "Name(args)".
 struct SessionWorld {
-    explicit SessionWorld(Connect::SocketFactory factory, std::unique_ptr<ICommander> hostSide = nullptr)
-        : instances({.scheduler = &clock, .sockets = std::move(factory), .commander = std::move(hostSide)}) {
+    enum class HostSide { CInterface, Recorded };
+
+    explicit SessionWorld(Connect::SocketFactory factory, HostSide side = HostSide::CInterface)
+        : instances(Options(clock, std::move(factory), side == HostSide::Recorded ? &commands : nullptr)) {
         // Nothing listens there: a test that forgets its server fails fast.
         owner.Domain = QStringLiteral("http://127.0.0.1:9");
         http.APIDomain = QStringLiteral("http://127.0.0.1:9");
@@ -26,7 +30,6 @@ struct SessionWorld {
     }
     ~SessionWorld() { brivane_set_command_callback(nullptr, nullptr); }
 
-    /// The host methods called so far, each as "method" + the JSON array of arguments.
     QStringList Commands() const { return commands; }
     bool HostClosed() const { return commands.contains(QStringLiteral("closeGame[]")); }
 
@@ -34,6 +37,7 @@ struct SessionWorld {
         static_cast<SessionWorld*>(user)->commands.append(QString::fromUtf8(method) + QString::fromUtf8(args));
     }
 
+    QStringList commands; ///< first: the recording host side writes here from the start
     VirtualScheduler clock;
     Instances instances;
     RxSubjects& bus = instances.Bus();
@@ -43,7 +47,16 @@ struct SessionWorld {
     HeadlessNotice& notice = instances.Notices();
     External& external = instances.Receiver();
     Connect::Owner& owner = instances.Session();
-    QStringList commands;
+
+private:
+    static Instances::Options Options(VirtualScheduler& clock, Connect::SocketFactory factory, QStringList* recorded) {
+        Instances::Options options;
+        options.scheduler = &clock;
+        options.sockets = std::move(factory);
+        if (recorded)
+            options.commander = std::make_unique<RecordingCommander>(*recorded);
+        return options;
+    }
 };
 
 } // namespace brivane::test

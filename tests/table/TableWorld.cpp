@@ -3,7 +3,6 @@
 #include "brivane/host.h"
 #include "state/GameSetting.h"
 #include "support/FrameSteps.h"
-#include "support/TemplateProblems.h"
 #include "table/TableViews.h"
 #include "ui/dialogs/PokerUI.h"
 #include "ui/toolkit/NameTable.h"
@@ -11,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
-#include <QMouseEvent>
 
 namespace brivane::test {
 
@@ -29,20 +27,9 @@ TableWorld::TableWorld()
           return s;
       }) {
     GameSetting::SetDataDirectory(settingsDir.path());
-    window.resize(750, 1334);
-    window.contentItem()->setSize({750, 1334});
-    window.show();
-    stage = std::make_unique<ui::Stage>(window.contentItem());
-    stageScope = std::make_unique<ui::Stage::Scope>(*stage);
     TableViews::RegisterTemplates();
     data.Uid = QStringLiteral("me");
     data.Room.Set(QStringLiteral("r1"));
-}
-
-TableWorld::~TableWorld() {
-    ExpectNoTemplateProblems(warnings, templates);
-    PokerUI::DestroyElements();
-    FlushDeletes();
 }
 
 void TableWorld::Push(const QString& e, const QJsonObject& args) {
@@ -112,22 +99,8 @@ QString TableWorld::DialogText() const {
     return dialog ? dialog->Text() : QString();
 }
 
-void TableWorld::FlushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void TableWorld::Frames(int n) {
     test::Frames(clock, n);
-}
-
-void TableWorld::Tap(QQuickItem* item) {
-    ASSERT_NE(item, nullptr);
-    const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPointF global = window.mapToGlobal(scene.toPoint());
-    QMouseEvent press(QEvent::MouseButtonPress, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, scene, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &release);
 }
 
 } // namespace brivane::test

@@ -1,36 +1,20 @@
 #include "UiTestEnv.h"
 
-#include "support/TemplateProblems.h"
-
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QPointingDevice>
-
 #include "state/Player.h"
 
 namespace brivane::test {
 
-UiTestEnv::UiTestEnv() {
-    window.resize(750, 1334);
-    window.contentItem()->setSize({750, 1334});
-    window.show();
-    stage = std::make_unique<ui::Stage>(window.contentItem());
-    stageScope = std::make_unique<ui::Stage::Scope>(*stage);
-}
-
-UiTestEnv::~UiTestEnv() {
-    ExpectNoTemplateProblems(warnings, templates);
-    stageScope.reset();
-    stage.reset();
-    FlushDeletes();
-}
+UiTestEnv::UiTestEnv()
+    : SessionWorld(
+          [this](const QUrl&) {
+              auto s = std::make_unique<FakeSocket>();
+              socket = s.get();
+              return s;
+          },
+          HostSide::Recorded) {}
 
 QUrl UiTestEnv::Fixture(const QString& file) {
     return QUrl::fromLocalFile(QStringLiteral(BRIVANE_UI_TEST_DIR "/fixtures/") + file);
-}
-
-void UiTestEnv::FlushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void UiTestEnv::StepFrames(int n) {
@@ -52,17 +36,6 @@ void UiTestEnv::SeatMe(int seat) {
     me->Uid = QStringLiteral("me");
     me->Index = seat;
     data.Players.Set(seat, me);
-}
-
-void UiTestEnv::Tap(QQuickItem* item) {
-    ASSERT_NE(item, nullptr);
-    QCoreApplication::processEvents(); // layouts (rows, columns) place their children on polish
-    const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPointF global = window.mapToGlobal(scene.toPoint());
-    QMouseEvent press(QEvent::MouseButtonPress, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, scene, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &release);
 }
 
 } // namespace brivane::test

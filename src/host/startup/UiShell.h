@@ -51,6 +51,9 @@ public:
     /// The loading screen; only with Options::loadingScreen.
     GameLoading& Loading() { return *loading_; }
     ui::Stage& Stage() { return *stage_; }
+    ui::Templates& Templates() { return templates_; }
+    ui::TweenEngine& Tweens() { return tweens_; }
+    ui::ObjectsPool& Pool() { return *pool_; }
     /// The table's clock and battery; nullptr until the table is set.
     brivane::StatusBar* StatusBar() { return statusBar_.get(); }
 

@@ -301,7 +301,7 @@ TEST_F(StartupContractTest, TheShellSetsUpTheViewLayerOverAWindow) {
         IUserNotice::Shared().Toast(QStringLiteral("x"), 1);
         EXPECT_EQ(shell.Stage().ToastStack().ChildCount(), 1);
     }
-    EXPECT_EQ(&ui::Stage::Shared(), stage.get()) << "the test's own stage is back";
+    EXPECT_EQ(&ui::Stage::Shared(), stage) << "the test's own stage is back";
     FlushDeletes();
 }
 
