@@ -10,6 +10,7 @@ const assert = require('node:assert/strict');
 const { Driver } = require('./driver');
 const t = require('./table');
 
+const ME = '10001';
 const MY_SEAT = 3;
 // With us at the bottom the bots' seats 1 and 2 are on the right-hand side, where shown
 // cards have the least room.
@@ -52,6 +53,8 @@ const GAMES = [
     expected: { [MY_SEAT]: '同花顺', 1: '豹子', 2: '顺子' },
     winner: 1,
     screenshot: 'king-three-showdown',
+    // Our all-in before any public card, which both bots fold to.
+    earlyEnd: { hole: { [MY_SEAT]: 'Ac Kc', 1: '2c 7d', 2: '3h 8s' }, board: 'Qc Jd 9h' },
   },
 ];
 
@@ -66,6 +69,35 @@ function pastTheEdges(items) {
   const { w, h } = t.windowSize(items);
   const eps = 0.5;
   return items.filter((i) => i.x < -eps || i.y < -eps || i.x + i.w > w + eps || i.y + i.h > h + eps);
+}
+
+/**
+ * Stacks the deck of a coming hand and waits for our first turn in it; a hand that started
+ * before the deck was stacked is folded. Resolves with the action panel.
+ */
+async function handWithDeck(d, deck) {
+  for (let tries = 0; tries < 3; tries++) {
+    await d.control('POST', 'pause', { paused: true });
+    const { preset } = await d.control('POST', 'deck', deck);
+    await d.control('POST', 'pause', { paused: false });
+    const dealt = await d.waitForState((s) => !t.handOver(s) && t.shown((s.Players[MY_SEAT] || {}).Cards).length, {
+      timeoutMs: 30000,
+      what: 'a hand dealt to us',
+    });
+    const panel = await t.waitForTurn(d, { timeoutMs: 15000 });
+    if (JSON.stringify(dealt.Players[MY_SEAT].Cards) === JSON.stringify(preset.hole[MY_SEAT])) return panel;
+    await t.press(d, panel, 'FoldGo');
+    await d.waitForState(t.handOver, { timeoutMs: 30000, what: 'the end of a hand we folded' });
+  }
+  throw new Error('no hand with the stacked deck in three tries');
+}
+
+/** King-three's three public cards: the middle places of five, centred on the table. */
+function assertMiddleBoard(items) {
+  const board = items.filter((i) => /\/PublicSlot#\d\/PublicCardContainers\/Card$/.test(i.path));
+  assert.equal(board.length, 3);
+  const middle = board.sort((a, b) => a.x - b.x)[1];
+  assert.ok(Math.abs(middle.x + middle.w / 2 - t.windowSize(items).w / 2) < 1, 'the board is centred');
 }
 
 /** Plays the hand to its end with checks and calls; resolves with the final state. */
@@ -87,7 +119,7 @@ for (const game of GAMES) {
 
     before(async () => {
       d = await Driver.start({
-        server: { seats: 6, bots: 2, seed: 5, botDelayMs: 100, timeScale: 0.25, thinkTime: 60, gameType: game.type, room: { handGap: 16 } },
+        server: { seats: 6, bots: 2, seed: 5, botDelayMs: 100, timeScale: 0.25, thinkTime: 60, gameType: game.type, room: { handGap: 24 } },
       });
       await t.enterTable(d);
       await t.dismissGuide(d);
@@ -155,13 +187,33 @@ for (const game of GAMES) {
         [],
         'nothing past the window',
       );
-      if (game.type === 'king_three') {
-        // Three places only, the middle three of five: centred on the table.
-        const board = settled.filter((i) => /\/PublicSlot#\d\/PublicCardContainers\/Card$/.test(i.path));
-        assert.equal(board.length, 3);
-        const middle = board.sort((a, b) => a.x - b.x)[1];
-        assert.ok(Math.abs(middle.x + middle.w / 2 - t.windowSize(settled).w / 2) < 1, 'the board is centred');
-      }
+      if (game.type === 'king_three') assertMiddleBoard(settled);
     });
+
+    if (game.earlyEnd) {
+      it('offers the rest of the board after a hand that ended before it, and shows what was bought', async () => {
+        // The showdown may have taken all our chips: after it the buy-in dialog comes again.
+        if ((await d.control('GET', 'state')).accounts[ME].bankroll === 0) await t.buyIn(d, 2000, { timeoutMs: 20000 });
+        const panel = await handWithDeck(d, game.earlyEnd);
+        const stack = (await d.state()).Players[MY_SEAT].Bankroll + (await d.state()).Players[MY_SEAT].PrChips;
+        await t.raiseTo(d, panel, stack);
+        await d.waitForState(t.handOver, { timeoutMs: 15000, what: 'the bots folding' });
+        const offer = await d.waitForItem(/\/SeeLeftCard$/, () => true, { timeoutMs: 5000, what: 'the offer of the rest' });
+        assert.equal(t.shown((await d.state()).PublicCards).length, 0, 'no public card was dealt');
+        await d.tap(offer.path);
+        const bought = await d.waitFor(
+          async () => {
+            const now = await d.tree();
+            const cards = now.filter((i) => /\/PublicSlot#\d\/PublicCardContainers\/Card$/.test(i.path));
+            return cards.length === 3 ? now : null;
+          },
+          { timeoutMs: 8000, what: 'the three public cards bought' },
+        );
+        assert.deepEqual(d.callsFrom(ME).at(-1).name, 'seecard');
+        await t.sleep(800);
+        assertMiddleBoard(await d.tree());
+        assert.equal(bought.filter((i) => /\/SeeLeftCard$/.test(i.path)).length, 0, 'the offer is gone');
+      });
+    }
   });
 }
