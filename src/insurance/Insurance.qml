@@ -181,10 +181,21 @@ Rectangle {
             color: "#B0BEC5"
             font.pixelSize: 26
         }
-        Column {
-            objectName: "AllinPlayersParent"
+        // Three rows show at once; more trailing players scroll, so the panel stays on screen.
+        Flickable {
+            id: trailing
             width: parent.width
-            spacing: 8
+            height: Math.min(rows.height, 3 * 84 + 2 * 8)
+            contentWidth: width
+            contentHeight: rows.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: rows
+                objectName: "AllinPlayersParent"
+                width: trailing.width
+                spacing: 8
+            }
         }
 
         Item {

@@ -1,6 +1,7 @@
 #include "InsuranceWorld.h"
 #include "insurance/InsurancePlugin.h"
 #include "table/ScreenCheck.h"
+#include "ui/toolkit/NameTable.h"
 
 #include <QCoreApplication>
 
@@ -45,7 +46,8 @@ TEST_P(InsuranceLayoutTest, NothingInThePanelCoversAnythingElseInIt) {
         trailing.append(QJsonObject{{"uid", QStringLiteral("p%1").arg(i)}, {"ct", 11}, {"win_rate", 20}});
     offer.insert("outs_count", trailing);
     // Twenty outs in the first list: two full rows of cards.
-    offer.insert("lose_outs", QJsonArray{18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 37, 38, 39, 40});
+    offer.insert("lose_outs",
+                 QJsonArray{18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 37, 38, 39, 40});
     Push("to_insurance", offer);
     QCoreApplication::processEvents(); // laid out before the panel settles and slides in
     clock.Advance(500);
@@ -54,6 +56,28 @@ TEST_P(InsuranceLayoutTest, NothingInThePanelCoversAnythingElseInIt) {
         if (fault.count(QStringLiteral("/Insurance/")) == 2 || fault.contains(QStringLiteral("edge")))
             inside << fault;
     EXPECT_EQ(inside, QStringList{});
+}
+
+// Eight players behind and thirty outs: the trailing rows scroll, and the panel stays whole on
+// the screen.
+TEST_F(InsuranceLayoutTest, AnAllInOfTheWholeTableKeepsThePanelOnScreen) {
+    FullTable(9);
+    QJsonObject offer = InsuranceWorld::Offer();
+    QJsonArray trailing;
+    for (int i = 1; i < 9; ++i)
+        trailing.append(QJsonObject{{"uid", QStringLiteral("p%1").arg(i)}, {"ct", 3}, {"win_rate", 5}});
+    offer.insert("outs_count", trailing);
+    offer.insert("lose_outs",
+                 QJsonArray{18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 37, 38, 39, 40});
+    offer.insert("tie_outs", QJsonArray{50, 51, 52, 53, 54, 55, 56, 57, 58, 59});
+    Push("to_insurance", offer);
+    QCoreApplication::processEvents();
+    clock.Advance(500);
+    QCoreApplication::processEvents();
+    QQuickItem* panel = ui::NameTable::FindAll(window.contentItem(), QStringLiteral("Insurance")).front();
+    const QRectF rect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), window.contentItem()->size()).contains(rect))
+        << rect.top() << " " << rect.bottom();
 }
 
 INSTANTIATE_TEST_SUITE_P(TableSizes, InsuranceLayoutTest, ::testing::Values(2, 6, 9));
