@@ -267,6 +267,17 @@ class TableInsurance {
     return 0;
   }
 
+  /** A snapshot closes the client's panel: one sent while an offer is open brings it back
+   * right after it (a player who comes back mid-offer can still decide). */
+  snapshot(viewer) {
+    if (!this.offer) return;
+    this.room.scheduler.setTimeout(() => {
+      if (!this.offer) return;
+      if (viewer === this.offer.args.uid) this.room.push(viewer, 'to_insurance', { ...this.offer.args, time: this.secondsLeft() });
+      else this.show(viewer);
+    }, 0);
+  }
+
   /** "moretime" {type: 111}: once an offer, at the room's price of thinking time. */
   moreTime(user) {
     const offer = this.offer;
@@ -389,6 +400,7 @@ const INSURANCE = Object.freeze({
       beforeStreet: (ctx, resume) => table.beforeStreet(ctx, resume),
       beforeShowdown: (ctx, resume) => table.beforeShowdown(ctx, resume),
       afterSettle: (ctx) => table.afterSettle(ctx),
+      snapshot: (viewer) => table.snapshot(viewer),
       handOver: () => table.handOver(),
       close: () => table.close(),
     };

@@ -65,13 +65,21 @@ test('the leader is offered the outs at the flop, watchers see it, and a bought 
   assert.equal(of(pushes, a.uid, 'rsync_insurance').length, 0);
   assert.equal(insurance.relay(b.uid, {}), 1402);
 
+  // Both come back mid-offer: the entry snapshot closes their panels, the offer follows it.
+  ctx.room.pushEntryLook(a.uid);
+  ctx.room.pushEntryLook(b.uid);
+  ctx.clock.advance(0);
+  assert.equal(of(pushes, a.uid, 'to_insurance').length, 2);
+  assert.equal(of(pushes, b.uid, 'show_insurance').length, 2);
+  assert.equal(of(pushes, a.uid, 'to_insurance')[1].time, 15);
+
   assert.equal(insurance.buy(a.uid, { outs: SPADES_LEFT, amount: 100 }), 0);
-  assert.deepEqual(of(pushes, b.uid, 'insurance')[1], { type: TYPE.BOUGHT, uid: a.uid, ct: 8, amount: 100, pay: 350 });
+  assert.deepEqual(of(pushes, b.uid, 'insurance')[2], { type: TYPE.BOUGHT, uid: a.uid, ct: 8, amount: 100, pay: 350 });
   assert.equal(insurance.buy(a.uid, { outs: SPADES_LEFT, amount: 100 }), 1402, 'bought once');
 
   // The turn is the five of spades: paid out. The flush leads now, and lets its offer lapse.
   assert.ok(ctx.clock.runUntil(() => of(pushes, b.uid, 'to_insurance').length === 1));
-  assert.deepEqual(of(pushes, b.uid, 'insurance')[2], { type: TYPE.PAID, uid: a.uid, ct: 8, amount: 100, pay: 350 });
+  assert.deepEqual(of(pushes, b.uid, 'insurance')[3], { type: TYPE.PAID, uid: a.uid, ct: 8, amount: 100, pay: 350 });
   chipsBalance(ctx.room);
   assert.ok(ctx.clock.runUntil(() => ctx.room.dealer.phase === 'gap'));
   assert.ok(of(pushes, a.uid, 'insurance').some((n) => n.type === TYPE.DECLINED && n.uid === b.uid));
