@@ -25,12 +25,19 @@ public:
     /// Installs an instance for the lifetime of the scope, restoring the previous one after.
     class Scope {
     public:
-        explicit Scope(T& instance) : previous_(current_) { current_ = &instance; }
-        ~Scope() { current_ = previous_; }
+        explicit Scope(T& instance) : instance_(&instance), previous_(current_) { current_ = &instance; }
+        ~Scope() {
+            // Scopes nest: one that ends while a later one is still open would leave that one
+            // restoring an instance that is gone.
+            if (current_ != instance_)
+                qFatal("Brivane: scopes of %s ended out of order", typeid(T).name());
+            current_ = previous_;
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
+        T* instance_;
         T* previous_;
     };
 

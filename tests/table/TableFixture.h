@@ -22,6 +22,7 @@ protected:
     ~TableFixture() override { table.reset(); }
 
     Controller& MakeTable() {
+        table.reset(); // a scene installs itself for its life: the old one ends first
         table = std::make_unique<Controller>(PlayerViews::Install());
         EXPECT_TRUE(table->BindErrors().isEmpty()) << table->BindErrors().join("; ").toStdString();
         table->init();
