@@ -5,6 +5,7 @@ const assert = require('node:assert/strict');
 const { makeRoom, seatUser } = require('../testkit/room');
 const { parseCards } = require('../lib/cards');
 const { INSURANCE, insuranceOf, TYPE } = require('../lib/insurance');
+const { handlers } = require('../lib/rpc-table');
 
 const of = (pushes, uid, e) => pushes.filter((p) => p.uid === uid && p.e === e).map((p) => p.args);
 const sorted = (cards) => [...cards].sort((a, b) => a - b);
@@ -52,11 +53,13 @@ test('the leader is offered the outs at the flop, watchers see it, and a bought 
   assert.deepEqual(of(pushes, a.uid, 'insurance'), [], 'the buyer has the panel, not the notice');
 
   // Refused, nothing charged: a card not offered, a premium above the flop cap (pot / 3 at
-  // odds 3.5: 571), and anybody but the leader.
+  // odds 3.5: 571), and anybody but the leader; the module's calls answer the same.
   assert.equal(insurance.buy(a.uid, { outs: [...SPADES_LEFT, parseCards('Ah')[0]], amount: 100 }), 1000);
   assert.equal(insurance.buy(a.uid, { outs: SPADES_LEFT, amount: 572 }), 1000);
   assert.equal(insurance.buy(a.uid, { outs: [], amount: 1 }), 1000);
   assert.equal(insurance.buy(b.uid, { outs: SPADES_LEFT, amount: 100 }), 1402);
+  assert.equal(INSURANCE.calls.insurance({ room: ctx.room, user: a }, { outs: 'all', amount: 1 }).err, 1000);
+  assert.equal(INSURANCE.calls.noinsurance({ room: null, user: a }).err, 1402, 'no room, no offer');
   assert.equal(of(pushes, b.uid, 'insurance').length, 1);
 
   // The buyer's panel goes to everyone else.
@@ -104,10 +107,13 @@ test('a flop buyer must buy back the premium at the turn; a lapsed mandatory off
   assert.deepEqual(turn.scope, [100, 2000]);
   assert.equal(insurance.buy(a.uid, { outs: SPADES_LEFT.slice(1), amount: 50 }), 1000, 'every out, when mandatory');
 
-  // More time once, then the clock runs out.
-  const user = ctx.sessions.login('demo');
-  assert.equal(insurance.moreTime(user).err, 0);
-  assert.equal(insurance.moreTime(user).err, 1402);
+  // More time once, through the table's "moretime" call, then the clock runs out.
+  const conn = { room: ctx.room, user: ctx.sessions.login('demo') };
+  const coins = conn.user.coins;
+  assert.equal(handlers.moretime(conn, { type: 111 }).err, 0);
+  assert.equal(conn.user.coins, coins - ctx.room.cfg.buyTimeFee);
+  assert.equal(handlers.moretime(conn, { type: 111 }).err, 1402, 'once an offer');
+  assert.equal(handlers.moretime({ room: ctx.room, user: ctx.sessions.login('demo2') }, { type: 111 }).err, 1402);
   assert.deepEqual(of(pushes, b.uid, 'moretime').at(-1), { type: 111, uid: a.uid, seat: 0, time: 20, total: 35 });
   // The river settles it before the result, which waits while the notice is read.
   const wonPot = () => of(pushes, b.uid, 'insurance').some((n) => n.type === TYPE.WON_POT);
