@@ -47,6 +47,8 @@ TEST_F(InsureToastTest, TheBuyingNoticeCountsDownAndInsuranceTimeRestartsIt) {
     Push("moretime", R"({"type":111,"uid":"me","total":20})");
     EXPECT_EQ(Message(), QString::fromUtf8("玩家购买保险中20s"));
     Push("moretime", R"({"type":112,"uid":"ann","total":30})");
+    Tap(Toast().Find("SeePage").Item()); // a watcher who closed the panel asks for it again
+    EXPECT_EQ(Calls().filter("showinsurance").size(), 1);
     clock.Advance(20000);
     EXPECT_EQ(Message(), QString::fromUtf8("玩家购买保险中0s"));
     clock.Advance(5000);
