@@ -34,11 +34,15 @@ Supplement::Supplement(QObject* owner) {
              .Add(QStringLiteral("slider"), slider_)
              .Add(QStringLiteral("ClubTitle"), clubTitle_)
              .Add(QStringLiteral("ClubListGo"), clubListGo_)
-             .Add(QStringLiteral("Confirm"), confirm_),
+             .Add(QStringLiteral("Confirm"), confirm_)
+             .Add(QStringLiteral("Cancel"), cancel_)
+             .Add(QStringLiteral("MinText"), minText_)
+             .Add(QStringLiteral("MaxText"), maxText_),
          nullptr, owner);
     popup_ = std::make_unique<DOPopup>(*this);
     popup_->Animate = AnimType::Down2Up;
     confirmTap_ = confirm_.OnClick([this] { TakeCoin(); });
+    cancelTap_ = cancel_.OnClick([this] { Cancel(); });
     sliderChange_ = slider_.OnValueChanged([this](double v) {
         if (!settingUp_)
             OnChange(v);
@@ -83,6 +87,8 @@ void Supplement::SetUpSlider() {
     slider_.SetRange(0, 0);
     slider_.SetValue(0);
     slider_.SetRange(range_->Min, range_->Max);
+    minText_.SetText(QString::number(range_->Min));
+    maxText_.SetText(QString::number(range_->Max));
     settingUp_ = false;
     OnChange(range_->Min);
 }
@@ -181,6 +187,14 @@ void Supplement::OnAnswer(int err) {
 
 void Supplement::Close() {
     popup_->Close();
+}
+
+void Supplement::Cancel() {
+    // As a tap beside the sheet: it closes, and a seat without chips is given back.
+    const std::function<void()> onClose = popup_->onClickModal;
+    Close();
+    if (onClose)
+        onClose();
 }
 
 } // namespace brivane

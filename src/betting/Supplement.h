@@ -54,6 +54,8 @@ public:
     void RequestAllowClub();
     /// Closes the popup (back to the pool after its exit animation).
     void Close();
+    /// The cancel button: closes as a tap beside the sheet does.
+    void Cancel();
 
     /// The chosen club's id; empty when none.
     QString aimClubID;
@@ -73,15 +75,15 @@ private:
     void ClearClubs();
     void OnAnswer(int err);
 
-    ui::Text blind_, score_, coins_, pay_;
+    ui::Text blind_, score_, coins_, pay_, minText_, maxText_;
     ui::Slider slider_;
     ui::View clubTitle_, clubListGo_;
-    ui::Button confirm_;
+    ui::Button confirm_, cancel_;
     std::unique_ptr<DOPopup> popup_;
     std::vector<ui::View> clubs_;
     std::optional<BuyInRange> range_;
     bool settingUp_ = false;
-    Disposable confirmTap_, sliderChange_;
+    Disposable confirmTap_, cancelTap_, sliderChange_;
     LifeToken life_;
 };
 

@@ -6,7 +6,7 @@ import QtQuick.Controls
 Rectangle {
     objectName: "Supplement"
     width: 750
-    height: 640
+    height: body.y + body.height + 40
     color: "#263238"
     radius: 24
     property point anchor: Qt.point(0.5, 0)
@@ -62,53 +62,115 @@ Rectangle {
         color: "white"
         font.pixelSize: 26
     }
-    Text {
-        objectName: "Score"
-        x: 0
+    // The amount, the slider a thumb can hold with its limits under its ends, the club
+    // choice when there is one, and the two buttons; the sheet is as tall as what it shows.
+    Column {
+        id: body
+        x: 40
         y: 150
-        width: 750
-        horizontalAlignment: Text.AlignHCenter
-        color: "#FAD028"
-        font.pixelSize: 48
-        font.bold: true
-    }
-    Slider {
-        objectName: "slider"
-        x: 40
-        y: 220
         width: 670
-        height: 80
-    }
-    Text {
-        objectName: "ClubTitle"
-        x: 40
-        y: 316
-        text: "选择俱乐部"
-        color: "#B0BEC5"
-        font.pixelSize: 26
-    }
-    Grid {
-        objectName: "ClubListGo"
-        x: 23
-        y: 356
-        columns: 2
-    }
-    MouseArea {
-        objectName: "Confirm"
-        x: 175
-        y: 540
-        width: 400
-        height: 80
-        Rectangle {
-            anchors.fill: parent
-            radius: 40
-            color: "#2196F3"
+        spacing: 16
+
+        Text {
+            objectName: "Score"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: "#FAD028"
+            font.pixelSize: 48
+            font.bold: true
+        }
+        Slider {
+            objectName: "slider"
+            width: parent.width
+            height: 72
+            leftPadding: 30
+            rightPadding: 30
+            background: Rectangle {
+                x: parent.leftPadding
+                y: parent.topPadding + parent.availableHeight / 2 - height / 2
+                width: parent.availableWidth
+                height: 14
+                radius: 7
+                color: "#546E7A"
+                Rectangle {
+                    width: parent.parent.visualPosition * parent.width
+                    height: parent.height
+                    radius: 7
+                    color: "#FAD028"
+                }
+            }
+            handle: Rectangle {
+                x: parent.leftPadding + parent.visualPosition * parent.availableWidth - width / 2
+                y: parent.topPadding + parent.availableHeight / 2 - height / 2
+                width: 60
+                height: 60
+                radius: 30
+                color: "white"
+                border.color: "#FAD028"
+                border.width: 4
+            }
+        }
+        Item {
+            width: parent.width
+            height: 30
+            Text {
+                objectName: "MinText"
+                color: "#B0BEC5"
+                font.pixelSize: 24
+            }
+            Text {
+                objectName: "MaxText"
+                anchors.right: parent.right
+                color: "#B0BEC5"
+                font.pixelSize: 24
+            }
         }
         Text {
-            anchors.centerIn: parent
-            text: "确定"
-            color: "white"
-            font.pixelSize: 34
+            objectName: "ClubTitle"
+            text: "选择俱乐部"
+            color: "#B0BEC5"
+            font.pixelSize: 26
+        }
+        Grid {
+            objectName: "ClubListGo"
+            x: -17
+            columns: 2
+        }
+        Row {
+            spacing: 30
+            topPadding: 10
+            MouseArea {
+                objectName: "Cancel"
+                width: 320
+                height: 80
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 40
+                    color: "#546E7A"
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: "取消"
+                    color: "white"
+                    font.pixelSize: 34
+                }
+            }
+            MouseArea {
+                objectName: "Confirm"
+                width: 320
+                height: 80
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 40
+                    color: "#2196F3"
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: "确定"
+                    color: "white"
+                    font.pixelSize: 34
+                }
+            }
         }
     }
 }

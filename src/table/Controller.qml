@@ -191,11 +191,13 @@ Item {
         height: 60
     }
 
-    // Top right: the bottom right belongs to the action panel's raise button.
+    // Top right, under the status bar: the bottom right belongs to the action panel's raise
+    // button.
     Column {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 20
+        anchors.topMargin: 90
         spacing: 12
         RoundButton { objectName: "SNGBtn"; label: "赛况" }
         RoundButton { objectName: "SNGMsgButton"; label: "赛事" }

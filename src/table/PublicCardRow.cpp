@@ -68,9 +68,8 @@ void PublicCardRow::Turn(int i, int code, std::function<void()> done) {
         done();
         return;
     }
+    // The board is the same for everyone: a spectator reads it undimmed too.
     card->Show(code, true, std::move(done));
-    if (!GameData::Shared().InGame)
-        card->Darken();
 }
 
 void PublicCardRow::showAllCards() {

@@ -168,14 +168,17 @@ TEST_F(ControllerTest, BadCardCodesInALiveDealDoNotStopTheBoard) {
     EXPECT_EQ(data.PublicCards.Count(), 5u);
 }
 
-TEST_F(ControllerTest, WatchersSeeTheLiveCardsDarkened) {
+// The board is the same for everyone: a watcher reads it as clearly as a player.
+TEST_F(ControllerTest, WatchersSeeTheBoardUndimmed) {
     Enter(6, {}, QJsonObject{{"begin_time", 1700000000}});
     MakeTable();
     Push("gamestart", QJsonObject{{"room", Room(6, {}, QJsonObject{{"begin_time", 1700000000}})}});
     Deal("[17,34,51]", 4);
     clock.Advance(1000);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(Cards()[static_cast<std::size_t>(i)]->IsDarkened()) << i;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Cards()[static_cast<std::size_t>(i)]->Root().ActiveInHierarchy()) << i;
+        EXPECT_FALSE(Cards()[static_cast<std::size_t>(i)]->IsDarkened()) << i;
+    }
 }
 
 TEST_F(ControllerTest, TheRemainingCardsAreOfferedAfterAnEarlyEnd) {

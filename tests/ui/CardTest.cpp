@@ -36,6 +36,7 @@ struct FaceCase {
     QString suitGlyph; // empty: no suit glyph (a figure picture instead)
     QString figure;    // empty: no figure picture
     QString glyphColour;
+    QString cornerSuit; // under the rank on every face, the figures' too
 };
 
 class CardFaces : public CardTest, public ::testing::WithParamInterface<FaceCase> {};
@@ -64,16 +65,20 @@ TEST_P(CardFaces, DrawTheFaceInTheScheme) {
     if (!c.figure.isEmpty()) {
         EXPECT_EQ(card.FigurePic.Sprite(), c.figure);
     }
+    EXPECT_TRUE(card.CornerSuit.ActiveSelf());
+    EXPECT_EQ(card.CornerSuit.Sprite(), c.cornerSuit);
+    EXPECT_EQ(card.CornerSuit.Color(), QColor::fromString(c.glyphColour));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Schemes, CardFaces,
-    ::testing::Values(FaceCase{kKingOfClubs, 0, "#ffffff", "poker_13", "", "figure_8", "#000000"},
-                      FaceCase{kKingOfClubs, 1, "#ffffff", "poker_13", "pattern_2", "", CardCodes::SuitColor(2, true)},
-                      FaceCase{kKingOfClubs, 2, CardCodes::SuitColor(2, true), "poker_13", "pattern_2", "", "#ffffff"},
-                      FaceCase{kAceOfHearts, 0, "#ffffff", "poker_1", "pattern_1", "", "#d32f2f"},
-                      FaceCase{kSevenOfSpades, 1, "#ffffff", "poker_7", "pattern_0", "",
-                               CardCodes::SuitColor(0, true)}));
+    ::testing::Values(
+        FaceCase{kKingOfClubs, 0, "#ffffff", "poker_13", "", "figure_8", "#000000", "pattern_2"},
+        FaceCase{kKingOfClubs, 1, "#ffffff", "poker_13", "pattern_2", "", CardCodes::SuitColor(2, true), "pattern_2"},
+        FaceCase{kKingOfClubs, 2, CardCodes::SuitColor(2, true), "poker_13", "pattern_2", "", "#ffffff", "pattern_2"},
+        FaceCase{kAceOfHearts, 0, "#ffffff", "poker_1", "pattern_1", "", "#d32f2f", "pattern_1"},
+        FaceCase{kSevenOfSpades, 1, "#ffffff", "poker_7", "pattern_0", "", CardCodes::SuitColor(0, true),
+                 "pattern_0"}));
 
 TEST_F(CardTest, AContainerScalesItsCardToItsWidth) {
     CardContainer container(place);

@@ -46,8 +46,11 @@ async function paused(d, look) {
   }
 }
 
-function screenshot(d, shots, name) {
-  return shots && shots[name] ? t.docScreenshot(d, shots[name]) : null;
+/** Saves the README picture of a moment, once a passing toast has gone. */
+async function screenshot(d, shots, name) {
+  if (!shots || !shots[name]) return null;
+  await d.waitFor(async () => (await d.find(/(^|\/)Toast$/)).length === 0, { timeoutMs: 6000, what: 'no toast' });
+  return t.docScreenshot(d, shots[name]);
 }
 
 /**

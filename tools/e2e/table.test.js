@@ -147,7 +147,7 @@ describe('the demo room with seven bots', () => {
   });
 
   it('stands up again when the buy-in is turned down', async () => {
-    await d.tap((await d.findOne(/DialogCanvas\/Modal\/Button$/)).path);
+    await d.tap((await d.findOne(/\/Supplement\/Cancel$/)).path);
     await d.waitForState((s) => s.MySeat === -1 && !s.Players[8], { what: 'seat 8 given back' });
     await d.waitForItem(/\/Seat#8\/Container\/ButtonText$/, (i) => i.text === '坐下', { what: 'seat 8 free again' });
     await d.waitFor(async () => (await d.find(/\/Supplement$/)).length === 0, { what: 'the buy-in dialog closed' });

@@ -5,6 +5,9 @@ Item {
     id: effect
     property bool running: false
     property color sparkColor: "#FAD028"
+    // How far the sparks fly from the middle, and their size.
+    property real reach: 70
+    property real sparkSize: 10
     width: 160
     height: 160
     visible: false
@@ -13,24 +16,24 @@ Item {
         model: 8
         Rectangle {
             required property int index
-            width: 10
-            height: 10
-            radius: 5
+            width: effect.sparkSize
+            height: effect.sparkSize
+            radius: effect.sparkSize / 2
             color: effect.sparkColor
-            x: effect.width / 2 - 5
-            y: effect.height / 2 - 5
+            x: effect.width / 2 - effect.sparkSize / 2
+            y: effect.height / 2 - effect.sparkSize / 2
             NumberAnimation on x {
                 running: effect.running
                 loops: Animation.Infinite
-                from: effect.width / 2 - 5
-                to: effect.width / 2 - 5 + 70 * Math.cos(index * Math.PI / 4)
+                from: effect.width / 2 - effect.sparkSize / 2
+                to: effect.width / 2 - effect.sparkSize / 2 + effect.reach * Math.cos(index * Math.PI / 4)
                 duration: 600
             }
             NumberAnimation on y {
                 running: effect.running
                 loops: Animation.Infinite
-                from: effect.height / 2 - 5
-                to: effect.height / 2 - 5 + 70 * Math.sin(index * Math.PI / 4)
+                from: effect.height / 2 - effect.sparkSize / 2
+                to: effect.height / 2 - effect.sparkSize / 2 + effect.reach * Math.sin(index * Math.PI / 4)
                 duration: 600
             }
         }

@@ -22,18 +22,6 @@ namespace brivane {
 
 using namespace ui;
 
-namespace {
-const QColor kGreen(0x69, 0xF0, 0xAE);
-const QColor kAmber(0xFF, 0xD7, 0x40);
-const QColor kRed(0xFF, 0x52, 0x52);
-
-QColor Mix(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-} // namespace
-
 PlayerOppo::PlayerOppo(QObject* owner) {
     View baseObject, particle;
     Load(PlayersTemplate::Url(QStringLiteral("PlayerOppo.qml")),
@@ -185,10 +173,8 @@ void PlayerOppo::Step(double dt) {
     time_ -= dt;
     elapsed_ += dt;
     const double p = std::min(1.0, time_ / total_);
-    const QColor colour = RingColor(left_ > 0 ? elapsed_ / left_ : 1);
-    Countdown.SetColor(colour);
-    base_->Ring->SetTextColor(colour);
-    base_->Ring->SetFillAmount(p, time_);
+    base_->Ring->SetFillAmount(p, time_); // which colours the ring by the time left
+
     countdownSpin.SetRotation(p * 360);
 }
 
@@ -200,8 +186,7 @@ void PlayerOppo::EndCountdown() {
 }
 
 QColor PlayerOppo::RingColor(double progress) {
-    const double t = std::clamp(progress, 0.0, 1.0);
-    return t < 0.5 ? Mix(kGreen, kAmber, t * 2) : Mix(kAmber, kRed, (t - 0.5) * 2);
+    return CircleMask::RingColor(progress);
 }
 
 void PlayerOppo::Fold() {

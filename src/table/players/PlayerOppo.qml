@@ -120,12 +120,16 @@ Item {
         width: 132
         height: 132
 
+        // A small glow at the ring's head: sparks flying further would cross the
+        // neighbours' names and leave the window.
         Particle {
             objectName: "countdownParticle"
-            x: 26
-            y: -74
-            width: 80
-            height: 80
+            x: 46
+            y: -20
+            width: 40
+            height: 40
+            reach: 10
+            sparkSize: 6
             sparkColor: "#69F0AE"
         }
     }

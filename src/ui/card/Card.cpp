@@ -36,6 +36,7 @@ Card::Card(const View& parent) {
              .Add(QStringLiteral("FaceContent"), FaceContent)
              .Add(QStringLiteral("NumberPic"), NumberPic)
              .Add(QStringLiteral("SuitPic"), SuitPic)
+             .Add(QStringLiteral("CornerSuit"), CornerSuit)
              .Add(QStringLiteral("FigurePic"), FigurePic)
              .Add(QStringLiteral("darkenCover"), darkenCover)
              .Add(QStringLiteral("highlight"), highlight),
@@ -157,6 +158,8 @@ void Card::setCardFace(int index, int cardType) {
     const int n = CardCodes::FaceNumber(index);
     const int block = CardCodes::DisplayBlock(index);
     NumberPic.SetGlyph(CustomIconHelper::GetIcon(CardCodes::RankGlyph(index)), CardCodes::RankGlyph(index));
+    CornerSuit.Show();
+    CornerSuit.SetGlyph(CustomIconHelper::GetIcon(CardCodes::SuitGlyph(index)), CardCodes::SuitGlyph(index));
     if (cardType != 0 || n < kFirstFigure) {
         SuitPic.Show();
         SuitPic.SetGlyph(CustomIconHelper::GetIcon(CardCodes::SuitGlyph(index)), CardCodes::SuitGlyph(index));
@@ -185,6 +188,7 @@ void Card::setCardFace(int index, int cardType) {
     }
     NumberPic.SetColor(glyph);
     SuitPic.SetColor(glyph);
+    CornerSuit.SetColor(glyph);
 }
 
 double Card::scaleCurve(double t) {

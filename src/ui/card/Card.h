@@ -65,7 +65,7 @@ public:
 
     // The named items of the template.
     ui::View Flip;
-    ui::Image cardBg, NumberPic, SuitPic, FigurePic, darkenCover, highlight;
+    ui::Image cardBg, NumberPic, SuitPic, CornerSuit, FigurePic, darkenCover, highlight;
     ui::View FaceContent;
     /// Background sprites of the face and the back, and the jack, queen and king pictures
     /// (display blocks 0..3 in turn).

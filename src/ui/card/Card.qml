@@ -30,6 +30,17 @@ Item {
                     sourceSize.width: 72
                     sourceSize.height: 100
                 }
+                // Under the rank, on every card: the pictures of the jack, queen and king
+                // carry no suit a glance could tell.
+                Image {
+                    objectName: "CornerSuit"
+                    x: 11
+                    y: 62
+                    width: 30
+                    height: 30
+                    sourceSize.width: 60
+                    sourceSize.height: 60
+                }
                 Image {
                     objectName: "SuitPic"
                     x: 48

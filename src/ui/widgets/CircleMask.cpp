@@ -7,6 +7,7 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brivane {
@@ -70,7 +71,28 @@ void CircleMask::SetFillAmount(double fraction, double secondsLeft) {
     if (fraction <= 0)
         numberText_.Hide();
     proImage_.SetFillAmount(fraction);
+    // Green until half-time, then warning colours: the last seconds must catch the eye.
+    const QColor colour = RingColor(1 - fraction);
+    proImage_.SetColor(colour);
+    numberText_.SetColor(colour);
     numberText_.SetText(QString::number(static_cast<int>(std::ceil(secondsLeft))));
+}
+
+namespace {
+const QColor kGreen(0x69, 0xF0, 0xAE);
+const QColor kAmber(0xFF, 0xD7, 0x40);
+const QColor kRed(0xFF, 0x52, 0x52);
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+} // namespace
+
+QColor CircleMask::RingColor(double progress) {
+    const double t = std::clamp(progress, 0.0, 1.0);
+    return t < 0.5 ? Mix(kGreen, kAmber, t * 2) : Mix(kAmber, kRed, (t - 0.5) * 2);
 }
 
 void CircleMask::SetTextColor(const QColor& color) {

@@ -30,7 +30,11 @@ public:
     /// Ends the countdown and hides the ring and the number.
     void Disable();
     /// Ring fill 0..1 and the number (the seconds rounded up; hidden once the ring is empty).
+    /// Also colours the ring and the seconds by the time gone (`RingColor` of 1 − fraction).
     void SetFillAmount(double fraction, double secondsLeft);
+    /// The ring's colour after `progress` (0..1) of the turn: green, amber at half-time,
+    /// warning red at the end.
+    static QColor RingColor(double progress);
     void SetTextColor(const QColor& color);
 
     bool Activated() const { return countdown_.Active(); }
