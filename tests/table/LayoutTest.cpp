@@ -30,11 +30,11 @@ protected:
     static QRectF Rect(const ui::View& view) { return SceneRect(view); }
     /// A full table: the local user at seat 0, an opponent in every other seat, each of them
     /// having called (badge up, bet in front).
-    void FullTable(int seats) {
+    void FullTable(int seats, const QString& type = QStringLiteral("normal")) {
         std::map<int, QJsonObject> gamers{{0, Gamer("me")}};
         for (int i = 1; i < seats; ++i)
             gamers[i] = Gamer(QStringLiteral("p%1").arg(i));
-        Enter(seats, gamers, QJsonObject{{"pot", 100}, {"is_ingame", true}});
+        Enter(seats, gamers, QJsonObject{{"pot", 100}, {"is_ingame", true}, {"type", type}});
         MakeTable();
         for (int i = 1; i < seats; ++i)
             Push("call", QJsonObject{{"seat", i}, {"pr_chips", 20}, {"pot", 100 + 20 * i}, {"bankroll", 980}});
@@ -48,6 +48,35 @@ protected:
     QRectF Cards() { return Rect(table->views().PublicCardRow); }
     QStringList AllFaults() {
         return LayoutFaults(ShownInformation(window.contentItem()), window.contentItem()->size());
+    }
+    /// A full table at the showdown: the board, four pots and every player's hand shown
+    /// (`holeCards` cards each), the cards turned and the pots not yet given out.
+    void Showdown(int seats, const QString& type, int holeCards) {
+        FullTable(seats, type);
+        Push("deal", QJsonObject{{"state", 6},
+                                 {"deals", QJsonObject{{"-1", QJsonArray{0x2e, 0x3d, 0x1c, 0x4a, 0x32}}}},
+                                 {"pots", QJsonArray{QJsonObject{{"chips", 400}}, QJsonObject{{"chips", 310}},
+                                                     QJsonObject{{"chips", 207}}, QJsonObject{{"chips", 70}}}}});
+        QJsonObject scores;
+        for (int i = 0; i < seats; ++i) {
+            const bool winner = i == 1;
+            QJsonArray cards;
+            for (int c = 0; c < holeCards; ++c)
+                cards.append(0x10 * (c % 4 + 1) + 2 + i + c);
+            scores[QString::number(i)] =
+                QJsonObject{{"uid", i == 0 ? QStringLiteral("me") : QStringLiteral("p%1").arg(i)},
+                            {"seat", i},
+                            {"prize", winner ? 20 * seats : 0},
+                            {"chips", 20},
+                            {"cards", cards},
+                            {"maxFiveRank", (2 << 20) + i}};
+        }
+        QJsonArray pots;
+        for (int chips : {400, 310, 207, 70})
+            pots.append(QJsonObject{{"chips", chips}, {"win_uids", QJsonArray{"p1"}}});
+        Push("gameover", QJsonObject{{"scorelist", scores}, {"room", QJsonObject{{"pot", 987}, {"pots", pots}}}});
+        data.MaxFiveRank.Set(2 << 20);
+        clock.Advance(700);
     }
     /// What the action panel covers, or lets cross the window's edge.
     QStringList PanelFaults() { return AllFaults().filter(QStringLiteral("/OP/")); }
@@ -136,33 +165,26 @@ TEST_P(LayoutTest, FourPotsAndTheButtonAtEverySeat) {
 // once, with the five cards of the board: none covers another or crosses the edge.
 TEST_P(LayoutTest, AtTheShowdownEveryHandStandsClear) {
     const int seats = GetParam();
-    FullTable(seats);
-    Push("deal", QJsonObject{{"state", 6},
-                             {"deals", QJsonObject{{"-1", QJsonArray{0x2e, 0x3d, 0x1c, 0x4a, 0x32}}}},
-                             {"pots", QJsonArray{QJsonObject{{"chips", 400}}, QJsonObject{{"chips", 310}},
-                                                 QJsonObject{{"chips", 207}}, QJsonObject{{"chips", 70}}}}});
-    QJsonObject scores;
-    for (int i = 0; i < seats; ++i) {
-        const bool winner = i == 1;
-        scores[QString::number(i)] = QJsonObject{{"uid", i == 0 ? QStringLiteral("me") : QStringLiteral("p%1").arg(i)},
-                                                 {"seat", i},
-                                                 {"prize", winner ? 20 * seats : 0},
-                                                 {"chips", 20},
-                                                 {"cards", QJsonArray{0x40 + 2 + i, 0x30 + 3 + i}},
-                                                 {"maxFiveRank", (2 << 20) + i}};
-    }
-    QJsonArray pots;
-    for (int chips : {400, 310, 207, 70})
-        pots.append(QJsonObject{{"chips", chips}, {"win_uids", QJsonArray{"p1"}}});
-    Push("gameover", QJsonObject{{"scorelist", scores}, {"room", QJsonObject{{"pot", 987}, {"pots", pots}}}});
-    data.MaxFiveRank.Set(2 << 20);
-    clock.Advance(700); // the cards turned, the pots not yet given out
+    Showdown(seats, QStringLiteral("normal"), 2);
     for (int i = 1; i < seats; ++i)
         ASSERT_TRUE(OppoAt(i)->cardParent.ActiveInHierarchy()) << "seat " << i << " shows its cards";
     ASSERT_FALSE(table->pots().Rows().empty());
     EXPECT_EQ(AllFaults(), QStringList{}) << "with the pots";
     clock.Advance(1500);
     EXPECT_EQ(AllFaults(), QStringList{}) << "with the winnings";
+}
+
+// Omaha's four cards a hand, overlapping, at every seat and under our own avatar.
+TEST_P(LayoutTest, AtAnOmahaShowdownFourCardsAHandStandClear) {
+    const int seats = GetParam();
+    Showdown(seats, QStringLiteral("omaha"), 4);
+    for (int i = 1; i < seats; ++i) {
+        int shown = 0;
+        for (const ui::View& place : OppoAt(i)->cardPlaces)
+            shown += place.ActiveInHierarchy() ? 1 : 0;
+        EXPECT_EQ(shown, 4) << "seat " << i;
+    }
+    EXPECT_EQ(AllFaults(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(TableSizes, LayoutTest, ::testing::Values(2, 6, 7, 8, 9));
