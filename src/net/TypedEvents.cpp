@@ -25,6 +25,8 @@ const QHash<QString, Decoder>& Decoders() {
          [](const QJsonObject& args, RxSubjects& bus) { PublishIfRead(bus.RaiseBlind, BlindRise::FromArgs(args)); }},
         {QStringLiteral("modify"),
          [](const QJsonObject& args, RxSubjects& bus) { bus.Modify.OnNext(OwnerSettingChanges::FromArgs(args)); }},
+        {QStringLiteral("offscore"),
+         [](const QJsonObject& args, RxSubjects& bus) { PublishIfRead(bus.OffScore, EarlyCashOut::FromArgs(args)); }},
         {QStringLiteral("to_insurance"),
          [](const QJsonObject& args, RxSubjects& bus) {
              PublishIfRead(bus.InsuranceOffers, InsurancePushes::Offer(args, true));

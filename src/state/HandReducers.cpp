@@ -160,11 +160,12 @@ void HandReducers::OnGameOver(GameData& data, const RxData& e) {
         if (auto player = data.Players.TryGet(seat))
             TakeResult(data, **player, result);
     }
-    for (const auto& [seat, player] : data.Players)
-        EndHand(*player);
     const QJsonObject room = Dict(e.Data, u"room");
     data.Pot.Set(Int(room, u"pot"));
     data.SetPots(DL(room, u"pots"));
+    // Last, as the seats did it after the pots were paid out.
+    for (const auto& [seat, player] : data.Players)
+        EndHand(*player);
 }
 
 } // namespace brivane

@@ -33,8 +33,8 @@ public:
     static void OnBetAction(GameData& data, const RxData& e);
     /// "seecard": a player's cards are revealed.
     static void OnSeeCard(GameData& data, const RxData& e);
-    /// "gameover": every player's result and prize, the end of everybody's hand, then the
-    /// room's pots.
+    /// "gameover": every player's result and prize, the room's pots, then the end of
+    /// everybody's hand.
     static void OnGameOver(GameData& data, const RxData& e);
     /// "showcard": a player's hole cards turned up for everyone (kept as `RevealedCards`).
     static void OnShowCard(GameData& data, const RxData& e);

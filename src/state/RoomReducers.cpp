@@ -70,9 +70,9 @@ void RoomReducers::OnMatchRank(GameData& data, const RxData&) {
     data.IsMatchState = false;
 }
 
-void RoomReducers::OnOffScore(GameData& data, const RxData& e) {
-    // Type 1: the user's early cash-out is settled; the chips have left the table.
-    if (Int(e.Data, u"type") == 1)
+void RoomReducers::OnOffScore(GameData& data, const EarlyCashOut& cashOut) {
+    // Settled: the chips have left the table.
+    if (cashOut.Settled)
         data.Bankroll.Set(0);
 }
 

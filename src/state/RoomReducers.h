@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/bus/BlindRise.h"
+#include "net/bus/EarlyCashOut.h"
 #include "net/bus/OwnerSettingChanges.h"
 #include "net/bus/RxData.h"
 
@@ -31,8 +32,8 @@ public:
     static void OnModify(GameData& data, const OwnerSettingChanges& changes);
     /// "match_rank": the local user's tournament has ended.
     static void OnMatchRank(GameData& data, const RxData& e);
-    /// "offscore": an early cash-out settled (type 1) empties the user's bankroll.
-    static void OnOffScore(GameData& data, const RxData& e);
+    /// "offscore": a settled early cash-out empties the user's bankroll.
+    static void OnOffScore(GameData& data, const EarlyCashOut& cashOut);
     /// "takecoin": the server asks for a buy-in and may tell the user's coins.
     static void OnTakeCoin(GameData& data, const RxData& e);
     /// "current_rank".

@@ -121,7 +121,7 @@ void TableEvents::SubscribeRest() {
     subscriptions_ += bus.InsuranceOffers.Subscribe(
         [](const InsuranceOffer& offer) { TablePlugins::Call(&TablePlugins::OpenInsurance, "OpenInsurance", offer); });
     subscriptions_ += bus.RaiseBlind.Subscribe([this](const BlindRise& rise) { OnRaiseBlind(rise); });
-    On(bus.OffScore, [this](const QJsonObject& e) { OnOffScore(e); });
+    subscriptions_ += bus.OffScore.Subscribe([](const EarlyCashOut& cashOut) { OnOffScore(cashOut); });
     const auto rebuyOrAddOn = [](bool addOn) {
         TablePlugins::Call(&TablePlugins::OpenRebuyOrAddon, "OpenRebuyOrAddon", addOn);
     };
@@ -246,16 +246,12 @@ void TableEvents::OnRaiseBlind(const BlindRise& rise) {
         PokerUI::Toast(toast);
 }
 
-void TableEvents::OnOffScore(const QJsonObject& e) {
-    const int type = Int(e, u"type");
-    if (type == 1) {
-        const QJsonObject data = Dict(e, u"data");
-        const int takeCoin = Int(data, u"takecoin");
-        TablePlugins::Call(&TablePlugins::ShowOffScore, "ShowOffScore", String(e, u"avatar"), takeCoin,
-                           Int(data, u"bankroll") - takeCoin);
-    } else if (type == 0) {
+void TableEvents::OnOffScore(const EarlyCashOut& cashOut) {
+    if (cashOut.Settled)
+        TablePlugins::Call(&TablePlugins::ShowOffScore, "ShowOffScore", cashOut.Avatar, cashOut.TakeCoin,
+                           cashOut.Bankroll - cashOut.TakeCoin);
+    else
         PokerUI::Toast(QStringLiteral("您已提前下分，将在本局结束后结算"));
-    }
 }
 
 void TableEvents::OnGameEnd() {

@@ -3,6 +3,7 @@
 #include "core/DisposableGroup.h"
 #include "core/Subject.h"
 #include "net/bus/BlindRise.h"
+#include "net/bus/EarlyCashOut.h"
 #include "net/bus/RxData.h"
 #include "table/FiveMinuteWarning.h"
 
@@ -46,7 +47,7 @@ private:
     void OnGameOver();
     void OnSomeoneSawCards(const QJsonObject& e);
     void OnRaiseBlind(const BlindRise& rise);
-    void OnOffScore(const QJsonObject& e);
+    static void OnOffScore(const EarlyCashOut& cashOut);
     void OnGameEnd();
     void OnMTTMatch(const QJsonObject& e);
     /// Runs `reaction` for every event of `subject`.

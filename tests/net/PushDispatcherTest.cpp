@@ -10,8 +10,8 @@ using namespace brivane::test;
 namespace {
 
 // The wire name of every push event with a raw subject, and that subject: a misspelled name
-// on either side fails its row. ("raise_blind" and "modify" arrive as records, tested with
-// the typed events; the insurance pushes also have their records there.)
+// on either side fails its row. ("raise_blind", "modify" and "offscore" arrive as records,
+// tested with the typed events; the insurance pushes also have their records there.)
 const std::pair<const char*, Subject<RxData> RxSubjects::*> kRawSubjects[] = {
     {"takeseat", &RxSubjects::TakeSeat},
     {"takecoin", &RxSubjects::TakeCoin},
@@ -53,7 +53,6 @@ const std::pair<const char*, Subject<RxData> RxSubjects::*> kRawSubjects[] = {
     {"show_insurance", &RxSubjects::ShowInsurance},
     {"rsync_insurance", &RxSubjects::RsyncInsurance},
     {"award_27", &RxSubjects::Award27},
-    {"offscore", &RxSubjects::OffScore},
     {"match_rank", &RxSubjects::MatchRank},
     {"match_look", &RxSubjects::MatchLook},
     {"to_addon", &RxSubjects::ToAddOn},

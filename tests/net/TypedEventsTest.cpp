@@ -88,6 +88,23 @@ TEST_F(TypedEventsTest, OwnerSettingChanges) {
     }
 }
 
+TEST_F(TypedEventsTest, EarlyCashOuts) {
+    const std::pair<const char*, std::optional<EarlyCashOut>> cases[] = {
+        {R"({"type": 1, "avatar": "a.png", "data": {"takecoin": 300, "bankroll": 1000}})",
+         EarlyCashOut{true, "a.png", 300, 1000}},
+        {R"({"type": 0})", EarlyCashOut{}},
+        {R"({"type": 1, "data": "junk"})", EarlyCashOut{true, {}, 0, 0}},
+        {R"({"type": 7})", std::nullopt},
+    };
+    for (const auto& [args, expected] : cases) {
+        SCOPED_TRACE(args);
+        LogCapture log;
+        const auto got = Received(world.bus.OffScore, "offscore", args);
+        EXPECT_EQ(got, expected ? std::vector<EarlyCashOut>{*expected} : std::vector<EarlyCashOut>{});
+        EXPECT_EQ(log.Contains("offscore of unknown type"), !expected);
+    }
+}
+
 TEST_F(TypedEventsTest, AnEventReadOnlyIntoARecordHasNoRawSubject) {
     EXPECT_EQ(world.bus.ForEvent("raise_blind"), nullptr);
     EXPECT_TRUE(PushDispatcher::Publish(RxData{{}, "modify"}));

@@ -44,7 +44,6 @@ RxSubjects::RxSubjects() {
         {QStringLiteral("show_insurance"), &ShowInsurance},
         {QStringLiteral("rsync_insurance"), &RsyncInsurance},
         {QStringLiteral("award_27"), &Award27},
-        {QStringLiteral("offscore"), &OffScore},
         {QStringLiteral("match_rank"), &MatchRank},
         {QStringLiteral("match_look"), &MatchLook},
         {QStringLiteral("to_addon"), &ToAddOn},

@@ -3,6 +3,7 @@
 #include "core/Shared.h"
 #include "core/Subject.h"
 #include "net/bus/BlindRise.h"
+#include "net/bus/EarlyCashOut.h"
 #include "net/bus/GainChip.h"
 #include "net/bus/InsuranceRecords.h"
 #include "net/bus/OwnerSettingChanges.h"
@@ -28,12 +29,13 @@ public:
     Subject<RxData> TakeSeat, TakeCoin, UnSeat, Ready, TakeMore, GameStart, SeeCard, Look, Deal, MoveTurn, Fold, Check,
         Raise, Call, AllIn, Bye, GameOver, Pausing, Paused, Started, GameEnd, Audit, UnAuditCD, Pass, UnPass, Ending,
         Emoticon, StandUp, KickOut, ShowCard, Insurance, ToInsurance, Moretime, SomeOneSeeCard, Expression, GamerState,
-        NoTalking, ShowInsurance, RsyncInsurance, Award27, OffScore, MatchRank, MatchLook, ToAddOn, ToRebuy, MTTMatch,
+        NoTalking, ShowInsurance, RsyncInsurance, Award27, MatchRank, MatchLook, ToAddOn, ToRebuy, MTTMatch,
         CurrentRank, HalfBreak;
 
     // Typed push subjects.
     Subject<BlindRise> RaiseBlind;       ///< "raise_blind"
     Subject<OwnerSettingChanges> Modify; ///< "modify"
+    Subject<EarlyCashOut> OffScore;      ///< "offscore"
 
     // The insurance pushes, read once into their records by the dispatcher; an offer that
     // cannot be played is not published.
