@@ -42,6 +42,14 @@ function describeError(message, ...logs) {
   return new Error(parts.join('\n'));
 }
 
+/**
+ * True for a line of the table's log about a template: a QML warning (it names its file and
+ * line) or a view class out of step with its template.
+ */
+function isTemplateProblem(line) {
+  return /does not match its template|Brivane: template |\.qml:\d+(:\d+)?: /.test(line);
+}
+
 /** True when `item.path` matches: a RegExp, or a path suffix ending at a segment boundary. */
 function pathMatches(pattern, itemPath) {
   if (pattern instanceof RegExp) return pattern.test(itemPath);
@@ -56,6 +64,7 @@ class Driver {
     this.tableLog = null;
     this.commands = []; // host commands printed by the table, in order
     this.otherLines = []; // stdout lines that were neither
+    this.templateProblems = []; // the table's log lines about its templates (isTemplateProblem)
     this.serverLog = []; // [{kind: 'rpc'|'push', uid, name, args}] from the dev server's log
     this._pending = null; // the automation request waiting for its reply
     this._queue = Promise.resolve();
@@ -79,7 +88,7 @@ class Driver {
     try {
       await d._start(options);
     } catch (e) {
-      await d.stop();
+      await d.stop().catch(() => {}); // the start's own error is the one to report
       throw e;
     }
     return d;
@@ -214,6 +223,7 @@ class Driver {
   }
 
   _onTableStderr(line) {
+    if (isTemplateProblem(line)) this.templateProblems.push(line);
     // The host refused the line instead of answering it: no reply will come.
     if (this._pending && line.startsWith('brivane-table: ignored stdin line') && line.includes('"automation"'))
       this._failPending(new Error(line));
@@ -382,7 +392,10 @@ class Driver {
     const logs = [serverLog, this.tableLog].filter(Boolean).map((l) => l.done);
     await Promise.race([Promise.all(logs), new Promise((resolve) => setTimeout(resolve, 2000))]);
     if (this.tmpDir) fs.rmSync(this.tmpDir, { recursive: true, force: true });
+    // Like the unit tests' worlds, a run whose table met a template problem fails.
+    if (this.templateProblems.length)
+      throw new Error(`the table met template problems:\n${this.templateProblems.join('\n')}`);
   }
 }
 
-module.exports = { Driver, pathMatches, defaultBinary, REPO };
+module.exports = { Driver, pathMatches, isTemplateProblem, defaultBinary, REPO };

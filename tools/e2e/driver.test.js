@@ -6,7 +6,7 @@ const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
-const { Driver } = require('./driver');
+const { Driver, isTemplateProblem } = require('./driver');
 const { sleep } = require('./table');
 
 const FAST = { botDelayMs: 50, timeScale: 0.2, seed: 5 };
@@ -62,5 +62,18 @@ describe('the end-to-end driver', () => {
     assert.ok(pids.every(alive), 'both started');
     holder.kill('SIGKILL');
     assert.deepEqual(await gone(pids), []);
+  });
+});
+
+describe('the template problems of a run', () => {
+  it('are the QML warnings and the mismatch lines of the table, nothing else', () => {
+    const cases = [
+      ['qrc:/brivane/table/Seat.qml:12:5: Unable to assign [undefined] to QString', true],
+      ['brivane.views: Brivane: view PlayerOppo does not match its template qrc:/brivane/players/PlayerOppo.qml: x', true],
+      ['Brivane3D: Brivane: template qrc:/brivane/ui/card/Card.qml: the root is not an item', true],
+      ['Brivane3D: Brivane: 宿主消息 InitGame', false],
+      ['Brivane3D: Toast: 筹码量带入成功', false],
+    ];
+    for (const [line, problem] of cases) assert.equal(isTemplateProblem(line), problem, line);
   });
 });
