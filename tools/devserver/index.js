@@ -24,6 +24,7 @@ async function main() {
   try {
     server = createDevServer({
       rooms: opts.rooms,
+      tournaments: opts.tournaments,
       profiles: opts.profiles,
       control: opts.control,
       seed: opts.seed ?? Date.now(),

@@ -19,7 +19,8 @@ const USAGE = `usage: node tools/devserver --port PORT [options]
   --room ID           id of the demo room (default demo)
   --game-type TYPE    game of the demo room: normal, six_plus, omaha or king_three
   --insurance         the demo room offers all-in insurance
-  --config FILE       JSON file { "profiles": {...}, "rooms": [{...}] }
+  --sng               also serve the fast sit-and-go demo-sng (enter with --match "demo-sng&SID")
+  --config FILE       JSON file { "profiles": {...}, "rooms": [{...}], "tournaments": [{...}] }
   --control           serve the test control interface under /__control/
   --quiet             no log lines on stderr
   --help              this text`;
@@ -46,6 +47,7 @@ function parseArgs(argv, { readFile = (f) => fs.readFileSync(f, 'utf8') } = {}) 
   const opts = { port: 7800, seed: undefined, control: false, quiet: false, help: false };
   const demo = {};
   let config = null;
+  let sng = false;
   for (let i = 0; i < argv.length; i++) {
     const flag = argv[i];
     const value = () => argv[++i];
@@ -53,6 +55,7 @@ function parseArgs(argv, { readFile = (f) => fs.readFileSync(f, 'utf8') } = {}) 
     else if (flag === '--control') opts.control = true;
     else if (flag === '--quiet') opts.quiet = true;
     else if (flag === '--insurance') demo.insurance = true;
+    else if (flag === '--sng') sng = true;
     else if (flag === '--port') {
       opts.port = numberArg(flag, value());
       if (!Number.isInteger(opts.port) || opts.port < 0 || opts.port > 65535) throw new Error('--port takes 0..65535');
@@ -79,6 +82,9 @@ function parseArgs(argv, { readFile = (f) => fs.readFileSync(f, 'utf8') } = {}) 
   const extra = (config && config.rooms) || [];
   const demoFromFile = extra.find((r) => String(r.id ?? 'demo') === String(demo.id ?? 'demo'));
   opts.rooms = [{ ...(demoFromFile || {}), ...demo }, ...extra.filter((r) => r !== demoFromFile)];
+  // The demo sit-and-go keeps the demo room's clock: with --time-scale a test runs it in seconds.
+  const fast = { timeScale: demo.timeScale ?? 1, botDelayMs: demo.botDelayMs ?? 800 };
+  opts.tournaments = [...(sng ? [{ id: 'demo-sng', levelSeconds: 60, ...fast }] : []), ...((config && config.tournaments) || [])];
   return opts;
 }
 

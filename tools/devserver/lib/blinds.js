@@ -26,6 +26,11 @@ class BlindLevels {
     return new BlindLevels([{ smallBlind, bigBlind, ante }], deps);
   }
 
+  /** Start the clock again from the first level (a match that begins when it is full). */
+  restart() {
+    this.startedAt = this.scheduler.now();
+  }
+
   /** Index of the level in force now. */
   index() {
     let at = this.startedAt;

@@ -11,6 +11,8 @@ const { INSURANCE } = require('./insurance');
 //   beforeShowdown({ hand }, resume) -> true to hold the showdown until resume()
 //   afterSettle({ hand, result })    after the pots are awarded, before stacks go back
 //   snapshot(viewer, snapshot)       add fields to a viewer's room snapshot
+//   mayDeal() -> false               keep the next hand from starting (a match not begun)
+//   handStarting()                   a hand is about to be dealt
 //   handOver()                       the gap after a hand is over
 //   close()                          the room closes
 
@@ -33,6 +35,14 @@ class RoomModules {
   /** Call a hook of every module that has it. */
   each(hook, ...args) {
     for (const hooks of this.byName.values()) if (typeof hooks[hook] === 'function') hooks[hook](...args);
+  }
+
+  /** Whether no module says no to `hook` (a hook that returns false). */
+  allow(hook, ...args) {
+    for (const hooks of this.byName.values()) {
+      if (typeof hooks[hook] === 'function' && hooks[hook](...args) === false) return false;
+    }
+    return true;
   }
 
   /**

@@ -81,7 +81,7 @@ class Room {
   }
 
   canDeal() {
-    return !this.ended && !this.ownerPause;
+    return !this.ended && !this.ownerPause && this.modules.allow('mayDeal');
   }
 
   playersForHand() {
@@ -103,6 +103,7 @@ class Room {
 
   handStarted() {
     for (const seat of this.seats) if (seat) seat.showMask = 0;
+    this.modules.each('handStarting');
   }
 
   /** Three turns in a row that ran out stand the player up after the hand. */
@@ -371,6 +372,7 @@ class Room {
   }
 
   onBust(seat) {
+    if (this.cfg.tournament) return; // the tournament places its busted players
     if (this.bots.has(seat.uid)) this.botBuyIn(seat.user);
     else this.push(seat.uid, 'takecoin', { coins: seat.user.coins });
   }
@@ -437,6 +439,17 @@ class Room {
     this.accounts.delete(uid);
     this.bots.delete(uid);
     return { user, account, bot };
+  }
+
+  /** Seat a tournament entrant with its starting chips, counted as bought. */
+  seatWithChips(user, index, chips, { bot = false } = {}) {
+    this.members.set(user.uid, user);
+    if (bot) this.bots.set(user.uid, new Bot(user.uid, this.botRng));
+    const acc = this.account(user.uid);
+    acc.bankroll += chips;
+    acc.takecoin += chips;
+    const r = this.takeSeat(user, index);
+    if (r.err) throw new Error(`cannot seat ${user.uid} at ${this.id}: ${r.err}`);
   }
 
   /** Seat a player released by another table, with the chips they brought. */

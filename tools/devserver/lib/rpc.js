@@ -19,7 +19,7 @@ function isObject(v) {
   return v !== null && typeof v === 'object' && !Array.isArray(v);
 }
 
-function createRpc({ sessions, rooms, server, modules = [] }) {
+function createRpc({ sessions, rooms, tournaments = new Map(), server, modules = [] }) {
   const session = {
     login(conn, args) {
       const user = sessions.login(isObject(args) ? args.sid : undefined);
@@ -39,13 +39,15 @@ function createRpc({ sessions, rooms, server, modules = [] }) {
 
     entergame(conn, args) {
       if (!isObject(args)) return { err: errors.BAD_REQUEST };
-      const room = typeof args.roomid === 'string' ? rooms.get(args.roomid) : null;
+      // A tournament seat is entered by the match id; the server picks the table.
+      const match = typeof args.matchid === 'string' && args.matchid ? tournaments.get(args.matchid) : null;
+      const room = match ? match.table : typeof args.roomid === 'string' ? rooms.get(args.roomid) : null;
       if (!room) return { err: errors.ROOM_NOT_FOUND };
       if (conn.room && conn.room !== room) {
         conn.room.leave(conn.user.uid);
         conn.room = null;
       }
-      const err = room.enter(conn.user);
+      const err = match ? match.enter(conn.user).err : room.enter(conn.user);
       if (err) return { err };
       conn.room = room;
       return {

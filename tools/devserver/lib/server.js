@@ -3,6 +3,7 @@
 const http = require('node:http');
 const { Server } = require('socket.io');
 const { Room } = require('./room');
+const { Tournament } = require('./tournament');
 const { Sessions } = require('./sessions');
 const { roomConfig } = require('./config');
 const { realScheduler } = require('./scheduler');
@@ -19,6 +20,7 @@ const errors = require('./errors');
 
 function createDevServer({
   rooms: roomConfigs = [{}],
+  tournaments: tournamentConfigs = [],
   profiles = {},
   control = false,
   seed = Date.now(),
@@ -96,14 +98,22 @@ function createDevServer({
   };
 
   const rooms = new Map();
+  const tournaments = new Map();
   // The calls first: a bad module list fails before any room starts its clocks.
-  const rpc = createRpc({ sessions, rooms, server: api, modules });
-  roomConfigs.forEach((overrides, i) => {
-    const cfg = roomConfig(overrides);
+  const rpc = createRpc({ sessions, rooms, tournaments, server: api, modules });
+  const addRoom = (cfg, blinds) => {
     if (rooms.has(cfg.id)) throw new Error(`room ${cfg.id} is configured twice`);
-    rooms.set(cfg.id, new Room(cfg, { sessions, scheduler, out, seed: (Number(seed) + i) >>> 0, modules }));
-  });
-  const rest = createRest({ sessions, rooms });
+    const room = new Room(cfg, { sessions, scheduler, out, seed: (Number(seed) + rooms.size) >>> 0, modules, blinds });
+    rooms.set(cfg.id, room);
+    return room;
+  };
+  roomConfigs.forEach((overrides) => addRoom(roomConfig(overrides)));
+  for (const overrides of tournamentConfigs) {
+    const t = new Tournament(overrides, { scheduler, createRoom: (cfg, blinds) => addRoom(roomConfig(cfg), blinds) });
+    if (tournaments.has(t.id)) throw new Error(`tournament ${t.id} is configured twice`);
+    tournaments.set(t.id, t);
+  }
+  const rest = createRest({ sessions, rooms, tournaments });
   const ctl = control ? createControl({ rooms, server: api, log }) : null;
 
   const httpServer = http.createServer((req, res) => {
@@ -169,6 +179,7 @@ function createDevServer({
 
   return {
     rooms,
+    tournaments,
     sessions,
     io,
     httpServer,

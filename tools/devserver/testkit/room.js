@@ -82,3 +82,19 @@ function playUntil({ room, clock, pushes }, uid, policy, done, maxTimers = 100_0
 
 module.exports.seatUser = seatUser;
 module.exports.playUntil = playUntil;
+
+/** A tournament on virtual time whose pushes are recorded: { tournament, room, clock, pushes, sessions }. */
+function makeTournament(overrides = {}) {
+  const { Tournament } = require('../lib/tournament');
+  const clock = virtualScheduler();
+  const pushes = [];
+  const sessions = new Sessions({});
+  const out = { push: (uid, roomid, e, args) => pushes.push({ uid, roomid, e, args }) };
+  const tournament = new Tournament(
+    { botDelayMs: 5, timeScale: 0.01, ...overrides },
+    { scheduler: clock, createRoom: (cfg, blinds) => new Room(roomConfig(cfg), { sessions, scheduler: clock, out, seed: 7, blinds }) },
+  );
+  return { tournament, room: tournament.table, clock, pushes, sessions };
+}
+
+module.exports.makeTournament = makeTournament;
