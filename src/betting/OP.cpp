@@ -1,5 +1,7 @@
 #include "betting/OP.h"
 
+#include "ui/toolkit/Accessibility.h"
+
 #include "betting/BettingTemplate.h"
 #include "betting/CurrentTurn.h"
 #include "betting/PanelLayout.h"
@@ -137,6 +139,35 @@ void OP::StartWithCmds(const QJsonObject& data, int left, int buyTimeCost) {
     // The shortcut amounts and the keypad come with their own rules; until they are attached
     // the shortcuts are shown but cannot be pressed.
     disableAllBtns();
+    NameButtons();
+}
+
+QString OP::TurnAnnouncement() const {
+    QString text = QStringLiteral("轮到你了");
+    if (offer_.CanCheck)
+        text += QStringLiteral("，可以看牌");
+    else if (offer_.HasCall())
+        text += QStringLiteral("，跟注 ") + _::Num2CnDigit(offer_.Call);
+    return text;
+}
+
+void OP::NameButtons() {
+    using ui::Accessibility;
+    Accessibility::Set(foldGo_, QAccessible::Button, QStringLiteral("弃牌"));
+    Accessibility::Set(checkGo_, QAccessible::Button, QStringLiteral("看牌"));
+    Accessibility::Set(callGo_, QAccessible::Button, QStringLiteral("跟注 ") + callNumber_.PlainText());
+    Accessibility::Set(raiseGo_, QAccessible::Button, QStringLiteral("加注"));
+    Accessibility::Set(allinGo_, QAccessible::Button, QStringLiteral("全下"));
+    Accessibility::Set(accurateBtn_, QAccessible::Button, QStringLiteral("精确加注"));
+    Accessibility::Set(buyTurnTime_, QAccessible::Button, QStringLiteral("加时 ") + buyTimeCost_.PlainText());
+    NameSlider();
+}
+
+void OP::NameSlider() {
+    using ui::Accessibility;
+    const QString amount = raiseNumber_.PlainText();
+    Accessibility::Set(slid_, QAccessible::Slider, QStringLiteral("加注额 ") + amount);
+    Accessibility::Set(sliderOK_, QAccessible::Button, QStringLiteral("确定加注 ") + amount);
 }
 
 void OP::Reset(int left) {
@@ -256,6 +287,7 @@ void OP::ShowSliderReadout(int value) {
     roundTipsGo_.SetActive(r.Bubble);
     raiseNumber_.SetText(r.Text);
     tipsText_.SetText(r.Text);
+    NameSlider();
 }
 
 void OP::OnSliderFinger(bool down, double localX) {

@@ -80,6 +80,8 @@ public:
     const TurnOffer& Offer() const { return offer_; }
     bool SliderOpen() const { return slidArea_.ActiveSelf(); }
     const CircleMask* Countdown() const { return circleMask_.get(); }
+    /// What a screen reader says when the turn comes: whose turn, and the price of staying in.
+    QString TurnAnnouncement() const;
 
     /// The sends of the panel's actions.
     class OPS {
@@ -112,6 +114,9 @@ protected:
 
 private:
     void Wire();
+    /// The buttons' and the slider's names for screen readers, with the amounts they carry.
+    void NameButtons();
+    void NameSlider();
     void toggleEnable(const ui::Button& button, bool enable) const;
     void setBuyCost(int cost);
     void disableAllBtns();

@@ -3,6 +3,10 @@
 
 #include "betting/OP.h"
 #include "state/Player.h"
+#include "ui/card/Card.h"
+#include "ui/toolkit/Accessibility.h"
+
+#include <gmock/gmock.h>
 
 #include <QQuickItem>
 
@@ -185,6 +189,36 @@ TEST_P(LayoutTest, AtAnOmahaShowdownFourCardsAHandStandClear) {
         EXPECT_EQ(shown, 4) << "seat " << i;
     }
     EXPECT_EQ(AllFaults(), QStringList{});
+}
+
+// A player who cannot see the screen hears every seat (who, how much, what they did), the
+// board, the buttons with their amounts, and the own turn the moment it comes.
+TEST_P(LayoutTest, AScreenReaderHearsTheSeatsTheBoardAndTheTurn) {
+    FullTable(GetParam());
+    EXPECT_EQ(ui::Accessibility::Name(OppoAt(1)->Base().Root().Item()), QStringLiteral("p1，筹码 980，跟注"));
+    EXPECT_EQ(ui::Accessibility::Role(OppoAt(1)->Base().Root().Item()), QAccessible::Grouping);
+    EXPECT_EQ(ui::Accessibility::Name(SelfAt(0)->Base().Root().Item()), QStringLiteral("我，筹码 1000"));
+
+    Push("deal", QJsonObject{{"state", 4}, {"deals", QJsonObject{{"-1", QJsonArray{0x3e, 0x4b, 0x12}}}}});
+    Push("moveturn",
+         QJsonObject{{"uid", "me"},
+                     {"seat", 0},
+                     {"turn_countdown", 15},
+                     {"cmds", QJsonObject{{"call", 20}, {"all_in", true}, {"raise", QJsonArray{40, 980}}}}});
+    clock.Advance(1000);
+    QStringList board;
+    for (Card* card : table->publicCards().PublicCards())
+        if (card && card->Index() >= 0)
+            board << ui::Accessibility::Name(card->Root().Item());
+    EXPECT_EQ(board, (QStringList{"红桃A", "黑桃J", "方块2"}));
+    ASSERT_NE(OP::Instance(), nullptr);
+    const QQuickItem* panel = OP::Instance()->Root().Item();
+    EXPECT_EQ(ui::Accessibility::Name(panel), QStringLiteral("轮到你了，跟注 20"));
+    EXPECT_EQ(ui::Accessibility::Name(OP::Instance()->Root().Find(QStringLiteral("CallGo")).Item()),
+              QStringLiteral("跟注 20"));
+    EXPECT_EQ(ui::Accessibility::Role(OP::Instance()->Root().Find(QStringLiteral("FoldGo")).Item()),
+              QAccessible::Button);
+    EXPECT_THAT(ui::Accessibility::Name(SelfAt(0)->Base().Root().Item()).toStdString(), ::testing::EndsWith("思考中"));
 }
 
 INSTANTIATE_TEST_SUITE_P(TableSizes, LayoutTest, ::testing::Values(2, 6, 7, 8, 9));

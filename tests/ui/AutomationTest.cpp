@@ -2,6 +2,7 @@
 
 #include "state/Player.h"
 #include "ui/automation/Automation.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/Slider.h"
 #include "ui/toolkit/Text.h"
@@ -60,6 +61,22 @@ TEST_F(AutomationTest, TheTreeListsVisibleNamedItemsWithPathsAndWindowGeometry) 
 
     sample.Find(QStringLiteral("Ok")).Hide();
     EXPECT_TRUE(Item(kSample + QStringLiteral("/Ok")).isEmpty()) << "hidden items are not listed";
+}
+
+// A button reads as its visible label, as a screen reader says it; a name given for screen
+// readers is what it reads as, with its role.
+TEST_F(AutomationTest, AButtonReadsAsItsLabelOrItsAccessibleName) {
+    View labelled(Make(QStringLiteral("Labelled.qml")));
+    const QString confirm = QStringLiteral("Stage/Canvas/UICanvas/Labelled/Confirm");
+    const QString call = QStringLiteral("Stage/Canvas/UICanvas/Labelled/Call");
+    EXPECT_EQ(Item(confirm).value("text").toString(), QStringLiteral("确定"));
+    EXPECT_EQ(Item(call).value("text").toString(), QStringLiteral("跟注 20"));
+    EXPECT_FALSE(Item(call).contains("name"));
+
+    Accessibility::Set(labelled.Find(QStringLiteral("Call")), QAccessible::Button, QStringLiteral("跟注 20 筹码"));
+    EXPECT_EQ(Item(call).value("text").toString(), QStringLiteral("跟注 20 筹码"));
+    EXPECT_EQ(Item(call).value("name").toString(), QStringLiteral("跟注 20 筹码"));
+    EXPECT_EQ(Item(call).value("role").toString(), QStringLiteral("button"));
 }
 
 TEST_F(AutomationTest, AViewsRegisteredIndexNamesItAmongItsSiblings) {

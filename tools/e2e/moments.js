@@ -92,6 +92,14 @@ function describeMoments(seats, { shots = {} } = {}) {
       const panel = await t.waitForTurn(d, { timeoutMs: 60000 });
       await paused(d, async () => {
         await assertLayout(d, 'the own turn');
+        // What a screen reader hears: the turn announced, the buttons and the seats named.
+        const items = await d.tree();
+        const named = (re) => items.find((i) => re.test(i.path));
+        assert.match(named(/(^|\/)OP$/).name, /^轮到你了/);
+        assert.equal(named(/\/OP\/FoldGo$/).role, 'button');
+        const stay = named(/\/OP\/(CheckGo|CallGo)$/);
+        assert.match(stay.text, /^(看牌|跟注 \S+)$/);
+        assert.match(named(new RegExp(`/Seat#${MY_SEAT}/PlayerSelf/BaseObject/PlayerBase$`)).name, /^我，筹码 .+，思考中$/);
         await screenshot(d, shots, 'turn');
         await d.tap(panel.RaiseGo.path);
         await d.waitForItem(/\/OP\/SlidArea\/Slid$/, () => true, { timeoutMs: 5000, what: 'the raise slider' });

@@ -121,6 +121,9 @@ describe('the demo room with seven bots', () => {
     // The slider starts at the smallest buy-in of the room: one unit of 100 big blinds.
     const score = await d.waitForItem(/\/Supplement\/Score$/, () => true, { what: 'the buy-in dialog' });
     assert.equal(score.text, '1000');
+    // Its buttons read as their labels.
+    assert.equal((await d.findOne(/\/Supplement\/Confirm$/)).text, '确定');
+    assert.equal((await d.findOne(/\/Supplement\/Cancel$/)).text, '取消');
   });
 
   it('shows the bots playing a hand to the river and its results', async () => {

@@ -10,6 +10,7 @@
 #include "state/GameData.h"
 #include "state/MoreTimeModel.h"
 #include "state/Player.h"
+#include "table/ActionBadgeStyle.h"
 #include "table/ChipsGo.h"
 #include "table/ChipsGrp.h"
 #include "table/Seat.h"
@@ -17,6 +18,7 @@
 #include "table/players/PlayersTemplate.h"
 #include "ui/plugins/TablePlugins.h"
 #include "ui/pool/PoolMan.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/tween/TweenEngine.h"
 #include "ui/tween/Tweens.h"
 
@@ -230,6 +232,20 @@ void PlayerBase::Reset() {
 void PlayerBase::setScoreText(int number) {
     const bool show = number != 0 || (player_ && player_->InGame) || GameData::Shared().IsMatch();
     ScoreLabel.SetText(show ? _::Num2CnDigit(number) : QStringLiteral("等待"));
+    Describe();
+}
+
+void PlayerBase::Describe() {
+    if (!player_)
+        return;
+    // Who sits here, what they have and what they did: what a screen reader says of a seat.
+    QString text = IsLocal() ? QStringLiteral("我") : GameData::Shared().GetRemarkOrName(player_->Uid, player_->Name);
+    text += QStringLiteral("，筹码 ") + ScoreLabel.PlainText();
+    if (PlayerAct && PlayerAct->IsActive() && lastState_ != ActionState::None)
+        text += QStringLiteral("，") + ActionBadgeStyle::Text(lastState_);
+    if (IsMyTurn())
+        text += QStringLiteral("，思考中");
+    ui::Accessibility::Set(Root(), QAccessible::Grouping, text);
 }
 
 void PlayerBase::SetFolded() {
@@ -243,6 +259,7 @@ void PlayerBase::dealAct(ActionState state) {
     PlayerAct->SetAct(state);
     if (state == ActionState::Allin)
         allinParticle.Play();
+    Describe();
 }
 
 void PlayerBase::setAct(bool active, bool anim) {
@@ -250,6 +267,7 @@ void PlayerBase::setAct(bool active, bool anim) {
     if (!active && lasting)
         return;
     PlayerAct->SetActive(active, anim);
+    Describe();
 }
 
 void PlayerBase::setReserveCd(int number) {

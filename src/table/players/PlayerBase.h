@@ -68,6 +68,8 @@ public:
     bool IsMyTurn() const;
     /// The view shows the local user.
     bool IsLocal() const;
+    /// Names the seat for screen readers: the player, the stack, the last action, the turn.
+    void Describe();
 
     qint64 AnimID() const { return InstanceId(); }
 

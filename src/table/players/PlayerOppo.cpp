@@ -144,6 +144,7 @@ void PlayerOppo::MoveOut() {
     base_->Ring->Disable();
     activated_ = false; // the running countdown ends at its next step
     Countdown.Hide();
+    base_->Describe();
 }
 
 void PlayerOppo::TurnTo(const QJsonObject&, int left) {

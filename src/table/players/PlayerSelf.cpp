@@ -14,6 +14,7 @@
 #include "table/players/PlayersTemplate.h"
 #include "table/players/SelfCards.h"
 #include "ui/pool/PoolMan.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/G.h"
 #include "ui/tween/TweenEngine.h"
 #include "ui/tween/Tweens.h"
@@ -211,8 +212,11 @@ void PlayerSelf::turnTo(const QJsonObject& dict, int left, int buyTimeCost, bool
         OP::OPS::AllIn();
         break;
     case AutoAction::Play::None:
-        if (!restore)
+        if (!restore) {
             G::PlaySound(QStringLiteral("on_turn"));
+            if (OP* panel = OP::Instance())
+                ui::Accessibility::Announce(panel->Root(), panel->TurnAnnouncement());
+        }
         break;
     }
     player_->Trust.SelectedFlag.Set(QStringLiteral("00"));

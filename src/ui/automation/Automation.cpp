@@ -2,6 +2,7 @@
 
 #include "state/GameData.h"
 #include "ui/automation/RoomStateJson.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/ItemSignal.h"
 #include "ui/toolkit/RichText.h"
 
@@ -43,6 +44,47 @@ QString ShownText(const QQuickItem* item) {
     if (item->inherits("QQuickText") && item->property("textFormat").toInt() == 1)
         return ui::RichText::PlainFromQt(text);
     return text;
+}
+
+// Something pressable: a button, a toggle, a tapped item.
+bool IsButton(const QQuickItem* item) {
+    return item->metaObject()->indexOfSignal("clicked()") >= 0 ||
+           item->metaObject()->indexOfSignal("clicked(QQuickMouseEvent*)") >= 0;
+}
+
+// The visible label of a button: its texts, in the order they are drawn.
+void LabelTexts(const QQuickItem* item, QStringList& out) {
+    for (const QQuickItem* child : item->childItems()) {
+        if (!Shown(child))
+            continue;
+        if (IsText(child)) {
+            const QString text = ShownText(child).simplified();
+            if (!text.isEmpty())
+                out << text;
+        }
+        LabelTexts(child, out);
+    }
+}
+
+QString RoleName(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Button:
+        return QStringLiteral("button");
+    case QAccessible::StaticText:
+        return QStringLiteral("text");
+    case QAccessible::Graphic:
+        return QStringLiteral("graphic");
+    case QAccessible::Grouping:
+        return QStringLiteral("group");
+    case QAccessible::Slider:
+        return QStringLiteral("slider");
+    case QAccessible::Dialog:
+        return QStringLiteral("dialog");
+    case QAccessible::AlertMessage:
+        return QStringLiteral("alert");
+    default:
+        return QString::number(int(role));
+    }
 }
 
 } // namespace
@@ -121,8 +163,21 @@ QJsonArray Automation::Tree() const {
     for (const Named& n : Collect()) {
         const QRectF r = n.item->mapRectToScene(QRectF(0, 0, n.item->width(), n.item->height()));
         QJsonObject o{{"path", n.path}, {"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
-        if (IsText(n.item))
+        const QString name = ui::Accessibility::Name(n.item);
+        if (IsText(n.item)) {
             o.insert("text", ShownText(n.item));
+        } else if (IsButton(n.item)) {
+            // A button reads as its label, as a screen reader says it.
+            QStringList label;
+            LabelTexts(n.item, label);
+            const QString text = name.isEmpty() ? label.join(QLatin1Char(' ')) : name;
+            if (!text.isEmpty())
+                o.insert("text", text);
+        }
+        if (!name.isEmpty()) {
+            o.insert("name", name);
+            o.insert("role", RoleName(ui::Accessibility::Role(n.item)));
+        }
         items.append(o);
     }
     return items;

@@ -1,5 +1,7 @@
 #include "ui/card/Card.h"
 
+#include "ui/toolkit/Accessibility.h"
+
 #include "core/Scheduler.h"
 #include "state/GameSetting.h"
 #include "ui/toolkit/G.h"
@@ -122,6 +124,7 @@ void Card::Turnback(bool hide) {
     StopFlip();
     _index = -1;
     cardBg.SetSprite(CardBack);
+    ui::Accessibility::Set(Root(), QAccessible::Graphic, QStringLiteral("牌背"));
     cardBg.SetColor(Qt::white);
     Unhighlight();
     for (int i = 0; i < FaceContent.ChildCount(); ++i)
@@ -153,6 +156,7 @@ bool Card::IsHighlighted() const {
 void Card::setCardFace(int index, int cardType) {
     if (!CardCodes::IsDisplayIndex(index))
         return;
+    ui::Accessibility::Set(Root(), QAccessible::Graphic, SpokenName(index));
     cardBg.SetSprite(Face);
     NumberPic.Show();
     const int n = CardCodes::FaceNumber(index);
@@ -189,6 +193,19 @@ void Card::setCardFace(int index, int cardType) {
     NumberPic.SetColor(glyph);
     SuitPic.SetColor(glyph);
     CornerSuit.SetColor(glyph);
+}
+
+QString Card::SpokenName(int index) {
+    static const QString suits[] = {QStringLiteral("黑桃"), QStringLiteral("红桃"), QStringLiteral("梅花"),
+                                    QStringLiteral("方块")};
+    static const QString figures[] = {QStringLiteral("A"), QStringLiteral("J"), QStringLiteral("Q"),
+                                      QStringLiteral("K")};
+    if (!CardCodes::IsDisplayIndex(index))
+        return {};
+    const int block = CardCodes::DisplayBlock(index);
+    const int n = CardCodes::FaceNumber(index);
+    const QString rank = n == 1 ? figures[0] : n >= 11 ? figures[n - 10] : QString::number(n);
+    return block >= 0 && block < 4 ? suits[block] + rank : rank;
 }
 
 double Card::scaleCurve(double t) {

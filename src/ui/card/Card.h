@@ -29,6 +29,10 @@ public:
     static std::unique_ptr<Card> LoadCard(const ui::View& parent);
     ~Card() override;
 
+    /// What a screen reader says of the card at display index `index` ("红桃A"); empty
+    /// for an index that is not a card.
+    static QString SpokenName(int index);
+
     /// The display index shown (0..51), −1 while the back is shown or nothing was shown yet.
     int Index() const { return _index; }
 
