@@ -1,6 +1,7 @@
 #include "embed/EmbeddedTable.h"
 
 #include "insurance/InsurancePlugin.h"
+#include "room/RoomPlugin.h"
 #include "state/GameSetting.h"
 #include "table/players/PlayerViews.h"
 
@@ -29,6 +30,7 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         lifecycle_.emplace(*app);
     InsurancePlugin::Fill(plugins_);
+    RoomPlugin::Fill(plugins_);
     if (options.plugIn)
         options.plugIn(plugins_);
     table_ = std::make_unique<Controller>(PlayerViews::Install());

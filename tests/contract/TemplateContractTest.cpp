@@ -4,6 +4,8 @@
 #include "host/startup/Loading.h"
 #include "host/startup/StatusBar.h"
 #include "insurance/InsurancePlugin.h"
+#include "room/MenuPopup.h"
+#include "room/RuleHelp.h"
 #include "navigation/UIManager.h"
 #include "state/Player.h"
 #include "table/ChipsGrp.h"
@@ -93,6 +95,10 @@ protected:
         // Betting and the page manager.
         ASSERT_NE(OP::Spawn(), nullptr);
         ASSERT_NE(Supplement::Spawn(), nullptr);
+
+        // Room management.
+        ASSERT_NE(MenuPopup::Spawn(), nullptr);
+        RuleHelp::Open();
         pages_.AttachSwipes(table->views().GameScene);
 
         // Start-up views.
@@ -130,7 +136,7 @@ protected:
 TEST_F(TemplateContract, EveryTemplateLoadsCleanlyAndItsRootCarriesItsName) {
     const QList<QUrl> urls = AllTemplates();
     ASSERT_GE(urls.size(), 40);
-    for (const char* module : {"ui", "table", "players", "betting", "navigation", "startup", "insurance"})
+    for (const char* module : {"ui", "table", "players", "betting", "navigation", "startup", "insurance", "room"})
         EXPECT_TRUE(std::any_of(urls.begin(), urls.end(), [&](const QUrl& url) {
             return url.path().startsWith(QLatin1String("/brivane/") + module);
         })) << module;

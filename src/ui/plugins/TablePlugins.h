@@ -83,6 +83,8 @@ public:
     Page MatchRanking;
     /// The room menu (`Menu`).
     Page RoomMenu;
+    /// The settings page (`Option`), from the room menu's settings entry.
+    Page Settings;
     /// The expression page (up swipe and the table's `ExpressionButton`, seated only).
     Page ExpressionPage;
     /// The tournament entry dialog (the cash buy-in dialog is built in).

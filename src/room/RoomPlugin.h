@@ -1,0 +1,13 @@
+#pragma once
+
+namespace brivane {
+
+class TablePlugins;
+
+/// Plugs room management into the table: the table menu behind the menu button.
+class RoomPlugin {
+public:
+    static void Fill(TablePlugins& plugins);
+};
+
+} // namespace brivane
