@@ -42,6 +42,7 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
     pages_->AttachSwipes(table_->views().GameScene);
     UIManager::Buttons buttons;
     buttons.Chat = table_->views().ChatButton;
+    buttons.Menu = table_->views().MenuButton;
     pages_->BindButtons(buttons);
 }
 

@@ -160,7 +160,8 @@ void MenuPopup::Standup() {
         return;
     Close();
     if (WouldFold())
-        PokerUI::Alert(StandFolds, [] { Send(QStringLiteral("unseat")); }, [] {});
+        PokerUI::Alert(
+            StandFolds, [] { Send(QStringLiteral("unseat")); }, [] {});
     else
         Send(QStringLiteral("unseat"));
 }
@@ -184,7 +185,8 @@ void MenuPopup::OnHang() {
 
 void MenuPopup::ExchangeMoney() {
     Close();
-    PokerUI::Alert(CashOutAsk, [] { Send(QStringLiteral("offscore"), QJsonValue::Null); }, [] {});
+    PokerUI::Alert(
+        CashOutAsk, [] { Send(QStringLiteral("offscore"), QJsonValue::Null); }, [] {});
 }
 
 void MenuPopup::OnRebuyAddon() {
@@ -210,7 +212,8 @@ void MenuPopup::Tips() {
 void MenuPopup::Exit() {
     Close();
     if (WouldFold())
-        PokerUI::Alert(ExitFolds, [] { External::Instance().Exit(); }, [] {});
+        PokerUI::Alert(
+            ExitFolds, [] { External::Instance().Exit(); }, [] {});
     else
         External::Instance().Exit();
 }

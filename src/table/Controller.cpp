@@ -69,6 +69,7 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
              .Add(QStringLiteral("InviteCodeGo"), v.InviteCodeGo)
              .Add(QStringLiteral("Logo"), v.Logo)
              .Add(QStringLiteral("matchLogo"), v.matchLogo)
+             .Add(QStringLiteral("MenuButton"), v.MenuButton)
              .Add(QStringLiteral("SNGBtn"), v.SNGBtn)
              .Add(QStringLiteral("SNGMsgButton"), v.SNGMsgButton)
              .Add(QStringLiteral("OwnerButton"), v.OwnerButton)

@@ -50,7 +50,7 @@ public:
         ui::Text BBValue, TimeLeftValue;
         ui::View InviteCodeGo, Logo;
         ui::Image matchLogo;
-        ui::Button SNGBtn, SNGMsgButton, OwnerButton, ExpressionButton, ChatButton, TalkButton;
+        ui::Button MenuButton, SNGBtn, SNGMsgButton, OwnerButton, ExpressionButton, ChatButton, TalkButton;
         ui::Button SeeLeftCard;
         ui::Text SeeCardFee; ///< the fee on SeeLeftCard
         ui::View SeeCardTable;

@@ -199,6 +199,7 @@ Item {
         anchors.margins: 20
         anchors.topMargin: 90
         spacing: 12
+        RoundButton { objectName: "MenuButton"; label: "菜单" }
         RoundButton { objectName: "SNGBtn"; label: "赛况" }
         RoundButton { objectName: "SNGMsgButton"; label: "赛事" }
         RoundButton { objectName: "OwnerButton"; label: "房主" }

@@ -1,8 +1,8 @@
 #include "table/TableWorld.h"
 
+#include "net/bus/RxSubjects.h"
 #include "room/MenuPopup.h"
 #include "room/RoomPlugin.h"
-#include "net/bus/RxSubjects.h"
 #include "state/Player.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/dialogs/PokerUI.h"

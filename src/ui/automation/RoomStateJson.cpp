@@ -60,6 +60,8 @@ QJsonObject RoomStateJson::From(const GameData& data) {
                        {"GameStarted", data.GameStarted.Value()},
                        {"LeftTime", data.LeftTime.Value()},
                        {"InsuranceState", data.InsuranceState.Value()},
+                       {"SelfState", int(data.SelfState.Value())},
+                       {"Ante", data.Ante.Value()},
                        {"Players", players}};
 }
 
