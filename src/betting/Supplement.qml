@@ -80,28 +80,29 @@ Rectangle {
             font.bold: true
         }
         Slider {
+            id: amountSlider
             objectName: "slider"
             width: parent.width
             height: 72
             leftPadding: 30
             rightPadding: 30
             background: Rectangle {
-                x: parent.leftPadding
-                y: parent.topPadding + parent.availableHeight / 2 - height / 2
-                width: parent.availableWidth
+                x: amountSlider.leftPadding
+                y: amountSlider.topPadding + amountSlider.availableHeight / 2 - height / 2
+                width: amountSlider.availableWidth
                 height: 14
                 radius: 7
                 color: "#546E7A"
                 Rectangle {
-                    width: parent.parent.visualPosition * parent.width
+                    width: amountSlider.visualPosition * parent.width
                     height: parent.height
                     radius: 7
                     color: "#FAD028"
                 }
             }
             handle: Rectangle {
-                x: parent.leftPadding + parent.visualPosition * parent.availableWidth - width / 2
-                y: parent.topPadding + parent.availableHeight / 2 - height / 2
+                x: amountSlider.leftPadding + amountSlider.visualPosition * amountSlider.availableWidth - width / 2
+                y: amountSlider.topPadding + amountSlider.availableHeight / 2 - height / 2
                 width: 60
                 height: 60
                 radius: 30
