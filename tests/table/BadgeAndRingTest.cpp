@@ -84,6 +84,26 @@ TEST_F(BadgeAndRingTest, RingCountsDownAndHidesTheNumberWhenEmpty) {
     EXPECT_FALSE(ring.Ring().ActiveSelf());
 }
 
+// Green while there is time, amber from half-time, warning red in the last seconds: the ring
+// and its seconds change colour with the time left, not only at the end.
+TEST_F(BadgeAndRingTest, TheRingWarnsInColourAsTheTimeRunsOut) {
+    data.ThinkTime = 16;
+    CircleMask ring(parent);
+    ring.Enable(16, false);
+    Frames(1);
+    const QColor start = ring.Ring().Color();
+    EXPECT_GT(start.green(), start.red()) << "green at the start";
+    clock.Advance(8000);
+    const QColor half = ring.Ring().Color();
+    EXPECT_GT(half.red(), 200) << "amber at half-time";
+    EXPECT_GT(half.green(), 180);
+    clock.Advance(7500);
+    const QColor end = ring.Ring().Color();
+    EXPECT_GT(end.red(), 240) << "red in the last second";
+    EXPECT_LT(end.green(), 120);
+    EXPECT_EQ(ring.Number().Color().name(), end.name()) << "the seconds in the ring's colour";
+}
+
 TEST_F(BadgeAndRingTest, TicksSoundAndVibrateOnlyWhenAskedFor) {
     std::vector<int> vibrations;
     const auto previous = CircleMask::SetVibrator([&](int ms) { vibrations.push_back(ms); });
