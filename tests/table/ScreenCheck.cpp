@@ -24,7 +24,8 @@ const QSet<QString>& InformationNames() {
         QStringLiteral("AccurateYes"), QStringLiteral("AccurateCacel"), QStringLiteral("BuyTurnTime"),
         QStringLiteral("SliderOK"), QStringLiteral("MaxText"), QStringLiteral("Allin"), QStringLiteral("RaiseNumber"),
         QStringLiteral("AutoOpera"), QStringLiteral("BackGameBtn"), QStringLiteral("ChatButton"),
-        QStringLiteral("TalkButton")};
+        QStringLiteral("TalkButton"), QStringLiteral("ExpressionButton"), QStringLiteral("MenuButton"),
+        QStringLiteral("SNGBtn"), QStringLiteral("SNGMsgButton"), QStringLiteral("OwnerButton")};
     return names;
 }
 
