@@ -6,11 +6,13 @@
 #include "betting/CurrentTurn.h"
 #include "betting/PanelLayout.h"
 #include "betting/RaiseRules.h"
+#include "betting/RaiseShortcuts.h"
 #include "core/CShapeExtensions.h"
 #include "core/Format.h"
 #include "core/Scheduler.h"
 #include "net/Connect.h"
 #include "state/GameData.h"
+#include "state/GameSetting.h"
 #include "state/MoreTimeModel.h"
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/dialogs/PokerUI.h"
@@ -136,9 +138,10 @@ void OP::StartWithCmds(const QJsonObject& data, int left, int buyTimeCost) {
     StartCountdown(left);
     apply(raiseGo_, layout.Raise);
     apply(allinGo_, layout.Allin);
-    // The shortcut amounts and the keypad come with their own rules; until they are attached
-    // the shortcuts are shown but cannot be pressed.
-    disableAllBtns();
+    if (offer_.CanRaise())
+        setRaiseButtons(offer_.Call);
+    else
+        disableAllBtns();
     NameButtons();
 }
 
@@ -170,6 +173,41 @@ void OP::NameSlider() {
     Accessibility::Set(sliderOK_, QAccessible::Button, QStringLiteral("确定加注 ") + amount);
 }
 
+void OP::setRaiseButtons(int call) {
+    const GameData& room = GameData::Shared();
+    const QList<int>& stored = room.OpRBtnsTypes.Value();
+    const QList<int> types = stored.isEmpty() ? GameSetting::GetAllOpBtnsType() : stored;
+    QList<int> values;
+    QStringList names;
+    RaiseShortcuts::SetValuesAndNames(call, room.Pot.Value(), room.BB, types, offer_.Range, values, names);
+    shortcutClicks_.Clear();
+    for (std::size_t i = 0; i < shortcuts_.size() && i < std::size_t(values.size()); ++i)
+        addProperty(i, names[qsizetype(i)], values[qsizetype(i)]);
+}
+
+void OP::addProperty(std::size_t button, const QString& label, int value) {
+    if (button < shortcutTexts_.size())
+        shortcutTexts_[button].SetText(label);
+    if (button < shortcutNumbers_.size())
+        shortcutNumbers_[button].SetText(_::Num2CnDigit(value));
+    // The largest-raise shortcut raises by that amount too: it is a raise, not an all-in.
+    shortcutClicks_ += shortcuts_[button].OnClick([value] { OPS::raise(value); });
+    ui::Accessibility::Set(shortcuts_[button], QAccessible::Button,
+                           QString(label).replace(QLatin1Char('\n'), QString()) + QLatin1Char(' ') +
+                               _::Num2CnDigit(value));
+    if (!RaiseShortcuts::Usable(value, offer_.Range)) {
+        disableBtn(button);
+        return;
+    }
+    shortcutColors_[button].SetColorEnabled(true);
+    shortcuts_[button].SetInteractable(true);
+}
+
+void OP::disableBtn(std::size_t button) {
+    shortcuts_[button].SetInteractable(false);
+    shortcutColors_[button].SetColorEnabled(false);
+}
+
 void OP::Reset(int left) {
     StartCountdown(left);
 }
@@ -197,10 +235,8 @@ void OP::setBuyCost(int cost) {
 }
 
 void OP::disableAllBtns() {
-    for (std::size_t i = 0; i < shortcuts_.size(); ++i) {
-        shortcuts_[i].SetInteractable(false);
-        shortcutColors_[i].SetColorEnabled(false);
-    }
+    for (std::size_t i = 0; i < shortcuts_.size(); ++i)
+        disableBtn(i);
     accurateColor_.SetColorEnabled(false);
     accurateBtn_.SetInteractable(false);
 }

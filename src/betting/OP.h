@@ -76,6 +76,13 @@ public:
     void hideRaiseSlider();
     /// Shows the raise area's buttons of `type`.
     void setAccurateBtns(AccurateType type);
+    /// Fills the four raise shortcuts for a turn whose amount to call is `call`.
+    void setRaiseButtons(int call);
+    /// Puts one shortcut on `button`: its label, its amount, and a press that raises by
+    /// exactly `value`; a value outside the raise range shows but cannot be pressed.
+    void addProperty(std::size_t button, const QString& label, int value);
+    /// Makes shortcut `button` unpressable with the disabled colouring.
+    void disableBtn(std::size_t button);
 
     const TurnOffer& Offer() const { return offer_; }
     bool SliderOpen() const { return slidArea_.ActiveSelf(); }
@@ -150,6 +157,8 @@ private:
     LifeToken life_;
     DisposableGroup wiring_;
     DisposableGroup slidDisposables_;
+    /// The shortcuts' presses of the current turn.
+    DisposableGroup shortcutClicks_;
 };
 
 } // namespace brivane

@@ -44,37 +44,51 @@ Item {
         }
     }
 
-    // The four raise shortcuts: the upper row of the band.
+    // The four raise shortcuts: the upper row of the band. The label stands on the
+    // coloured face, the amount on the dark foot below it, so both read in either colouring.
     Row {
         objectName: "Shortcuts"
         x: 120
-        y: 166
+        y: 162
         spacing: 10
         Repeater {
             model: 4
             MouseArea {
                 objectName: "Shortcut"
                 width: 114
-                height: 60
+                height: 66
                 Rectangle {
-                    objectName: "Bg"
                     anchors.fill: parent
                     radius: 14
+                    color: "#212121"
+                }
+                Rectangle {
+                    objectName: "Bg"
+                    width: parent.width
+                    height: 40
+                    radius: 14
                     color: "#18FFFF"
-                    opacity: 0.25
                 }
                 Text {
                     objectName: "Text"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 3
+                    y: 1
+                    width: parent.width
+                    height: 38
                     horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: 20
+                    verticalAlignment: Text.AlignVCenter
+                    lineHeight: 0.9
+                    font.pixelSize: 16
+                    font.bold: true
                 }
                 Text {
                     objectName: "Number"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 30
-                    font.pixelSize: 22
+                    y: 40
+                    height: 26
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 20
+                    font.bold: true
                 }
             }
         }
@@ -84,21 +98,21 @@ Item {
     MouseArea {
         objectName: "AccurateBtn"
         x: 616
-        y: 166
+        y: 162
         width: 114
-        height: 60
+        height: 66
         Rectangle {
             objectName: "Bg"
             anchors.fill: parent
             radius: 14
             color: "#18FFFF"
-            opacity: 0.25
         }
         Text {
             objectName: "Text"
             anchors.centerIn: parent
             text: "精确加注"
             font.pixelSize: 22
+            font.bold: true
         }
     }
 

@@ -145,6 +145,45 @@ TEST_F(OPTest, RaiseSendsTheAmountAsText) {
     EXPECT_EQ(LastCall().value("args"), QJsonValue("400"));
 }
 
+TEST_F(OPTest, ShortcutsRaiseByTheirAmountAndOneOutOfRangeCannotBePressed) {
+    data.Pot.Set(1000);
+    data.BB = 100;
+    data.OpRBtnsTypes.Set({3, 6, 9, 7}); // 1/2 pot, 1x pot, largest, 1.5x pot
+    Start(R"({"call":200,"all_in":true,"raise":[400,1500]})");
+    const auto shortcuts = ui::NameTable::FindAll(OP::Instance()->Root().Item(), "Shortcut");
+    ASSERT_EQ(shortcuts.size(), 4u);
+    const auto text = [&](std::size_t i, const char* name) {
+        return ui::Text(ui::View(shortcuts[i]).Find(QString::fromLatin1(name)).Item()).PlainText();
+    };
+    EXPECT_EQ(text(0, "Text"), QString::fromUtf8("1/2\n底池"));
+    EXPECT_EQ(text(0, "Number"), "800");
+    EXPECT_EQ(text(3, "Number"), "2000"); // 200 + 1.5 x 1200, above the largest raise
+    EXPECT_FALSE(ui::Button(shortcuts[3]).Interactable());
+    EXPECT_TRUE(ui::Button(shortcuts[0]).Interactable());
+
+    Tap(shortcuts[0]);
+    EXPECT_EQ(LastCall().value("f"), "raise");
+    EXPECT_EQ(LastCall().value("args"), QJsonValue("800"));
+    EXPECT_FALSE(PanelUp());
+
+    // The largest-raise shortcut is a raise of that amount, not an all-in; the next turn's
+    // press sends only the next turn's amount.
+    Start(R"({"call":200,"all_in":true,"raise":[400,1500]})");
+    Tap(shortcuts[2]);
+    EXPECT_EQ(Calls(), (QStringList{"raise", "raise"}));
+    EXPECT_EQ(LastCall().value("args"), QJsonValue("1500"));
+}
+
+TEST_F(OPTest, WithNoStoredChoiceTheShortcutsAreTheDefaultFractions) {
+    data.Pot.Set(600);
+    data.BB = 100;
+    Start(R"({"call":0,"raise":[200,5000]})");
+    QStringList numbers;
+    for (QQuickItem* s : ui::NameTable::FindAll(OP::Instance()->Root().Item(), "Shortcut"))
+        numbers << ui::Text(ui::View(s).Find("Number").Item()).PlainText();
+    EXPECT_EQ(numbers, (QStringList{"200", "300", "400", "600"}));
+}
+
 TEST_F(OPTest, BubbleShowsBesideTheFingerOnTheFarSide) {
     OP& op = Start(kCallOrRaise);
     Press("RaiseGo");
