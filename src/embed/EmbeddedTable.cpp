@@ -2,6 +2,7 @@
 
 #include "insurance/InsurancePlugin.h"
 #include "room/RoomPlugin.h"
+#include "match/MatchPlugin.h"
 #include "state/GameSetting.h"
 #include "table/players/PlayerViews.h"
 
@@ -31,6 +32,7 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
         lifecycle_.emplace(*app);
     InsurancePlugin::Fill(plugins_);
     RoomPlugin::Fill(plugins_);
+    MatchPlugin::Fill(plugins_);
     if (options.plugIn)
         options.plugIn(plugins_);
     table_ = std::make_unique<Controller>(PlayerViews::Install());

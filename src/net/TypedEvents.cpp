@@ -23,6 +23,10 @@ const QHash<QString, Decoder>& Decoders() {
     static const QHash<QString, Decoder> decoders{
         {QStringLiteral("raise_blind"),
          [](const QJsonObject& args, RxSubjects& bus) { PublishIfRead(bus.RaiseBlind, BlindRise::FromArgs(args)); }},
+        {QStringLiteral("match_rank"),
+         [](const QJsonObject& args, RxSubjects& bus) {
+             PublishIfRead(bus.MatchResults, MatchResult::FromArgs(args));
+         }},
         {QStringLiteral("modify"),
          [](const QJsonObject& args, RxSubjects& bus) { bus.Modify.OnNext(OwnerSettingChanges::FromArgs(args)); }},
         {QStringLiteral("offscore"),

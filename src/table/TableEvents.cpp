@@ -96,8 +96,8 @@ void TableEvents::SubscribeRest() {
             Int(myself, u"rank") >= 0)
             PokerUI::ToastThenExit(QStringLiteral("您已被淘汰"));
     });
-    On(bus.MatchRank, [this](const QJsonObject& e) {
-        TablePlugins::Call(&TablePlugins::ShowMatchWinner, "ShowMatchWinner", e);
+    subscriptions_ += bus.MatchResults.Subscribe([this](const MatchResult& result) {
+        TablePlugins::Call(&TablePlugins::ShowMatchWinner, "ShowMatchWinner", result);
         table_.showChatBtn();
     });
     subscriptions_ += bus.ShowAudio.Subscribe([this](const QString& json) { OnHostText(json, true); });

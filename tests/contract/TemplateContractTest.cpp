@@ -4,6 +4,7 @@
 #include "host/startup/Loading.h"
 #include "host/startup/StatusBar.h"
 #include "insurance/InsurancePlugin.h"
+#include "match/MatchPlugin.h"
 #include "navigation/UIManager.h"
 #include "room/MenuPopup.h"
 #include "room/RuleHelp.h"
@@ -72,6 +73,7 @@ protected:
     /// makes each one make the templates it uses.
     void MakeEveryView() {
         InsurancePlugin::Fill(plugins);
+        MatchPlugin::Fill(plugins);
         QJsonObject me = Gamer("me", 0, 0);
         me.insert("cards", QJsonArray{78, 30});
         QJsonObject ann = Gamer("ann", 200, 20);
@@ -84,6 +86,7 @@ protected:
         // The table's own events and pop-ups.
         Push("someone_seecard", R"({"uid":"ann","name":"安"})");
         Push("to_insurance", InsuranceOffer());
+        Push("match_rank", R"({"rank":12,"score":500})");
         PokerUI::Alert(
             QStringLiteral("x"), [] {}, [] {});
         PokerUI::Toast(QStringLiteral("x"));

@@ -31,6 +31,23 @@ protected:
         return got;
     }
 
+    /// Each case's args pushed as `e`: the record expected, or none and the `refused` log line.
+    template <typename T, std::size_t N>
+    void ExpectDecoded(Subject<T>& subject, const QString& e,
+                       const std::pair<const char*, std::optional<T>> (&cases)[N], const char* refused) {
+        for (const auto& [args, expected] : cases) {
+            SCOPED_TRACE(args);
+            LogCapture log;
+            const auto got = Received(subject, e, args);
+            if (expected) {
+                EXPECT_EQ(got, std::vector<T>{*expected});
+            } else {
+                EXPECT_TRUE(got.empty());
+                EXPECT_TRUE(log.Contains(refused));
+            }
+        }
+    }
+
     SessionWorld world;
     PushDispatcher dispatcher;
 };
@@ -48,17 +65,22 @@ TEST_F(TypedEventsTest, BlindRises) {
         {R"({"blind_lv": -1, "big_blind": 100})", std::nullopt},
         {R"([])", std::nullopt},
     };
-    for (const auto& [args, expected] : cases) {
-        SCOPED_TRACE(args);
-        LogCapture log;
-        const auto got = Received(world.bus.RaiseBlind, "raise_blind", args);
-        if (expected) {
-            EXPECT_EQ(got, std::vector<BlindRise>{*expected});
-        } else {
-            EXPECT_TRUE(got.empty());
-            EXPECT_TRUE(log.Contains("raise_blind without usable blinds"));
-        }
-    }
+    ExpectDecoded(world.bus.RaiseBlind, "raise_blind", cases, "raise_blind without usable blinds");
+}
+
+TEST_F(TypedEventsTest, MatchResults) {
+    const std::pair<const char*, std::optional<MatchResult>> cases[] = {
+        {R"({"rank": 1, "score": 780, "is_end": 1, "win": 1, "award": {"award": ""}})",
+         MatchResult{1, 780, true, 1, {}}},
+        {R"({"rank": 4, "award": {"award": "门票一张"}})", MatchResult{4, 0, false, 0, "门票一张"}},
+        {R"({"rank": "12", "score": "x", "is_end": 2, "award": "门票"})", MatchResult{12, 0, false, 0, {}}},
+        {R"({"rank": 0})", MatchResult{}},
+        {R"({"score": 500})", std::nullopt},
+        {R"({"rank": "first"})", std::nullopt},
+        {R"({"rank": -2})", std::nullopt},
+        {R"({"rank": null})", std::nullopt},
+    };
+    ExpectDecoded(world.bus.MatchResults, "match_rank", cases, "match_rank without a place");
 }
 
 TEST_F(TypedEventsTest, OwnerSettingChanges) {

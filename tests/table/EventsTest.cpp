@@ -242,7 +242,7 @@ TEST_F(EventsTest, ViewsOfLaterPartsArePluggedIn) {
         opened << QStringLiteral("offscore %1 %2 %3").arg(avatar).arg(take).arg(rest);
     };
     plugins.ShowChatLine = [&](const QString& text) { opened << text; };
-    plugins.ShowMatchWinner = [&](const QJsonObject&) { opened << "winner"; };
+    plugins.ShowMatchWinner = [&](const MatchResult&) { opened << "winner"; };
     Push("to_insurance", R"({"uid":"me","lose_outs":[62]})");
     EXPECT_TRUE(data.InsuranceState.Value());
     Push("show_insurance", R"({"uid":"me","lose_outs":[62]})");
@@ -254,7 +254,7 @@ TEST_F(EventsTest, ViewsOfLaterPartsArePluggedIn) {
     bus.ShowAudio.OnNext(R"({"uid":"ann","name":"安"})");
     bus.ShowAudio.OnNext(R"(not json)");
     data.IsMatchState = true;
-    Push("match_rank", R"({})");
+    Push("match_rank", R"({"rank":3})");
     EXPECT_EQ(opened, (QStringList{"buy", "watch", "addon", "rebuy", "27", "offscore a.png 300 700", "安: 你好",
                                    "安发送了一段语音", "winner"}));
     EXPECT_EQ(data.Bankroll.Value(), 0);

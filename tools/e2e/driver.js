@@ -79,7 +79,7 @@ class Driver {
    * options: server {seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn,
    *   room (more keys of the demo room, e.g. {handGap: 8}), extra (more flags)}, or join (a
    *   started driver whose dev server this table connects to as well; it stays that one's),
-   *   room ("demo"), sid ("demo"), binary, display (false: offscreen), automation (true),
+   *   room ("demo"), match (a tournament id: the table starts with --match instead), sid ("demo"), binary, display (false: offscreen), automation (true),
    *   logDir (copies of both logs, named by the server's port), requestTimeoutMs (10000).
    * Offscreen, the dev server's calls and pushes are kept for `callsFrom` and `serverLog`.
    */
@@ -98,6 +98,7 @@ class Driver {
     server = {},
     join = null,
     room = 'demo',
+    match = null,
     sid = 'demo',
     binary = defaultBinary(),
     display = false,
@@ -114,7 +115,8 @@ class Driver {
     this.server = join ? join.server : await this._startServer(server, logDir, !display);
     this.dataDir = path.join(this.tmpDir, 'data');
     fs.mkdirSync(this.dataDir);
-    const args = ['--socket', this.server.url, '--api', this.server.url, '--game', `${room}&${sid}`];
+    const start = match ? ['--match', `${match}&${sid}`] : ['--game', `${room}&${sid}`];
+    const args = ['--socket', this.server.url, '--api', this.server.url, ...start];
     args.push('--data-dir', this.dataDir);
     if (automation) args.push('--automation');
     const env = { ...process.env, ...extraEnv };

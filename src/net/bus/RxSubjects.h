@@ -6,6 +6,7 @@
 #include "net/bus/EarlyCashOut.h"
 #include "net/bus/GainChip.h"
 #include "net/bus/InsuranceRecords.h"
+#include "net/bus/MatchResult.h"
 #include "net/bus/OwnerSettingChanges.h"
 #include "net/bus/RxData.h"
 
@@ -36,6 +37,7 @@ public:
     Subject<BlindRise> RaiseBlind;       ///< "raise_blind"
     Subject<OwnerSettingChanges> Modify; ///< "modify"
     Subject<EarlyCashOut> OffScore;      ///< "offscore"
+    Subject<MatchResult> MatchResults;   ///< "match_rank" (also raw, for the room state)
 
     // The insurance pushes, read once into their records by the dispatcher; an offer that
     // cannot be played is not published.

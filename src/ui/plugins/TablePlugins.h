@@ -2,6 +2,7 @@
 
 #include "core/Shared.h"
 #include "net/bus/InsuranceRecords.h"
+#include "net/bus/MatchResult.h"
 #include "ui/toolkit/View.h"
 #include "ui/toolkit/ViewBase.h"
 
@@ -46,8 +47,8 @@ public:
     std::function<void(const InsuranceOffer& offer)> OpenInsurance;
     /// Tournament rebuy (`addOn` false) or add-on pop-up (`RebuyOrAddon`).
     std::function<void(bool addOn)> OpenRebuyOrAddon;
-    /// The tournament result pop-up (`MatchWinner.Init` with the "match_rank" event).
-    std::function<void(const QJsonObject& event)> ShowMatchWinner;
+    /// The tournament result pop-up (`MatchWinner.Init` with the "match_rank" result).
+    std::function<void(const MatchResult& result)> ShowMatchWinner;
     /// A thrown emoticon (`Emoticon.Init`).
     std::function<void(const EmoticonThrow& emoticon)> ThrowEmoticon;
     /// Plays the face expression `name` at `place`; `onDone` runs when it has finished. The

@@ -84,7 +84,7 @@ function parseArgs(argv, { readFile = (f) => fs.readFileSync(f, 'utf8') } = {}) 
   opts.rooms = [{ ...(demoFromFile || {}), ...demo }, ...extra.filter((r) => r !== demoFromFile)];
   // The demo sit-and-go keeps the demo room's clock: with --time-scale a test runs it in seconds.
   const fast = { timeScale: demo.timeScale ?? 1, botDelayMs: demo.botDelayMs ?? 800 };
-  opts.tournaments = [...(sng ? [{ id: 'demo-sng', levelSeconds: 60, ...fast }] : []), ...((config && config.tournaments) || [])];
+  opts.tournaments = [...(sng ? [{ id: 'demo-sng', levelSeconds: 20, ...fast }] : []), ...((config && config.tournaments) || [])];
   return opts;
 }
 

@@ -191,6 +191,7 @@ class Room {
 
   /** The server's permission flags for a user: top up now, stand up now. */
   cmdsFor(uid) {
+    if (this.cfg.tournament) return { takecoin: 0, unseat: 0 };
     const seated = Boolean(this.seatOf(uid));
     const room = this.tableBankroll(uid) < this.cfg.buyIn[1] * this.unit();
     return { takecoin: seated && room ? 1 : 0, unseat: seated ? 1 : 0 };
@@ -356,7 +357,8 @@ class Room {
         acc.pending = 0;
         this.announceBankroll(seat);
       }
-      if (seat.timeouts >= 3) {
+      // A tournament keeps an absent player's seat: the blinds go on taking its chips.
+      if (seat.timeouts >= 3 && !this.cfg.tournament) {
         this.unseat(seat.uid, 2);
         continue;
       }

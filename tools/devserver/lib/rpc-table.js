@@ -142,6 +142,10 @@ function seatIndexOf(room, uid) {
   return seat ? seat.index : -1;
 }
 
+// At a tournament table the tournament seats its entrants and keeps them seated; nobody
+// sits down, buys chips or stands up there by the cash-table calls.
+const CASH_ONLY = ['takeseat', 'takecoin', 'unseat'];
+
 const handlers = {
   takeseat(conn, args) {
     const seat = isObject(args) ? toInt(args.seat) : NaN;
@@ -222,5 +226,10 @@ const handlers = {
 
 // Calls that need a logged-in connection but no room.
 const ROOMLESS = new Set();
+
+for (const f of CASH_ONLY) {
+  const cash = handlers[f];
+  handlers[f] = (conn, args, msg) => (conn.room.cfg.tournament ? { err: errors.BAD_REQUEST } : cash(conn, args, msg));
+}
 
 module.exports = { handlers, action, ROOMLESS, toInt };

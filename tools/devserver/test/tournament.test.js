@@ -77,3 +77,18 @@ test('the table snapshot tells the tournament and its levels', () => {
   poor.coins = 10;
   assert.equal(tournament.enter(poor).err, 1201, 'the entry fee is more than the coins');
 });
+
+test('a tournament table keeps its entrants seated: no stand-up after time-outs, no cash-table calls', () => {
+  const ctx = makeTournament({ seats: 6, bots: 5, levelSeconds: 1 });
+  const { tournament, room, sessions, pushes } = ctx;
+  const me = sessions.login('demo');
+  tournament.enter(me);
+  // The person never acts: every turn runs out, and the blinds take the chips until the end.
+  assert.ok(playUntil(ctx, me.uid, () => null, () => tournament.state === 'ended', 2_000_000));
+  assert.ok(!pushes.some((p) => p.e === 'unseat' && p.args.uid === me.uid && p.args.type === 2), 'never stood up');
+  assert.ok(tournament.entrants.get(me.uid).place >= 1);
+  const { handlers } = require('../lib/rpc-table');
+  const conn = { room, user: me };
+  for (const f of ['takeseat', 'takecoin', 'unseat']) assert.equal(handlers[f](conn, { seat: 1, multiple: 1 }).err, 1000, f);
+  assert.deepEqual(room.cmdsFor(me.uid), { takecoin: 0, unseat: 0 });
+});

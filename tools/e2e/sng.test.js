@@ -1,0 +1,66 @@
+'use strict';
+
+// A sit-and-go of bots and one desktop host: entered by its match id, the table starts as soon
+// as the person has taken the last seat, the blinds rise, players bust out, and the person's
+// place comes in the result dialog; leaving after the end opens the host's record page.
+
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { Driver } = require('./driver');
+const t = require('./table');
+
+/** Plays every turn with the most chips the panel offers until the result dialog shows. */
+async function playToResult(d) {
+  return d.waitFor(
+    async () => {
+      const items = await d.tree();
+      const award = items.find((i) => /\/MatchWinner\/AwardText$/.test(i.path) && i.visible !== false);
+      if (award) return items;
+      const panel = t.turnPanel(items);
+      if (panel) {
+        if (panel.AllinGo) await t.press(d, panel, 'AllinGo');
+        else if (panel.CallGo) await t.press(d, panel, 'CallGo');
+        else if (panel.CheckGo) await t.press(d, panel, 'CheckGo');
+      }
+      return null;
+    },
+    { timeoutMs: 150000, intervalMs: 200, what: 'the result dialog' },
+  );
+}
+
+describe('sit-and-go', () => {
+  let d;
+  before(async () => {
+    d = await Driver.start({
+      server: { seed: 11, timeScale: 0.25, botDelayMs: 40, extra: ['--sng'] },
+      match: 'demo-sng',
+    });
+  });
+  after(async () => d && d.stop());
+
+  it('plays from entry to the result dialog and leaves to the record page', async () => {
+    await t.enterTable(d);
+    await t.dismissGuide(d);
+    const s = await d.waitForState((st) => st.MySeat >= 0, { what: 'seated as an entrant' });
+    assert.equal(s.Players[s.MySeat].Bankroll + s.Players[s.MySeat].PrChips, 1000, 'the starting stack');
+    const items = await playToResult(d);
+    const result = d.serverLog.filter((l) => l.kind === 'push' && l.name === 'match_rank' && l.uid);
+    assert.equal(result.length, 1, 'one result');
+    const { rank, score } = result[0].args.args || result[0].args;
+    const award = items.find((i) => /\/MatchWinner\/AwardText$/.test(i.path));
+    if (score > 0) assert.match(award.text, new RegExp(`${score}金币`));
+    else assert.match(award.text, /您被淘汰了/);
+    const digits = items.filter((i) => /\/MatchWinner\/RankNumGo\/RankNum(#\d+)?$/.test(i.path) && i.visible !== false);
+    assert.equal(digits.length, String(rank).length, `the digits of place ${rank}`);
+    await t.docScreenshot(d, 'sng-result');
+    // The last hands run on without the person; the tournament ends, and leaving opens its record.
+    await d.waitFor(async () => d.serverLog.some((l) => l.kind === 'push' && l.name === 'game_end'), {
+      timeoutMs: 90000,
+      what: 'the end of the tournament',
+    });
+    const leave = await d.findOne(/\/MatchWinner\/LeftRoom$/);
+    await d.tap(leave.path);
+    const cmd = await d.waitForCommand('gameEnd');
+    assert.deepEqual(cmd.args, ['demo-sng-t1', 'record_sng.html']);
+  });
+});
