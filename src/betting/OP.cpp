@@ -2,6 +2,7 @@
 
 #include "ui/toolkit/Accessibility.h"
 
+#include "betting/AccurateRaise.h"
 #include "betting/BettingTemplate.h"
 #include "betting/CurrentTurn.h"
 #include "betting/PanelLayout.h"
@@ -66,6 +67,7 @@ OP::OP(QObject* owner) {
                                      i < shortcutTexts_.size() ? shortcutTexts_[i] : Text());
     accurateColor_ = OPColor(accurateBtn_, Text(), accurateText_);
     circleMask_ = std::make_unique<CircleMask>(cd_);
+    SetKeypad(std::make_unique<AccurateRaise>(Root()));
     Wire();
 }
 
@@ -263,6 +265,7 @@ void OP::setAccurateBtns(AccurateType type) {
         raiseGo_.Show();
         if (keypad_)
             keypad_->Hide();
+        shortcutRow_.SetActive(!SliderOpen());
         break;
     }
 }
@@ -353,6 +356,8 @@ void OP::OnAccurate() {
             setAccurateBtns(RaiseRules::ForTyped(num, offer_));
         },
         [this] { setAccurateBtns(AccurateType::Default); });
+    // The keypad takes the shortcut row's band.
+    shortcutRow_.Hide();
     setAccurateBtns(AccurateType::Cancel);
 }
 

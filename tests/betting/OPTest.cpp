@@ -184,6 +184,54 @@ TEST_F(OPTest, WithNoStoredChoiceTheShortcutsAreTheDefaultFractions) {
     EXPECT_EQ(numbers, (QStringList{"200", "300", "400", "600"}));
 }
 
+TEST_F(OPTest, TypedAmountsMoveTheRaiseAreaAndConfirmSendsTheAmount) {
+    Start(kCallOrRaise); // raise 400..2000, all-in offered
+    const auto key = [](int digit) {
+        for (QQuickItem* k : ui::NameTable::FindAll(OP::Instance()->Root().Item(), "Digit"))
+            if (k->property("digit").toInt() == digit)
+                return k;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    const auto area = [&] {
+        QStringList shown;
+        for (const char* b : {"RaiseGo", "AllinGo", "AccurateYes", "AccurateCacel"})
+            if (Shown(b))
+                shown << b;
+        return shown;
+    };
+    Press("AccurateBtn");
+    EXPECT_TRUE(Shown("AccuratePanel"));
+    EXPECT_FALSE(Shown("Shortcuts")); // the keypad takes their band
+    EXPECT_EQ(T("InputText"), QString::fromUtf8("最小为400"));
+    EXPECT_EQ(area(), QStringList{"AccurateCacel"});
+    Tap(key(3)); // below the smallest raise
+    EXPECT_EQ(area(), QStringList{"AccurateCacel"});
+    for (int d : {9, 9, 9}) // 3999 stops at 2000
+        Tap(key(d));
+    EXPECT_EQ(T("InputText"), "2000");
+    EXPECT_EQ(area(), QStringList{"AllinGo"});
+    Tap(V("Delete").Item()); // 200: below the smallest again
+    EXPECT_EQ(area(), QStringList{"AccurateCacel"});
+    Tap(V("Close").Item());
+    EXPECT_FALSE(Shown("AccuratePanel"));
+    EXPECT_TRUE(Shown("Shortcuts"));
+    EXPECT_EQ(area(), QStringList{"RaiseGo"});
+
+    Press("AccurateBtn");
+    for (int d : {1, 5, 0, 0})
+        Tap(key(d));
+    EXPECT_EQ(area(), QStringList{"AccurateYes"});
+    EXPECT_TRUE(Calls().isEmpty());
+    Press("AccurateYes");
+    EXPECT_EQ(LastCall().value("f"), "raise");
+    EXPECT_EQ(LastCall().value("args"), QJsonValue("1500"));
+
+    // A new turn starts with the keypad closed.
+    Start(kCallOrRaise);
+    EXPECT_FALSE(Shown("AccuratePanel"));
+    EXPECT_EQ(area(), QStringList{"RaiseGo"});
+}
+
 TEST_F(OPTest, BubbleShowsBesideTheFingerOnTheFarSide) {
     OP& op = Start(kCallOrRaise);
     Press("RaiseGo");

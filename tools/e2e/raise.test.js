@@ -13,10 +13,15 @@ const MY_SEAT = 3;
 const BOT_SEAT = 1;
 const HALF_POT = '1/2\n底池';
 
-/** Our last call as the server received it: "raise 120", "call", ... */
-function lastSent(d) {
-  const c = d.callsFrom(ME).at(-1);
+/** Our call after the first `before` as the server logged it: "raise 120", "call", ... */
+async function sentAfter(d, before) {
+  const c = await d.waitFor(async () => d.callsFrom(ME)[before], { timeoutMs: 5000, what: 'our call in the server log' });
   return c.args === undefined ? c.name : `${c.name} ${c.args}`;
+}
+
+/** The keypad's key for `digit` (its keys run 1 to 9, then 0). */
+function keyPath(panel, digit) {
+  return `${panel.path}/AccuratePanel/Digit#${digit === 0 ? 9 : digit - 1}`;
 }
 
 /** The amount to call on the panel (0 when it offers a check). */
@@ -57,11 +62,40 @@ describe('raising by shortcut and keypad', () => {
       const shown = Number(panel['Shortcuts/Shortcut#1/Number'].text);
       assert.equal(shown, call + Math.ceil((pot + call) / 2), `half of the pot ${pot} after a call of ${call}`);
       await t.docScreenshot(d, 'raise-shortcuts');
+      const before = d.callsFrom(ME).length;
       await t.press(d, panel, 'Shortcuts/Shortcut#1');
       raised = shown;
-      assert.equal(lastSent(d), `raise ${shown}`, 'the server got the shortcut amount');
+      assert.equal(await sentAfter(d, before), `raise ${shown}`, 'the server got the shortcut amount');
       return 'raise';
     });
     assert.ok(raised, 'the half-pot shortcut was offered');
+  });
+
+  it('raises an amount typed on the keypad', async () => {
+    await d.control('POST', 'deck', { hole: { [MY_SEAT]: '7d 7c', [BOT_SEAT]: 'Ks Kh' } });
+    await d.waitForState((s) => s.GameStarted && !t.handOver(s), { timeoutMs: 30000, what: 'the next hand' });
+    let typed = null;
+    await t.playHand(d, async (panel) => {
+      if (typed || !panel.AccurateBtn) return stay(d, panel);
+      await d.tap(panel.AccurateBtn.path);
+      const entry = await d.waitForItem(`${panel.path}/AccuratePanel/InputText`, () => true, {
+        timeoutMs: 5000,
+        what: 'the keypad',
+      });
+      const min = Number(entry.text.replace('最小为', ''));
+      assert.ok(min > 0, `the placeholder names the smallest raise: ${entry.text}`);
+      const amount = String(min * 2);
+      for (const digit of amount) await d.tap(keyPath(panel, Number(digit)));
+      const shown = await d.findOne(`${panel.path}/AccuratePanel/InputText`);
+      assert.equal(shown.text, amount);
+      await t.docScreenshot(d, 'raise-keypad');
+      const before = d.callsFrom(ME).length;
+      await d.tap((await d.findOne(`${panel.path}/AccurateYes`)).path);
+      await d.waitFor(async () => !t.turnPanel(await d.tree()), { timeoutMs: 5000, what: 'the panel gone' });
+      typed = amount;
+      assert.equal(await sentAfter(d, before), `raise ${amount}`, 'the server got the typed amount');
+      return 'raise';
+    });
+    assert.ok(typed, 'the keypad was offered');
   });
 });
