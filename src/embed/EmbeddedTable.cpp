@@ -3,6 +3,7 @@
 #include "insurance/InsurancePlugin.h"
 #include "room/RoomPlugin.h"
 #include "match/MatchPlugin.h"
+#include "social/SocialPlugin.h"
 #include "state/GameSetting.h"
 #include "table/players/PlayerViews.h"
 
@@ -33,6 +34,7 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
     InsurancePlugin::Fill(plugins_);
     RoomPlugin::Fill(plugins_);
     MatchPlugin::Fill(plugins_);
+    SocialPlugin::Fill(plugins_);
     if (options.plugIn)
         options.plugIn(plugins_);
     table_ = std::make_unique<Controller>(PlayerViews::Install());

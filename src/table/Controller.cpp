@@ -94,6 +94,10 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
     dealer_ = std::make_unique<Dealer>(Root());
     if (const auto& makeInsureToast = TablePlugins::Installed().InsureToast)
         insureToast_ = makeInsureToast(Root());
+    if (const auto& makeBubble = TablePlugins::Installed().ChatBubble) {
+        chatLine_ = makeBubble(Root());
+        chatLine_->Root().SetAnchoredPosition(kChatLinePosition);
+    }
     publicCards_ = std::make_unique<PublicCardRow>(v.PublicCardContainers);
     disposables += v.startButton.OnClick([this] { OnStartClick(); });
     disposables += v.SeeLeftCard.OnClick([this] { OnClickSeeCard(); });
@@ -231,6 +235,13 @@ void Controller::setInfoText(const QString& text) {
     views_.infoText.SetText(text);
     views_.infoText.Parent().Show();
     setStartButton(false);
+}
+
+void Controller::ShowChatLine(const QString& text) {
+    if (chatLine_)
+        chatLine_->ShowMessage(text);
+    else
+        TablePlugins::Missing("ChatBubble");
 }
 
 void Controller::ShowConnecting(bool shown) {

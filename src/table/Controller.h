@@ -24,6 +24,7 @@
 
 namespace brivane {
 
+class ChatBubbleView;
 class ConnectingCover;
 class Player;
 class RoomSettings;
@@ -64,6 +65,8 @@ public:
     /// `LogoVector` of the table scene; the scene's origin when there is none.
     static QPointF FoldTarget();
     static constexpr float TopMargin = SeatLayout::TopMargin;
+    /// The table's chat line stands over the pot, below the top seats.
+    static constexpr QPointF kChatLinePosition{0, 260};
 
     /// Takes the view for a seated player from the pool under their seat and binds it; nullptr
     /// when there is none. The player views stand above the table (PlayerViews::Install).
@@ -94,6 +97,8 @@ public:
     void HideInfo();
     /// Shows the connecting cover over everything of the table, or hides it.
     void ShowConnecting(bool shown);
+    /// Shows `text` in the table's chat line (logged when the bubbles are not plugged in).
+    void ShowChatLine(const QString& text);
     bool InfoShown() const;
     /// Shows or hides the start button; the empty card places show while it is hidden.
     void setStartButton(bool active);
@@ -152,6 +157,7 @@ private:
     std::unique_ptr<Dealer> dealer_;
     std::unique_ptr<ConnectingCover> cover_;
     std::unique_ptr<ui::ViewBase> insureToast_;
+    std::unique_ptr<ChatBubbleView> chatLine_;
     std::unique_ptr<PublicCardRow> publicCards_;
     std::unique_ptr<RoomSettings> roomSettings_;
     std::unique_ptr<TableEvents> events_;

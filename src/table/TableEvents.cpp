@@ -219,7 +219,7 @@ void TableEvents::OnHostText(const QString& json, bool voice) {
     const QJsonObject message = doc.object();
     const QString name = DisplayName(message);
     const QString text = voice ? TableTexts::VoiceNotice(name) : TableTexts::ChatLine(name, String(message, u"text"));
-    TablePlugins::Call(&TablePlugins::ShowChatLine, "ShowChatLine", text);
+    table_.ShowChatLine(text);
 }
 
 void TableEvents::OnGameOver() {

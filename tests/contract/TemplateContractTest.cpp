@@ -8,6 +8,7 @@
 #include "navigation/UIManager.h"
 #include "room/MenuPopup.h"
 #include "room/RuleHelp.h"
+#include "social/SocialPlugin.h"
 #include "state/Player.h"
 #include "table/ChipsGrp.h"
 #include "table/TableFixture.h"
@@ -74,6 +75,7 @@ protected:
     void MakeEveryView() {
         InsurancePlugin::Fill(plugins);
         MatchPlugin::Fill(plugins);
+        SocialPlugin::Fill(plugins);
         QJsonObject me = Gamer("me", 0, 0);
         me.insert("cards", QJsonArray{78, 30});
         QJsonObject ann = Gamer("ann", 200, 20);
@@ -139,7 +141,8 @@ protected:
 TEST_F(TemplateContract, EveryTemplateLoadsCleanlyAndItsRootCarriesItsName) {
     const QList<QUrl> urls = AllTemplates();
     ASSERT_GE(urls.size(), 40);
-    for (const char* module : {"ui", "table", "players", "betting", "navigation", "startup", "insurance", "room"})
+    for (const char* module :
+         {"ui", "table", "players", "betting", "navigation", "startup", "insurance", "room", "social"})
         EXPECT_TRUE(std::any_of(urls.begin(), urls.end(), [&](const QUrl& url) {
             return url.path().startsWith(QLatin1String("/brivane/") + module);
         })) << module;

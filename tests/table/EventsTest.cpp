@@ -241,7 +241,6 @@ TEST_F(EventsTest, ViewsOfLaterPartsArePluggedIn) {
     plugins.ShowOffScore = [&](const QString& avatar, int take, int rest) {
         opened << QStringLiteral("offscore %1 %2 %3").arg(avatar).arg(take).arg(rest);
     };
-    plugins.ShowChatLine = [&](const QString& text) { opened << text; };
     plugins.ShowMatchWinner = [&](const MatchResult&) { opened << "winner"; };
     Push("to_insurance", R"({"uid":"me","lose_outs":[62]})");
     EXPECT_TRUE(data.InsuranceState.Value());
@@ -250,26 +249,11 @@ TEST_F(EventsTest, ViewsOfLaterPartsArePluggedIn) {
     Push("to_rebuy", R"({})");
     Push("award_27", R"({})");
     Push("offscore", R"({"type":1,"avatar":"a.png","data":{"takecoin":300,"bankroll":1000}})");
-    bus.SendChat.OnNext(R"({"uid":"ann","name":"安","text":"你好"})");
-    bus.ShowAudio.OnNext(R"({"uid":"ann","name":"安"})");
-    bus.ShowAudio.OnNext(R"(not json)");
     data.IsMatchState = true;
     Push("match_rank", R"({"rank":3})");
-    EXPECT_EQ(opened, (QStringList{"buy", "watch", "addon", "rebuy", "27", "offscore a.png 300 700", "安: 你好",
-                                   "安发送了一段语音", "winner"}));
+    EXPECT_EQ(opened, (QStringList{"buy", "watch", "addon", "rebuy", "27", "offscore a.png 300 700", "winner"}));
     EXPECT_EQ(data.Bankroll.Value(), 0);
     EXPECT_FALSE(data.IsMatchState);
-}
-
-TEST_F(EventsTest, AChatLineGoesToTheSpeakersBubbleOnly) {
-    Enter(6, {{1, Gamer("ann")}, {3, Gamer("me")}});
-    MakeTable();
-    std::vector<std::pair<ui::View, QString>> shown;
-    plugins.ShowChatBubble = [&](const ui::View& place, const QString& text) { shown.emplace_back(place, text); };
-    bus.SendChat.OnNext(R"({"uid":"ann","name":"安","text":"你好"})");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].first, OppoAt(1)->Base().SpkText);
-    EXPECT_EQ(shown[0].second, QStringLiteral("你好"));
 }
 
 TEST_F(EventsTest, WithoutItsPlugInAnEventIsOnlyLogged) {

@@ -90,6 +90,19 @@ std::unique_ptr<PlayerBase> PlayerBase::Load(const View& parent) {
     return base;
 }
 
+double PlayerBase::BubbleTextShift(SeatPosition pos) {
+    switch (pos) {
+    case SeatPosition::TopLeft:
+    case SeatPosition::Right:
+        return -120;
+    case SeatPosition::TopRight:
+    case SeatPosition::Left:
+        return 120;
+    default:
+        return 0;
+    }
+}
+
 bool PlayerBase::IsMyTurn() const {
     return player_ && !player_->Uid.isEmpty() && CurrentTurn::Uid() == player_->Uid;
 }
@@ -110,6 +123,9 @@ void PlayerBase::Init(std::shared_ptr<Player> player, Seat& theSeat, PlayerDeleg
     Picture->Uid = player_->Uid;
     Picture->SetImage(player_->Avatar);
     PlayerAct->AnimID = AnimID();
+    if (!bubble_)
+        if (const auto& makeBubble = TablePlugins::Installed().ChatBubble)
+            bubble_ = makeBubble(SpkText);
     if (GameData::Shared().InGame && !player_->InGame) {
         SetFolded();
         myDelegate_->SetFolded();
@@ -141,14 +157,15 @@ void PlayerBase::Subscribe() {
     disposables += bus.SendChat.Subscribe([this](const QString& json) {
         if (!isSelfJson(json))
             return;
-        // The chat bubble's view plugs in; without one the line is logged and skipped.
-        if (const auto& bubble = TablePlugins::Installed().ShowChatBubble)
-            bubble(SpkText, String(ParseJson(json), u"text"));
+        if (bubble_)
+            bubble_->ShowMessage(String(ParseJson(json), u"text"));
         else
-            _::Log(QStringLiteral("Brivane: no chat bubble to show a line in"));
+            TablePlugins::Missing("ChatBubble");
     });
     disposables += theSeat_->SeatPos.Subscribe([this](const SeatPosition& pos) {
         PlayerAct->ChangePos(pos);
+        if (bubble_)
+            bubble_->ChangePos(IsLocal(), BubbleTextShift(pos));
         WinPercent.SetAnchoredPosition(IsLocal() ? kPercentSelf : kPercentOppo);
     });
     disposables += p.PrChips.Subscribe([this](const int& chips) {

@@ -5,6 +5,7 @@
 #include "state/ActionState.h"
 #include "state/GameOverJson.h"
 #include "table/PlayerActGo.h"
+#include "table/SeatPosition.h"
 #include "table/players/ParticleEffect.h"
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/Text.h"
@@ -20,6 +21,7 @@
 
 namespace brivane {
 
+class ChatBubbleView;
 class Player;
 class PlayerDelegate;
 class Seat;
@@ -83,6 +85,9 @@ public:
     /// The player's picture on `Avt`, opening the profile when tapped.
     std::unique_ptr<Avatar> Picture;
 
+    /// How far a seat's bubble moves its text sideways so that it stays on the table.
+    static double BubbleTextShift(SeatPosition pos);
+
 private:
     PlayerBase(const ui::View& parent);
     void Subscribe();
@@ -102,6 +107,7 @@ private:
     int actCardsNumber_ = 0;
     Disposable bannerTimer_;
     Disposable reserveTimer_;
+    std::unique_ptr<ChatBubbleView> bubble_;
     LifeToken life_;
 };
 

@@ -27,6 +27,17 @@ struct EmoticonThrow {
     bool MayTurn = false;   ///< the emoticon may turn towards its target
 };
 
+/// A speech bubble made by the social views: it shows a chat line and fades away once the
+/// line has been read.
+class ChatBubbleView : public ui::ViewBase {
+public:
+    /// Shows `text` in place of whatever the bubble was showing.
+    virtual void ShowMessage(const QString& text) = 0;
+    /// Places the bubble over a seat: the local user's stands higher without a pointer;
+    /// `textShift` moves the text sideways, towards the middle of the table.
+    virtual void ChangePos(bool mine, double textShift) = 0;
+};
+
 /// Everything the subsystems built beside the table give it: the views its events open, the
 /// pages its buttons and swipes open, the chat bubble of a seat and the profile behind an
 /// avatar. It is the one way a subsystem plugs into the table: the program fills one at
@@ -55,8 +66,6 @@ public:
     /// returned function takes the expression away early (when the same player sends another).
     std::function<std::function<void()>(const QString& name, const ui::View& place, std::function<void()> onDone)>
         PlayExpression;
-    /// The table's chat line (`SpkTextGo.ShowMessage`).
-    std::function<void(const QString& text)> ShowChatLine;
     /// The 2-7 award animation ("Win27Emo").
     std::function<void()> ShowAward27;
     /// The early cash-out result (`OffScore.Show` with avatar, takecoin, bankroll − takecoin).
@@ -67,8 +76,9 @@ public:
     std::function<std::unique_ptr<ui::ViewBase>(const ui::View& scene)> InsureToast;
 
     // Views of a seat.
-    /// A chat line of the seated player in the bubble `place` of the seat.
-    std::function<void(const ui::View& place, const QString& text)> ShowChatBubble;
+    /// A chat bubble (`SpkTextGo`) under `place`, hidden until it is given a line: the table
+    /// has one for its chat line, and every seat one over its avatar.
+    std::function<std::unique_ptr<ChatBubbleView>(const ui::View& place)> ChatBubble;
     /// The profile of the player `uid`, from a tap on an avatar.
     std::function<void(const QString& uid)> OpenProfile;
 

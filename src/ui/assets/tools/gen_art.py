@@ -12,10 +12,10 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import cards, extras, glyphs, table, widgets  # noqa: E402
+from art import cards, extras, glyphs, social, table, widgets  # noqa: E402
 from art.svg import Writer  # noqa: E402
 
-GENERATED_DIRS = ("cards", "glyphs", "chips", "table", "seat", "buttons", "icons", "match")
+GENERATED_DIRS = ("cards", "glyphs", "chips", "table", "seat", "buttons", "icons", "match", "social")
 
 
 def main():
@@ -28,6 +28,7 @@ def main():
     table.write_all(out)
     widgets.write_all(out)
     extras.write_all(out)
+    social.write_all(out)
     print(f"wrote {len(out.written)} files below {root}")
 
 
