@@ -1,8 +1,8 @@
 #include "embed/EmbeddedTable.h"
 
 #include "insurance/InsurancePlugin.h"
-#include "room/RoomPlugin.h"
 #include "match/MatchPlugin.h"
+#include "room/RoomPlugin.h"
 #include "social/SocialPlugin.h"
 #include "state/GameSetting.h"
 #include "table/players/PlayerViews.h"

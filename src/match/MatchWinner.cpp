@@ -80,9 +80,7 @@ std::vector<int> MatchWinner::Digits(int place) {
 }
 
 QString MatchWinner::AwardMarkup(const MatchResult& result) {
-    const auto award = [](const QString& prize) {
-        return QStringLiteral("恭喜您获得\n<size=72>%1</size>").arg(prize);
-    };
+    const auto award = [](const QString& prize) { return QStringLiteral("恭喜您获得\n<size=72>%1</size>").arg(prize); };
     if (result.Score > 0)
         return award(QString::number(result.Score) + QStringLiteral("金币"));
     if (!result.Award.isEmpty())
@@ -94,8 +92,8 @@ void MatchWinner::Init(const MatchResult& result) {
     gameEnd_ = gameEnd_ || result.IsEnd;
     const bool mtt = GameData::Shared().Type.Value() == GameType::MTT;
     const bool prized = result.Prized();
-    Background.SetSource(Assets::Url(prized ? QStringLiteral("match/result_bg_prize.svg")
-                                            : QStringLiteral("match/result_bg_out.svg")));
+    Background.SetSource(
+        Assets::Url(prized ? QStringLiteral("match/result_bg_prize.svg") : QStringLiteral("match/result_bg_out.svg")));
     TitleMsg.SetActive(prized);
     TitleMsgMTT.SetActive(mtt);
     TitleMsgMain.SetScale(mtt ? 0.5 : 1.0);

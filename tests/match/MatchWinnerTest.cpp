@@ -19,7 +19,8 @@ protected:
         Connected();
     }
     void EnterTournament(const char* type) {
-        Enter(6, {{0, Gamer("me")}}, QJsonObject{{"type", type}, {"name", "1"}, {"options", QJsonObject{{"matchid", "m9"}}}});
+        Enter(6, {{0, Gamer("me")}},
+              QJsonObject{{"type", type}, {"name", "1"}, {"options", QJsonObject{{"matchid", "m9"}}}});
         MakeTable();
     }
     MatchWinner* Result(const char* args) {
@@ -72,7 +73,8 @@ TEST_F(MatchWinnerTest, PrizeOrEliminationText) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->AwardText.PlainText(), QString::fromUtf8(c.text));
         EXPECT_EQ(w->TitleMsg.ActiveSelf(), c.prizeLook);
-        EXPECT_EQ(w->Background.Source(), Assets::Url(c.prizeLook ? QStringLiteral("match/result_bg_prize.svg") : QStringLiteral("match/result_bg_out.svg")));
+        EXPECT_EQ(w->Background.Source(), Assets::Url(c.prizeLook ? QStringLiteral("match/result_bg_prize.svg")
+                                                                  : QStringLiteral("match/result_bg_out.svg")));
         ui::PoolMan::Despawn(w);
     }
 }

@@ -71,7 +71,7 @@ TEST_F(ChatBubbleTest, TheBubbleFollowsItsSeatAroundTheTable) {
         EXPECT_EQ(bubble.Find("TextCont").AnchoredPosition().x(), mine ? 0 : PlayerBase::BubbleTextShift(pos));
     }
     const std::pair<SeatPosition, double> shifts[] = {
-        {SeatPosition::Top, 0},    {SeatPosition::Bottom, 0},     {SeatPosition::TopLeft, -120},
+        {SeatPosition::Top, 0},      {SeatPosition::Bottom, 0},     {SeatPosition::TopLeft, -120},
         {SeatPosition::Right, -120}, {SeatPosition::TopRight, 120}, {SeatPosition::Left, 120},
     };
     for (const auto& [pos, shift] : shifts)
