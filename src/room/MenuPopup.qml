@@ -13,7 +13,8 @@ Rectangle {
     property point pivot: Qt.point(0, 0.5)
 
     component Entry: Button {
-        property alias label: caption.text
+        id: entry
+        property alias label: entry.text
         width: 440
         height: 96
         flat: true
@@ -28,7 +29,7 @@ Rectangle {
             }
         }
         contentItem: Text {
-            id: caption
+            text: entry.text
             leftPadding: 40
             color: "white"
             font.pixelSize: 34
