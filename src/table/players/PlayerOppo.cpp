@@ -155,11 +155,9 @@ void PlayerOppo::TurnTo(const QJsonObject&, int left) {
 void PlayerOppo::StartCountdown(double left) {
     Countdown.Show();
     activated_ = true;
-    left_ = std::max(left, 0.0);
-    elapsed_ = 0;
     time_ = left;
     total_ = std::max<double>(GameData::Shared().ThinkTime, left);
-    Countdown.SetColor(RingColor(0));
+    Countdown.SetColor(CircleMask::RingColor(0));
     Countdown.SetFillAmount(total_ > 0 ? std::min(1.0, time_ / total_) : 0);
     base_->Ring->Number().Show();
     countdownParticle.Play(true);
@@ -172,7 +170,6 @@ void PlayerOppo::Step(double dt) {
         return;
     }
     time_ -= dt;
-    elapsed_ += dt;
     const double p = std::min(1.0, time_ / total_);
     base_->Ring->SetFillAmount(p, time_); // which colours the ring by the time left
 
@@ -184,10 +181,6 @@ void PlayerOppo::EndCountdown() {
     activated_ = false;
     Countdown.Hide();
     countdownParticle.Stop();
-}
-
-QColor PlayerOppo::RingColor(double progress) {
-    return CircleMask::RingColor(progress);
 }
 
 void PlayerOppo::Fold() {

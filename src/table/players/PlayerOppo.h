@@ -51,10 +51,6 @@ public:
     void HandOver(const GameOverJson& data) override;
     void WinEnd() override;
 
-    /// The ring's colour `progress` (0..1) of the way through the countdown: green, then
-    /// amber, then red.
-    static QColor RingColor(double progress);
-
     bool Activated() const { return activated_; }
     PlayerBase& Base() { return *base_; }
 
@@ -85,7 +81,7 @@ private:
     QPointF backsPosition_, cardsPosition_;
     std::vector<std::unique_ptr<CardContainer>> cardContainers_;
     bool activated_ = false;
-    double time_ = 0, total_ = 0, left_ = 0, elapsed_ = 0;
+    double time_ = 0, total_ = 0;
     Disposable frames_;
 };
 
