@@ -1,5 +1,6 @@
 #include "match/MatchPlugin.h"
 
+#include "match/JoinMatch.h"
 #include "match/MatchWinner.h"
 #include "ui/plugins/TablePlugins.h"
 
@@ -7,6 +8,10 @@ namespace brivane {
 
 void MatchPlugin::Fill(TablePlugins& plugins) {
     plugins.ShowMatchWinner = [](const MatchResult& result) { MatchWinner::Open(result); };
+    plugins.MatchEntry = []() -> DOPopup* {
+        JoinMatch* entry = JoinMatch::Spawn();
+        return entry ? &entry->Popup() : nullptr;
+    };
 }
 
 } // namespace brivane

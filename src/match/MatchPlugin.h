@@ -4,7 +4,7 @@ namespace brivane {
 
 class TablePlugins;
 
-/// What the tournament views give the table: the result dialog.
+/// What the tournament views give the table: the entry dialog and the result dialog.
 class MatchPlugin {
 public:
     static void Fill(TablePlugins& plugins);

@@ -4,6 +4,7 @@
 #include "host/startup/Loading.h"
 #include "host/startup/StatusBar.h"
 #include "insurance/InsurancePlugin.h"
+#include "match/JoinMatch.h"
 #include "match/MatchPlugin.h"
 #include "navigation/UIManager.h"
 #include "room/MenuPopup.h"
@@ -100,6 +101,7 @@ protected:
         // Betting and the page manager.
         ASSERT_NE(OP::Spawn(), nullptr);
         ASSERT_NE(Supplement::Spawn(), nullptr);
+        ASSERT_NE(JoinMatch::Spawn(), nullptr);
 
         // Room management.
         ASSERT_NE(MenuPopup::Spawn(), nullptr);

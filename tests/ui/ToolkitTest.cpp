@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MarkupCase{"<color=#4FC3F7FF>阿明</color>看了剩余公共牌", "阿明看了剩余公共牌"},
                       MarkupCase{"第<size=42>3</size>名", "第3名"}, MarkupCase{"留座<b>5s</b>", "留座5s"},
                       MarkupCase{"a < b > c", "a < b > c"}, MarkupCase{"<size=big>x</size>", "<size=big>x"},
-                      MarkupCase{"<colour=#fff>x", "<colour=#fff>x"}));
+                      MarkupCase{"<colour=#fff>x", "<colour=#fff>x"},
+                      MarkupCase{"初始筹码量：<color=#fff>1500</color>", "初始筹码量：1500"}));
 
 TEST(RichText, EightDigitColoursBecomeQtsAlphaFirstForm) {
     EXPECT_EQ(RichText::ToQt(QStringLiteral("<color=#4FC3F7FF>x</color>")),

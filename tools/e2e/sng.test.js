@@ -1,7 +1,7 @@
 'use strict';
 
-// A sit-and-go of bots and one desktop host: entered by its match id, the table starts as soon
-// as the person has taken the last seat, the blinds rise, players bust out, and the person's
+// A sit-and-go of bots and one desktop host: entered by its match id, the entry dialog pays the
+// fee, the table starts as soon as the person has taken the last seat, the blinds rise, players bust out, and the person's
 // place comes in the result dialog; leaving after the end opens the host's record page.
 
 const { describe, it, before, after } = require('node:test');
@@ -40,7 +40,13 @@ describe('sit-and-go', () => {
 
   it('plays from entry to the result dialog and leaves to the record page', async () => {
     await t.enterTable(d);
-    await t.dismissGuide(d);
+    // The server asks for the entry fee: the entry dialog pays it and the person is seated.
+    const fee = await d.waitForItem(/\/JoinMatch\/EntryFee$/, () => true, { what: 'the entry dialog' });
+    assert.equal(fee.text, '200');
+    assert.match((await d.findOne(/\/JoinMatch\/InitialScoreboard$/)).text, /初始筹码量：1000/);
+    await t.docScreenshot(d, 'sng-entry');
+    await d.tap((await d.findOne(/\/JoinMatch\/Confirm$/)).path);
+    await t.dismissGuide(d); // under the entry dialog until now
     const s = await d.waitForState((st) => st.MySeat >= 0, { what: 'seated as an entrant' });
     assert.equal(s.Players[s.MySeat].Bankroll + s.Players[s.MySeat].PrChips, 1000, 'the starting stack');
     const items = await playToResult(d);

@@ -24,7 +24,7 @@ QString QtColor(const QString& hex) {
 Tag MatchTag(const QString& markup, qsizetype at) {
     static const QRegularExpression open(QStringLiteral("<(color|size)=([^>]{1,16})>"));
     static const QRegularExpression simple(QStringLiteral("</?(b|i|color|size)>"));
-    static const QRegularExpression colorValue(QStringLiteral("^#([0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"));
+    static const QRegularExpression colorValue(QStringLiteral("^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"));
     static const QRegularExpression sizeValue(QStringLiteral("^[0-9]{1,3}$"));
     if (auto m = open.match(markup, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         m.hasMatch()) {

@@ -6,7 +6,7 @@ namespace brivane::ui {
 
 /// The inline markup of the views' texts and its translation into Qt rich text.
 ///
-/// Markup tags: "<color=#rrggbb>" or "<color=#rrggbbaa>" … "</color>", "<size=N>" … "</size>"
+/// Markup tags: "<color=#rgb>", "<color=#rrggbb>" or "<color=#rrggbbaa>" … "</color>", "<size=N>" … "</size>"
 /// (N in pixels), "<b>" … "</b>", "<i>" … "</i>"; a line break is "\n". Anything else is
 /// text: a "<" that starts no known tag shows as typed. Text that comes from players must go
 /// through `Escape` before it is put inside markup, so a name such as "<b>x" shows as typed.

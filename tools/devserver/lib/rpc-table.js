@@ -143,8 +143,9 @@ function seatIndexOf(room, uid) {
 }
 
 // At a tournament table the tournament seats its entrants and keeps them seated; nobody
-// sits down, buys chips or stands up there by the cash-table calls.
-const CASH_ONLY = ['takeseat', 'takecoin', 'unseat'];
+// sits down, buys chips or stands up there by the cash-table calls. "takecoin" there is the
+// entry dialog's registration.
+const CASH_ONLY = ['takeseat', 'unseat'];
 
 const handlers = {
   takeseat(conn, args) {
@@ -154,6 +155,10 @@ const handlers = {
     return { err: 0, ret: { cmds: conn.room.cmdsFor(conn.user.uid) } };
   },
   takecoin(conn, args) {
+    if (conn.room.tournament) {
+      const r = conn.room.tournament.register(conn.user);
+      return r.err ? { err: r.err } : { err: 0, ret: { coins: conn.user.coins, cmds: conn.room.cmdsFor(conn.user.uid) } };
+    }
     const multiple = isObject(args) ? Number(args.multiple) : NaN;
     const r = conn.room.takeCoin(conn.user, multiple);
     if (r.err) return { err: r.err };

@@ -47,13 +47,16 @@ function createRpc({ sessions, rooms, tournaments = new Map(), server, modules =
         conn.room.leave(conn.user.uid);
         conn.room = null;
       }
-      const err = match ? match.enter(conn.user).err : room.enter(conn.user);
-      if (err) return { err };
+      const entry = match ? match.enter(conn.user) : { err: room.enter(conn.user) };
+      if (entry.err) return { err: entry.err };
       conn.room = room;
       return {
         err: 0,
         ret: { roomid: room.id, coins: conn.user.coins, cmds: room.cmdsFor(conn.user.uid) },
-        after: () => room.pushEntryLook(conn.user.uid),
+        after: () => {
+          room.pushEntryLook(conn.user.uid);
+          if (entry.askEntry) room.push(conn.user.uid, 'takecoin', { coins: conn.user.coins });
+        },
       };
     },
 

@@ -93,6 +93,7 @@ class Tournament {
       barred: [],
       tournament: true,
     });
+    this.table.tournament = this;
     this.table.modules.add(`tournament:${c.id}`, {
       mayDeal: () => this.state === 'running',
       snapshot: (viewer, snap) => this.addToSnapshot(viewer, snap),
@@ -120,18 +121,25 @@ class Tournament {
   }
 
   /**
-   * A person comes to the tournament: an entrant goes back to the table, anyone else is
-   * registered (the entry fee from the coins) while seats are free. Returns { err, room }.
+   * A person comes to the tournament's table: an entrant to play on, anyone else to watch
+   * and, while seats are free, to be asked for the entry fee ("takecoin"). Returns { err, room }.
    */
   enter(user) {
     if (this.state === 'ended') return { err: errors.ROOM_NOT_FOUND };
     const err = this.table.enter(user);
     if (err) return { err };
-    if (this.entrants.has(user.uid) || this.state !== 'registering') return { err: 0, room: this.table };
+    return { err: 0, room: this.table, askEntry: !this.entrants.has(user.uid) && this.state === 'registering' };
+  }
+
+  /** The entry dialog's "takecoin": registers a person at the table, paying the entry fee. */
+  register(user) {
+    if (this.entrants.has(user.uid) || this.state !== 'registering' || this.table.freeSeat() < 0) {
+      return { err: errors.BAD_REQUEST };
+    }
     if (user.coins < this.cfg.joinFee) return { err: errors.NOT_ENOUGH_COINS };
     user.coins -= this.cfg.joinFee;
     this.seatEntrant(user, false);
-    return { err: 0, room: this.table };
+    return { err: 0 };
   }
 
   start() {

@@ -28,8 +28,11 @@ test('a sit-and-go waits to be full, then plays to one winner: each place once, 
 
   const me = sessions.login('demo');
   const coins = me.coins;
-  assert.equal(tournament.enter(me).err, 0);
+  assert.deepEqual(tournament.enter(me), { err: 0, room, askEntry: true }, 'asked for the entry fee');
+  assert.equal(tournament.state, 'registering', 'watching until the fee is paid');
+  assert.equal(tournament.register(me).err, 0);
   assert.equal(me.coins, coins - 200, 'the entry fee');
+  assert.equal(tournament.register(me).err, 1000, 'registered once');
   assert.equal(tournament.state, 'running');
   const issued = tournament.chipCount().issued;
   assert.equal(issued, 6 * 1000);
@@ -66,6 +69,7 @@ test('the table snapshot tells the tournament and its levels', () => {
   const { tournament, room, sessions } = makeTournament({ id: 'cup', seats: 6, bots: 4, limitLevel: 3, startBankroll: 1500 });
   const me = sessions.login('demo');
   tournament.enter(me);
+  tournament.register(me);
   const { roomSnapshot } = require('../lib/views');
   const snap = roomSnapshot(room, me.uid);
   assert.equal(snap.type, 'sng');
@@ -75,7 +79,8 @@ test('the table snapshot tells the tournament and its levels', () => {
   assert.equal(tournament.state, 'registering', 'five of six seats taken');
   const poor = sessions.login('poor');
   poor.coins = 10;
-  assert.equal(tournament.enter(poor).err, 1201, 'the entry fee is more than the coins');
+  tournament.enter(poor);
+  assert.equal(tournament.register(poor).err, 1201, 'the entry fee is more than the coins');
 });
 
 test('a tournament table keeps its entrants seated: no stand-up after time-outs, no cash-table calls', () => {
@@ -83,6 +88,8 @@ test('a tournament table keeps its entrants seated: no stand-up after time-outs,
   const { tournament, room, sessions, pushes } = ctx;
   const me = sessions.login('demo');
   tournament.enter(me);
+  tournament.register(me);
+  assert.equal(tournament.enter(me).askEntry, false, 'an entrant is not asked again');
   // The person never acts: every turn runs out, and the blinds take the chips until the end.
   assert.ok(playUntil(ctx, me.uid, () => null, () => tournament.state === 'ended', 2_000_000));
   assert.ok(!pushes.some((p) => p.e === 'unseat' && p.args.uid === me.uid && p.args.type === 2), 'never stood up');
