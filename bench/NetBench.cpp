@@ -1,13 +1,16 @@
 // Server-link benchmarks: a remote call's round trip through Connect::Emit, and push bursts
 // through the dispatcher to the views' subscribers, over our Socket.IO client on the Qt event
-// loop against a scripted socket.io server (node/rpcserver.js). Each sits beside the same
-// measurement made with the official socket.io-client in Node (node/reference.js) against the
-// same server; the counters and the closing summary give both and the ratio ours / reference.
+// loop against a scripted socket.io server (node/rpcserver.js). Each is measured in turn with
+// the plain socket.io-client loop in Node (node/reference.js) and with the raw floor (a bare
+// QWebSocket that parses nothing) against the same server, run after run, so that each ratio
+// compares runs made under the same load; the counters and the closing summary give the
+// median ratio and its spread.
 
+#include "BenchLogging.h"
+#include "NetBenchRaw.h"
 #include "NetBenchReference.h"
 #include "NetBenchSession.h"
 #include "NetBenchStreams.h"
-#include "core/Log.h"
 #include "support/NodeProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -24,107 +27,156 @@ using namespace brivane::bench;
 
 namespace {
 
-constexpr int kCalls = 5000;
+constexpr int kPairs = 7;
+constexpr int kCalls = 2000;
 constexpr int kWarmupCalls = 500;
-constexpr int kRounds = 7;
 constexpr int kWarmupBurst = 2000;
 constexpr int kEnterGuardMs = 15000;
 constexpr int kRpcGuardMs = 120000;
 constexpr int kBurstGuardMs = 60000;
-constexpr int kReferenceGuardMs = 300000;
+constexpr int kReferenceGuardMs = 120000;
 
-// The figures of both clients, printed side by side once every benchmark has run.
+// One figure from each client, one run of each per iteration (ours, reference, raw floor).
+struct Runs {
+    std::vector<double> ours, reference, raw;
+};
+
+struct Spread {
+    double median = 0, low = 0, high = 0;
+};
+
+Spread SpreadOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? Spread{} : Spread{Percentile(v, 0.5), v.front(), v.back()};
+}
+
+// Each run's ours / other; the runs where the other was not measured left out.
+std::vector<double> Ratios(const std::vector<double>& ours, const std::vector<double>& other) {
+    std::vector<double> r;
+    for (std::size_t i = 0; i < ours.size() && i < other.size(); ++i)
+        if (other[i] > 0)
+            r.push_back(ours[i] / other[i]);
+    return r;
+}
+
+void PrintRatio(const std::vector<double>& ratios) {
+    const Spread s = SpreadOf(ratios);
+    if (ratios.empty())
+        std::fprintf(stderr, " %20s", "-");
+    else
+        std::fprintf(stderr, " %7.2f [%.2f-%.2f]", s.median, s.low, s.high);
+}
+
+// Every figure of the three clients side by side, printed once every benchmark has run.
 class Summary {
 public:
     /// `lowerIsBetter`: a latency (ours faster when the ratio is below 1), else a rate.
-    void Add(const std::string& what, const char* unit, double ours, double reference, bool lowerIsBetter) {
-        rows_.push_back({what, unit, ours, reference, lowerIsBetter});
+    void Add(const std::string& what, const Runs& runs, bool lowerIsBetter) {
+        rows_.push_back({what, runs, lowerIsBetter});
     }
 
-    void Print(const NetBenchReference& reference) const {
-        std::fprintf(stderr, "\nServer link: ours = Connect + our Socket.IO client (Qt %s); reference = %s\n",
-                     qVersion(), reference.Ok() ? qPrintable(reference.Client()) : "not run");
-        std::fprintf(stderr, "%-28s %14s %14s %16s\n", "", "ours", "reference", "ours/reference");
+    void Print() const {
+        std::fprintf(stderr,
+                     "\nServer link (Qt %s): medians of interleaved runs; ratios: median [min-max] of the runs' own\n",
+                     qVersion());
+        std::fprintf(stderr, "%-26s %10s %10s %10s %20s %20s\n", "", "ours", "reference", "raw floor", "ours/reference",
+                     "ours/raw floor");
         for (const Row& r : rows_) {
-            std::fprintf(stderr, "%-28s %10.1f %-3s %10.1f %-3s", r.what.c_str(), r.ours, r.unit, r.reference, r.unit);
-            if (r.reference > 0)
-                std::fprintf(stderr, " %10.2f (%s)\n", r.ours / r.reference,
-                             (r.ours < r.reference) == r.lowerIsBetter ? "ours faster" : "reference faster");
-            else
-                std::fprintf(stderr, " %10s\n", "-");
+            std::fprintf(stderr, "%-26s %10.1f %10.1f %10.1f", r.what.c_str(), SpreadOf(r.runs.ours).median,
+                         SpreadOf(r.runs.reference).median, SpreadOf(r.runs.raw).median);
+            PrintRatio(Ratios(r.runs.ours, r.runs.reference));
+            PrintRatio(Ratios(r.runs.ours, r.runs.raw));
+            std::fprintf(stderr, "  (%s is better)\n", r.lowerIsBetter ? "lower" : "higher");
         }
     }
 
 private:
     struct Row {
         std::string what;
-        const char* unit;
-        double ours;
-        double reference;
+        Runs runs;
         bool lowerIsBetter;
     };
     std::vector<Row> rows_;
 };
 
-void SetRatio(benchmark::State& state, const char* name, double ours, double reference) {
-    if (reference > 0)
-        state.counters[name] = ours / reference;
+void SetCounters(benchmark::State& state, const Runs& runs) {
+    state.counters["ours"] = SpreadOf(runs.ours).median;
+    state.counters["ref"] = SpreadOf(runs.reference).median;
+    state.counters["raw"] = SpreadOf(runs.raw).median;
+    const Spread vsRef = SpreadOf(Ratios(runs.ours, runs.reference));
+    state.counters["ratio_ref"] = vsRef.median;
+    state.counters["ratio_ref_min"] = vsRef.low;
+    state.counters["ratio_ref_max"] = vsRef.high;
+    state.counters["ratio_raw"] = SpreadOf(Ratios(runs.ours, runs.raw)).median;
 }
 
-// One iteration per call: the calls run chained on the event loop (as the reference chains
-// them), and each iteration reports its own call's measured time.
-void RpcRoundTrip(benchmark::State& state, NetBenchSession& session, const NetBenchReference& reference,
-                  Summary& summary) {
-    const auto calls = static_cast<std::size_t>(state.max_iterations);
-    session.RoundTrips(kWarmupCalls, kRpcGuardMs);
-    std::vector<double> samples = session.RoundTrips(static_cast<int>(calls), kRpcGuardMs);
-    if (samples.size() < calls) {
-        state.SkipWithError("a call failed or timed out");
-        return;
-    }
-    std::size_t i = 0;
-    for (auto _ : state)
-        state.SetIterationTime(samples[i++] * 1e-6);
-    std::sort(samples.begin(), samples.end());
-    const double median = Percentile(samples, 0.5);
-    const double p99 = Percentile(samples, 0.99);
-    state.counters["median_us"] = median;
-    state.counters["p99_us"] = p99;
-    if (reference.Ok()) {
-        state.counters["ref_median_us"] = reference.RpcMedianUs();
-        state.counters["ref_p99_us"] = reference.RpcP99Us();
-    }
-    SetRatio(state, "median_ratio", median, reference.RpcMedianUs());
-    SetRatio(state, "p99_ratio", p99, reference.RpcP99Us());
-    summary.Add("rpc round trip, median", "us", median, reference.RpcMedianUs(), true);
-    summary.Add("rpc round trip, p99", "us", p99, reference.RpcP99Us(), true);
+double MedianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return Percentile(v, 0.5);
 }
 
-// One iteration per burst of `stream.count` pushes.
-void PushBurst(benchmark::State& state, NetBenchSession& session, const PushStream& stream,
-               const NetBenchReference& reference, Summary& summary) {
-    if (!session.Burst(stream, std::min(stream.count, kWarmupBurst), kBurstGuardMs)) {
+struct Clients {
+    NetBenchSession& session;
+    NetBenchRaw& raw;
+    QString base;
+
+    // One run of the plain reference client measuring `only` ("rpc" or a stream) alone: the
+    // median call time or the burst's rate; 0 when it failed.
+    double Reference(const QString& only) const {
+        NetBenchReference reference;
+        if (!reference.Run({base, QStringLiteral("plain"), only, kCalls, kWarmupCalls, 1}, kReferenceGuardMs)) {
+            std::fprintf(stderr, "reference not measured: %s\n", qPrintable(reference.Error()));
+            return 0;
+        }
+        return only == QLatin1String("rpc") ? reference.RpcMedianUs() : reference.PushRate(only);
+    }
+};
+
+// One iteration per run of each client: the median of kCalls chained calls.
+void RpcRoundTrip(benchmark::State& state, const Clients& c, Summary& summary) {
+    c.session.RoundTrips(kWarmupCalls, kRpcGuardMs);
+    c.raw.RoundTrips(kWarmupCalls, kRpcGuardMs);
+    Runs runs;
+    for (auto _ : state) {
+        const std::vector<double> ours = c.session.RoundTrips(kCalls, kRpcGuardMs);
+        const double reference = c.Reference(QStringLiteral("rpc"));
+        const std::vector<double> raw = c.raw.RoundTrips(kCalls, kRpcGuardMs);
+        if (ours.size() < kCalls || raw.size() < kCalls) {
+            state.SkipWithError("a call failed or timed out");
+            return;
+        }
+        runs.ours.push_back(MedianOf(ours));
+        runs.reference.push_back(reference);
+        runs.raw.push_back(MedianOf(raw));
+        state.SetIterationTime(runs.ours.back() * 1e-6);
+    }
+    SetCounters(state, runs);
+    summary.Add("rpc round trip, median us", runs, true);
+}
+
+// One iteration per run of each client: one burst of `stream.count` pushes.
+void PushBurst(benchmark::State& state, const Clients& c, const PushStream& stream, Summary& summary) {
+    const int warmup = std::min(stream.count, kWarmupBurst);
+    if (!c.session.Burst(stream, warmup, kBurstGuardMs) || !c.raw.Burst(stream.kind, warmup, kBurstGuardMs)) {
         state.SkipWithError("the warm-up burst did not complete");
         return;
     }
-    std::vector<double> rates;
+    Runs runs;
     for (auto _ : state) {
-        const auto rate = session.Burst(stream, stream.count, kBurstGuardMs);
-        if (!rate) {
+        const auto ours = c.session.Burst(stream, stream.count, kBurstGuardMs);
+        const double reference = c.Reference(stream.kind);
+        const auto raw = c.raw.Burst(stream.kind, stream.count, kBurstGuardMs);
+        if (!ours || !raw) {
             state.SkipWithError("a burst did not complete");
             return;
         }
-        rates.push_back(*rate);
-        state.SetIterationTime(stream.count / *rate);
+        runs.ours.push_back(*ours);
+        runs.reference.push_back(reference);
+        runs.raw.push_back(*raw);
+        state.SetIterationTime(stream.count / *ours);
     }
-    std::sort(rates.begin(), rates.end());
-    const double rate = Percentile(rates, 0.5);
-    const double referenceRate = reference.PushRate(stream.kind);
-    state.counters["events_per_s"] = rate;
-    if (referenceRate > 0)
-        state.counters["ref_events_per_s"] = referenceRate;
-    SetRatio(state, "ratio", rate, referenceRate);
-    summary.Add("push " + stream.kind.toStdString() + ", events/s", "", rate, referenceRate, false);
+    SetCounters(state, runs);
+    summary.Add("push " + stream.kind.toStdString() + ", events/s", runs, false);
 }
 
 } // namespace
@@ -134,9 +186,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     QCoreApplication app(argc, argv);
-    // A debug build still builds every log line (that is part of its cost) but does not flood
-    // the terminal with one line per push.
-    _::SetLogSink([](const QString&) {});
+    UseShippedLogging();
 
     QString error;
     const std::vector<PushStream> streams = LoadPushStreams(error);
@@ -153,31 +203,26 @@ int main(int argc, char** argv) {
     }
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.Port());
 
-    // The reference runs first and alone, before our session exists, so neither competes with
-    // the other for the machine.
-    NetBenchReference reference;
-    if (!reference.Run({base, kCalls, kWarmupCalls, kRounds}, kReferenceGuardMs))
-        std::fprintf(stderr, "reference not measured: %s\n", qPrintable(reference.Error()));
-
     NetBenchSession session;
-    if (!session.Enter(base, kEnterGuardMs)) {
-        std::fprintf(stderr, "the session did not enter the room on %s\n", qPrintable(base));
+    NetBenchRaw raw;
+    if (!session.Enter(base, kEnterGuardMs) || !raw.Enter(base, kEnterGuardMs)) {
+        std::fprintf(stderr, "a client did not enter the room on %s\n", qPrintable(base));
         return 1;
     }
+    const Clients clients{session, raw, base};
     Summary summary;
-    benchmark::RegisterBenchmark("RpcRoundTrip",
-                                 [&](benchmark::State& s) { RpcRoundTrip(s, session, reference, summary); })
-        ->Iterations(kCalls)
+    benchmark::RegisterBenchmark("RpcRoundTrip", [&](benchmark::State& s) { RpcRoundTrip(s, clients, summary); })
+        ->Iterations(kPairs)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     for (const PushStream& stream : streams)
         benchmark::RegisterBenchmark(("PushBurst/" + stream.kind.toStdString()).c_str(),
-                                     [&](benchmark::State& s) { PushBurst(s, session, stream, reference, summary); })
-            ->Iterations(kRounds)
+                                     [&](benchmark::State& s) { PushBurst(s, clients, stream, summary); })
+            ->Iterations(kPairs)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
-    summary.Print(reference);
+    summary.Print();
     benchmark::Shutdown();
     return 0;
 }

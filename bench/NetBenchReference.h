@@ -5,12 +5,14 @@
 
 namespace brivane::bench {
 
-/// The reference figures: bench/node/reference.js, the same session on the official
-/// socket.io-client in Node, run to its end against the same server with the same counts.
+/// The reference figures: bench/node/reference.js, a client on the official socket.io-client in
+/// Node, run to its end against the same server with the same counts.
 class NetBenchReference {
 public:
     struct Options {
-        QString serverBase; ///< "http://127.0.0.1:PORT"
+        QString serverBase;                       ///< "http://127.0.0.1:PORT"
+        QString client = QStringLiteral("plain"); ///< "plain" loop or our "session" rewritten in Node
+        QString only;                             ///< "rpc" or a stream's kind; empty: everything
         int calls = 0;
         int warmup = 0;
         int rounds = 0;

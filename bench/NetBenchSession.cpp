@@ -102,9 +102,21 @@ std::vector<double> NetBenchSession::RoundTrips(int count, int guardMs) {
     return std::move(chain->samples);
 }
 
+bool NetBenchSession::Prepare(const QJsonObject& args, int guardMs) {
+    bool answered = false;
+    Connect::Shared().Emit(QJsonObject{{"f", "push_prepare"}, {"args", args}},
+                           Connect::AnswerHandler([&](const QJsonObject&, int) {
+                               answered = true;
+                               Wake();
+                           }),
+                           [this] { Wake(); });
+    return Run(guardMs) && answered;
+}
+
 std::optional<double> NetBenchSession::Burst(const PushStream& stream, int count, int guardMs) {
     Subject<RxData>* subject = bus_.ForEvent(stream.event);
-    if (!subject)
+    const QJsonObject args{{"kind", stream.kind}, {"count", count}};
+    if (!subject || !Prepare(args, guardMs))
         return std::nullopt;
     int received = 0;
     int hits = 0;
@@ -125,9 +137,8 @@ std::optional<double> NetBenchSession::Burst(const PushStream& stream, int count
         Wake();
     });
     t0 = Clock::now();
-    Connect::Shared().Emit(
-        QJsonObject{{"f", "push_stream"}, {"args", QJsonObject{{"kind", stream.kind}, {"count", count}}}},
-        Connect::AnswerHandler{}, Connect::ErrorHandler{}, guardMs / 1000 + 1);
+    Connect::Shared().Emit(QJsonObject{{"f", "push_stream"}, {"args", args}}, Connect::AnswerHandler{},
+                           Connect::ErrorHandler{}, guardMs / 1000 + 1);
     if (!Run(guardMs) || received < count)
         return std::nullopt;
     sink_ += hits;

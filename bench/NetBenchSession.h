@@ -3,6 +3,7 @@
 #include "NetBenchStreams.h"
 #include "host/Instances.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -40,6 +41,8 @@ public:
     std::optional<double> Burst(const PushStream& stream, int count, int guardMs);
 
 private:
+    /// Has the server build the burst of `args` ahead ("push_prepare"), untimed.
+    bool Prepare(const QJsonObject& args, int guardMs);
     /// Runs the event loop until Wake() or `guardMs`; false on the guard.
     bool Run(int guardMs);
     void Wake();

@@ -1,8 +1,8 @@
 // Cost of applying push events to the room state with a full table's views subscribed: a
 // 9-seat entry snapshot ("look") and a flop "deal", each with everything it triggers.
 
+#include "BenchLogging.h"
 #include "core/DisposableGroup.h"
-#include "core/Log.h"
 #include "core/VirtualScheduler.h"
 #include "host/Instances.h"
 #include "net/bus/RxSubjects.h"
@@ -83,8 +83,7 @@ private:
 
 struct World {
     World() {
-        // The snapshot is still serialised for its log line; only the writing is skipped.
-        _::SetLogSink([](const QString&) {});
+        bench::UseShippedLogging();
         GameSetting::SetDataDirectory(QDir::temp().filePath(QStringLiteral("brivane-bench-settings")));
         data.Uid = QStringLiteral("1000381");
     }

@@ -3,9 +3,9 @@
 // real dispatcher), a "moveturn" or "deal" push with the frame after it, and what the table
 // costs while nothing happens (CPU time and frame-clock steps over a fixed span).
 
+#include "BenchLogging.h"
 #include "UiBenchIdle.h"
 #include "UiBenchTable.h"
-#include "core/Log.h"
 #include "ui/card/Card.h"
 
 #include <benchmark/benchmark.h>
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     QGuiApplication app(argc, argv);
-    _::SetLogSink([](const QString&) {});
+    bench::UseShippedLogging();
     if (LookPush().isEmpty()) {
         std::fprintf(stderr, "cannot read %s\n", BRIVANE_BENCH_DIR "/fixtures/look.json");
         return 1;

@@ -1,12 +1,18 @@
-// The reference client of the server-link benchmarks: the session that brivane_net_bench runs
-// through Connect and PushDispatcher, written on the official socket.io-client in Node with
-// the same rules (envelope, sequence numbers, a 5-second timer per call, the answer and push
-// checks, subjects whose subscribers run in order). Measures the same calls and streams and
-// prints one JSON line:
+// The reference clients of the server-link benchmarks, on the official socket.io-client in
+// Node. Two of them:
+//   plain    (the default) the plain client loop: one "rpc_ret" handler matching the sequence
+//            number, one "push" handler reading each subscriber's field; what brivane_net_bench
+//            compares itself with
+//   session  the session that brivane_net_bench runs through Connect and PushDispatcher, with
+//            the same rules (envelope, sequence numbers, a 5-second timer per call, the answer
+//            and push checks, subjects whose subscribers run in order)
+// Measures the same calls and streams and prints one JSON line:
 //   {"client": "<package and Node versions>", "rpc": {"calls", "median_us", "p99_us", "mean_us"},
 //    "push": {"<kind>": {"count", "rounds", "events_per_s"}, ...}}
-//   node reference.js [--url http://127.0.0.1:PORT] [--calls N] [--warmup N] [--rounds N]
-// Without --url it starts rpcserver.js itself. Needs NODE_PATH=tools/node_modules (or run it
+//   node reference.js [--url http://127.0.0.1:PORT] [--client plain|session] [--only rpc|KIND]
+//                     [--calls N] [--warmup N] [--rounds N]
+// --only measures the calls or one stream alone (the benchmark interleaves such runs with its
+// own). Without --url it starts rpcserver.js itself. Needs NODE_PATH=tools/node_modules (or run it
 // from a folder where socket.io-client resolves).
 'use strict';
 const path = require('path');
@@ -19,11 +25,11 @@ const kVersion = 'bench';
 const kGuardMs = 60000;
 
 function options(argv) {
-  const o = { url: '', calls: 5000, warmup: 500, rounds: 7 };
+  const o = { url: '', client: 'plain', only: '', calls: 5000, warmup: 500, rounds: 7 };
   for (let i = 0; i < argv.length; i += 2) {
     const key = argv[i].replace(/^--/, '');
     if (!(key in o)) throw new Error(`unknown option ${argv[i]}`);
-    o[key] = key === 'url' ? argv[i + 1] : Number(argv[i + 1]);
+    o[key] = typeof o[key] === 'string' ? argv[i + 1] : Number(argv[i + 1]);
   }
   return o;
 }
@@ -182,18 +188,77 @@ class Session {
   }
 }
 
+// The plain client loop: what an application written straight on socket.io-client does.
+class Plain {
+  constructor(url, room) {
+    this.room = room;
+    this.seq = 0;
+    this.pending = null;
+    this.onEvent = null;
+    this.socket = io(url, { transports: ['websocket'], path: '/socket.io/' });
+    this.socket.on('rpc_ret', (answer) => {
+      const p = this.pending;
+      if (p && answer && answer.seq === p.seq) {
+        this.pending = null;
+        p.resolve(answer.ret || {});
+      }
+    });
+    this.socket.on('push', (push) => {
+      if (this.onEvent && push && push.args) this.onEvent(push);
+    });
+  }
+
+  enter() {
+    return this.call({ f: 'entergame', args: { roomid: this.room } });
+  }
+
+  call(json) {
+    return new Promise((resolve) => {
+      this.pending = { seq: ++this.seq, resolve };
+      this.socket.emit('rpc', { ...json, seq: this.seq });
+    });
+  }
+
+  // Each event of the burst: every subscriber reads its field, as the C++ side's do.
+  burst(stream) {
+    return new Promise((resolve, reject) => {
+      let received = 0;
+      const guard = setTimeout(() => reject(new Error(`burst of ${stream.kind} incomplete`)), kGuardMs);
+      const t0 = nowNs();
+      this.onEvent = (push) => {
+        if (push.e !== stream.push.e) return;
+        for (let k = 0; k < stream.subscribers; ++k) if (str(push.args, stream.field) === `s${k}`) ++sink;
+        if (++received < stream.count) return;
+        const seconds = Number(nowNs() - t0) / 1e9;
+        clearTimeout(guard);
+        this.onEvent = null;
+        resolve(stream.count / seconds);
+      };
+      this.socket.emit('rpc', { f: 'push_stream', seq: ++this.seq, args: { kind: stream.kind, count: stream.count } });
+    });
+  }
+
+  close() {
+    this.socket.close();
+  }
+}
+
 // Sorted samples: the middle one and the 99th percentile (nearest rank), as the C++ side.
 function percentile(sorted, p) {
   const rank = Math.max(1, Math.ceil(p * sorted.length));
   return sorted[Math.min(rank, sorted.length) - 1];
 }
 
-function roundTrip(session) {
+function sessionCall(session, json) {
   return new Promise((resolve, reject) => {
-    const t0 = nowNs();
-    session.send({ f: 'check' }, () => resolve(Number(nowNs() - t0) / 1000), () =>
-      reject(new Error('call refused or timed out')));
+    session.send(json, (ret) => resolve(ret), () => reject(new Error(`${json.f} refused or timed out`)));
   });
+}
+
+async function roundTrip(client) {
+  const t0 = nowNs();
+  await client.call({ f: 'check' });
+  return Number(nowNs() - t0) / 1000;
 }
 
 async function measureRpc(session, calls, warmup) {
@@ -206,7 +271,7 @@ async function measureRpc(session, calls, warmup) {
 }
 
 // One burst: from the request to the last event delivered to every subscriber.
-function burst(session, stream) {
+function sessionBurst(session, stream) {
   return new Promise((resolve, reject) => {
     const subject = session.subject(stream.push.e);
     let received = 0;
@@ -234,12 +299,26 @@ function burst(session, stream) {
   });
 }
 
-async function measurePush(session, stream, rounds) {
-  await burst(session, { ...stream, count: Math.min(stream.count, 2000) });
+async function prepared(client, stream) {
+  await client.call({ f: 'push_prepare', args: { kind: stream.kind, count: stream.count } });
+  return client.burst(stream);
+}
+
+async function measurePush(client, stream, rounds) {
+  await prepared(client, { ...stream, count: Math.min(stream.count, 2000) });
   const rates = [];
-  for (let r = 0; r < rounds; ++r) rates.push(await burst(session, stream));
+  for (let r = 0; r < rounds; ++r) rates.push(await prepared(client, stream));
   rates.sort((a, b) => a - b);
   return { count: stream.count, rounds, events_per_s: percentile(rates, 0.5) };
+}
+
+function makeClient(kind, url) {
+  if (kind === 'plain') return new Plain(url, 'bench-room');
+  if (kind !== 'session') throw new Error(`unknown client ${kind}`);
+  const session = new Session(url, 'bench-room');
+  session.call = (json) => sessionCall(session, json);
+  session.burst = (stream) => sessionBurst(session, stream);
+  return session;
 }
 
 function startServer() {
@@ -259,14 +338,16 @@ function startServer() {
 async function main() {
   const o = options(process.argv.slice(2));
   const server = o.url ? null : await startServer();
-  const session = new Session(o.url || server.url, 'bench-room');
+  const client = makeClient(o.client, o.url || server.url);
   try {
-    await session.enter();
-    const result = { client: clientName(), rpc: await measureRpc(session, o.calls, o.warmup), push: {} };
-    for (const stream of loadStreams()) result.push[stream.kind] = await measurePush(session, stream, o.rounds);
+    await client.enter();
+    const result = { client: `${o.client}: ${clientName()}`, push: {} };
+    if (!o.only || o.only === 'rpc') result.rpc = await measureRpc(client, o.calls, o.warmup);
+    for (const stream of loadStreams())
+      if (!o.only || o.only === stream.kind) result.push[stream.kind] = await measurePush(client, stream, o.rounds);
     process.stdout.write(JSON.stringify(result) + '\n');
   } finally {
-    session.close();
+    client.close();
     if (server) server.child.kill();
   }
 }

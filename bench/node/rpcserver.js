@@ -3,9 +3,11 @@
 // Every "rpc" envelope is answered at once with "rpc_ret" carrying its "seq":
 //   login        err 0 with a profile and a token
 //   entergame    err 0, then the entry snapshot push "look" (is_enter_look 1) for args.roomid
-//   push_stream  err 0, then args.count copies of the push of stream args.kind (streams.json)
-//                with the session's room, written as one block of ready-made frames, so that
-//                the client, not the server, is what a burst measures
+//   push_prepare err 0 once args.count copies of the push of stream args.kind (streams.json)
+//                with the session's room stand ready as one block of WebSocket frames; ret
+//                {"frame_bytes"}: the size of one frame on the wire
+//   push_stream  err 0, then that block (built now when not prepared), written at once, so
+//                that the client, not the server, is what a burst measures
 //   anything     err 0, ret {}
 'use strict';
 const http = require('http');
@@ -44,20 +46,31 @@ function tcpOf(socket) {
 // server's own per-event work (packet objects, buffering, a framing call per event) would
 // otherwise cap the rate below what a client takes, and the burst would time the server.
 // One write is never split by another, so the frames of the session's own traffic stay whole.
-function burst(socket, room, stream, requested) {
+// Building the block takes as long as a fast client takes to read it, so it is built apart,
+// before the timed burst.
+function prepare(room, stream, requested) {
   const packet = '2' + JSON.stringify(['push', { ...stream.push, roomid: room }]);
   const frame = wsFrame(packet);
   const count = Math.max(0, Math.min(Number(requested) || 0, Math.floor(kMaxBurstBytes / frame.length)));
+  return { key: `${stream.kind}/${requested}`, packet, count, frameBytes: frame.length, block: Buffer.concat(Array(count).fill(frame)) };
+}
+
+function burst(socket, prepared) {
   const tcp = tcpOf(socket);
   if (tcp) {
-    tcp.write(Buffer.concat(Array(count).fill(frame)));
+    tcp.write(prepared.block);
     return;
   }
-  for (let i = 0; i < count; ++i) socket.conn.write(packet);
+  for (let i = 0; i < prepared.count; ++i) socket.conn.write(prepared.packet);
 }
 
 function serve(socket) {
   let room = '';
+  let prepared = null;
+  const ready = (stream, count) => {
+    if (!prepared || prepared.key !== `${stream.kind}/${count}`) prepared = prepare(room, stream, count);
+    return prepared;
+  };
   socket.on('rpc', (env) => {
     if (!env || typeof env !== 'object') return;
     const args = env.args && typeof env.args === 'object' ? env.args : {};
@@ -70,13 +83,19 @@ function serve(socket) {
         });
       case 'entergame':
         room = String(args.roomid || '');
+        prepared = null;
         reply(0, {});
         socket.emit('push', { e: 'look', roomid: room, args: { is_enter_look: 1, options: { matchid: '' } } });
         return;
+      case 'push_prepare': {
+        const stream = streams.get(args.kind);
+        return reply(stream ? 0 : 1, stream ? { frame_bytes: ready(stream, args.count).frameBytes } : {});
+      }
       case 'push_stream': {
         const stream = streams.get(args.kind);
+        const block = stream ? ready(stream, args.count) : null;
         reply(stream ? 0 : 1, {});
-        if (stream) burst(socket, room, stream, args.count);
+        if (block) burst(socket, block);
         return;
       }
       default:

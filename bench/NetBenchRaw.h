@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QEventLoop;
+class QWebSocket;
+
+namespace brivane::bench {
+
+/// The floor under the server link: a bare QWebSocket on the same server that neither parses
+/// nor checks anything beyond a frame's first bytes. A call is one text frame out and the
+/// answer frame back; a push is a text frame counted. What ours costs above this is our own.
+class NetBenchRaw {
+public:
+    NetBenchRaw();
+    ~NetBenchRaw();
+    NetBenchRaw(const NetBenchRaw&) = delete;
+    NetBenchRaw& operator=(const NetBenchRaw&) = delete;
+
+    /// Opens the Engine.IO / Socket.IO connection and enters the room; false on the guard.
+    bool Enter(const QString& serverBase, int guardMs);
+
+    /// `count` calls one after the other: the microseconds of each round trip.
+    std::vector<double> RoundTrips(int count, int guardMs);
+
+    /// The events per second of a prepared burst of `count` pushes of the stream `kind`.
+    std::optional<double> Burst(const QString& kind, int count, int guardMs);
+
+private:
+    /// Sends one call and runs the event loop until its answer frame; false on the guard.
+    bool Call(const QString& body, int guardMs);
+    bool RunUntil(const std::function<bool()>& done, int guardMs);
+
+    std::unique_ptr<QWebSocket> socket_;
+    int seq_ = 0;
+    int answers_ = 0;
+    int pushes_ = 0;
+    bool open_ = false;
+    QEventLoop* loop_ = nullptr;
+    std::function<bool()> done_;
+};
+
+} // namespace brivane::bench
