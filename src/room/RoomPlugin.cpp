@@ -1,6 +1,7 @@
 #include "room/RoomPlugin.h"
 
 #include "room/MenuPopup.h"
+#include "room/RoomMessage.h"
 #include "ui/plugins/TablePlugins.h"
 
 namespace brivane {
@@ -10,6 +11,7 @@ void RoomPlugin::Fill(TablePlugins& plugins) {
         MenuPopup* menu = MenuPopup::Spawn();
         return menu ? &menu->Popup() : nullptr;
     };
+    plugins.OpenRoomInfo = [] { RoomMessage::Open(); };
 }
 
 } // namespace brivane

@@ -113,8 +113,7 @@ void Controller::BindPageButtons() {
     const auto openMatchInfo = [] { TablePlugins::Call(&TablePlugins::OpenMatchInfo, "OpenMatchInfo"); };
     disposables += v.SNGBtn.OnClick(openMatchInfo);
     disposables += v.SNGMsgButton.OnClick(openMatchInfo);
-    disposables +=
-        v.OwnerButton.OnClick([] { TablePlugins::Call(&TablePlugins::OpenOwnerSettings, "OpenOwnerSettings"); });
+    disposables += v.OwnerButton.OnClick([] { TablePlugins::Call(&TablePlugins::OpenRoomInfo, "OpenRoomInfo"); });
     disposables += v.ExpressionButton.OnClick(
         [] { TablePlugins::OpenPage(TablePlugins::Installed().ExpressionPage, "ExpressionPage"); });
     disposables += v.TalkButton.OnClick([] { TablePlugins::Call(&TablePlugins::StartTalk, "StartTalk"); });
@@ -139,7 +138,7 @@ void Controller::RefreshPageButtons() {
     const bool matchInfo = room.IsMatch() && bool(plugins.OpenMatchInfo);
     views_.SNGBtn.SetActive(matchInfo);
     views_.SNGMsgButton.SetActive(matchInfo);
-    views_.OwnerButton.SetActive(!room.IsMatch() && room.Owner && bool(plugins.OpenOwnerSettings));
+    views_.OwnerButton.SetActive(!room.IsMatch() && bool(plugins.OpenRoomInfo));
 }
 
 void Controller::ShowTalkButtons(bool shown) {

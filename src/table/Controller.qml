@@ -202,7 +202,7 @@ Item {
         RoundButton { objectName: "MenuButton"; label: "菜单" }
         RoundButton { objectName: "SNGBtn"; label: "赛况" }
         RoundButton { objectName: "SNGMsgButton"; label: "赛事" }
-        RoundButton { objectName: "OwnerButton"; label: "房主" }
+        RoundButton { objectName: "OwnerButton"; label: "房间" }
     }
     Column {
         anchors.left: parent.left

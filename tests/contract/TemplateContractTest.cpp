@@ -8,6 +8,8 @@
 #include "match/MatchPlugin.h"
 #include "navigation/UIManager.h"
 #include "room/MenuPopup.h"
+#include "room/OwnerPanel.h"
+#include "room/RoomMessage.h"
 #include "room/RuleHelp.h"
 #include "social/SocialPlugin.h"
 #include "state/Player.h"
@@ -106,6 +108,8 @@ protected:
         // Room management.
         ASSERT_NE(MenuPopup::Spawn(), nullptr);
         RuleHelp::Open();
+        ASSERT_NE(RoomMessage::Open(), nullptr);
+        ASSERT_NE(OwnerPanel::Open(), nullptr);
         pages_.AttachSwipes(table->views().GameScene);
 
         // Start-up views.

@@ -93,13 +93,13 @@ TEST_F(TypedEventsTest, OwnerSettingChanges) {
     all.Straddle = true;
     all.TimeLimit = 1800;
     all.TurnCountdown = 20;
-    OwnerSettingChanges anteOnly;
-    anteOnly.Ante = 0;
+    OwnerSettingChanges auditOnly;
+    auditOnly.NeedAudit = true;
     const std::pair<const char*, OwnerSettingChanges> cases[] = {
         {R"({"ante": 3, "bankroll_multiple": [2, 5], "enter_audit": 2, "need_audit": 1, "off_score": 1,
              "straddle": 2, "time_limit": 1800, "turn_countdown": 20})",
          all},
-        {R"({"ante": "lots"})", anteOnly},
+        {R"({"ante": "lots", "turn_countdown": [20], "need_audit": "1"})", auditOnly},
         {R"({"bankroll_multiple": [4]})", {}},
         {R"({"bankroll_multiple": "x"})", {}},
         {R"({"colour": "red"})", {}},
@@ -108,6 +108,10 @@ TEST_F(TypedEventsTest, OwnerSettingChanges) {
         SCOPED_TRACE(args);
         EXPECT_EQ(Received(world.bus.Modify, "modify", args), std::vector<OwnerSettingChanges>{expected});
     }
+    LogCapture log;
+    Received(world.bus.Modify, "modify", R"({"ante": "lots", "colour": "red"})");
+    EXPECT_TRUE(log.Contains("modify ante is not a number"));
+    EXPECT_TRUE(log.Contains("unknown setting colour"));
 }
 
 TEST_F(TypedEventsTest, EarlyCashOuts) {

@@ -16,7 +16,6 @@ TEST(OwnerSettingToastsTest, EveryKnownKeyGivesOneToast) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"bankroll_multiple":[2,5]})", "房主将筹码量倍数改为：2-5"},
         {R"({"ante":3})", "房主将前注改为：3"},
-        {R"({"ante":"lots"})", "房主将前注改为：0"},
         {R"({"need_audit":1})", "房主开启了授权带入"},
         {R"({"need_audit":0})", "房主关闭了授权带入"},
         {R"({"enter_audit":1})", "房主开启了授权进入"},
@@ -31,6 +30,8 @@ TEST(OwnerSettingToastsTest, EveryKnownKeyGivesOneToast) {
     };
     for (const auto& [json, toast] : cases)
         EXPECT_EQ(ToastsOf(json), QStringList{QString::fromUtf8(toast)}) << json;
+    // A value that is not a number is no change at all.
+    EXPECT_EQ(ToastsOf(R"({"ante":"lots"})"), QStringList{});
 }
 
 TEST(OwnerSettingToastsTest, SeveralKeysInTheEventsOrderAndNoneForWhatWasSkipped) {

@@ -10,7 +10,7 @@ protected:
     /// Plugs in every page, each recording its name.
     void AllPages() {
         plugins.OpenMatchInfo = [this] { opened << "match"; };
-        plugins.OpenOwnerSettings = [this] { opened << "owner"; };
+        plugins.OpenRoomInfo = [this] { opened << "owner"; };
         plugins.ExpressionPage = [this] {
             opened << "expression";
             return nullptr;
@@ -71,7 +71,7 @@ TEST_P(PageButtonsByRoom, FollowTheRoomAndTheSeat) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, PageButtonsByRoom,
                          ::testing::Values(RoomCase{"normal", true, true, false, true, true, true},
-                                           RoomCase{"normal", false, true, false, false, true, true},
+                                           RoomCase{"normal", false, true, false, true, true, true},
                                            RoomCase{"normal", true, false, false, true, false, false},
                                            RoomCase{"sng", true, true, true, false, true, true},
                                            RoomCase{"mtt", false, true, true, false, true, true},

@@ -18,7 +18,7 @@ function defaultBinary() {
 
 /** Dev server options as command-line flags. */
 function serverArgs(
-  { seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn, gameType, extra = [] },
+  { seats, bots, seed, botDelayMs, timeScale, thinkTime, bigBlind, buyIn, gameType, ownerSid, extra = [] },
   configFile,
 ) {
   const args = ['--port', '0', '--control'];
@@ -33,6 +33,7 @@ function serverArgs(
   add('--big-blind', bigBlind);
   add('--buy-in', buyIn);
   add('--game-type', gameType);
+  add('--owner-sid', ownerSid);
   return [...args, ...extra];
 }
 

@@ -78,3 +78,59 @@ describe('the table menu', () => {
     await d.waitForCommand('closeGame', { timeoutMs: 10000 });
   });
 });
+
+/** Taps the first view matching `pattern` once it is there. */
+async function tapWhenShown(d, pattern, what) {
+  const item = await d.waitForItem(pattern, () => true, { what });
+  await t.sleep(300); // let a popup finish sliding in
+  await d.tap((await d.findOne(pattern)).path);
+}
+
+describe("the owner's settings with two desktop hosts", () => {
+  let owner;
+  let player;
+
+  before(async () => {
+    owner = await Driver.start({
+      server: { seats: 6, bots: 2, seed: 9, botDelayMs: 100, timeScale: 0.2, ownerSid: 'demo' },
+    });
+    player = await Driver.start({ join: owner, sid: 'demo2' });
+  });
+  after(async () => {
+    if (player) await player.stop();
+    if (owner) await owner.stop();
+  });
+
+  it('the owner changes the ante; the player sees the toast and the new ante on the next hand', async () => {
+    for (const d of [owner, player]) {
+      await t.enterTable(d);
+      await t.dismissGuide(d);
+    }
+    await t.sitDown(player, 0);
+    await t.buyIn(player, 1000);
+
+    await tapWhenShown(owner, /\/OwnerButton$/, 'the room button');
+    await owner.waitForItem(/\/RoomMessage\/.*OwnerName$/, (i) => i.text === '演示玩家', { what: 'the owner on the card' });
+    await t.sleep(300);
+    await t.docScreenshot(owner, 'room-card');
+    await tapWhenShown(owner, /\/RoomMessage\/.*OwnerPageButton$/, "the owner's settings button");
+    const slider = await owner.waitForItem(/\/OwnerPanel\/AnteSlider$/, () => true, { what: 'the ante slider' });
+    await t.sleep(300);
+    await owner.set(slider.path, 2); // big blind 10: 0, 1, 2, 5, 10
+    assert.equal((await owner.findOne(/\/OwnerPanel\/ASliderNum$/)).text, '2');
+    await t.docScreenshot(owner, 'owner-panel');
+    await owner.tap((await owner.findOne(/\/OwnerPanel\/SaveButton$/)).path);
+
+    await player.waitForItem(/Text$/, (i) => i.text === '房主将前注改为：2', { what: 'the change toast', timeoutMs: 5000 });
+    await player.waitForState((s) => s.Ante === 2, { what: 'the new ante in the room state' });
+    const modify = owner.callsFrom('10001').find((c) => c.name === 'modify');
+    assert.deepEqual(modify.args, { ante: 2 }, 'only the changed setting goes out');
+    await owner.waitFor(
+      async () => {
+        const room = await owner.control('GET', 'state');
+        return room.phase === 'hand' && room.ante === 2;
+      },
+      { timeoutMs: 60000, what: 'a hand dealt with the new ante' },
+    );
+  });
+});

@@ -3,16 +3,40 @@
 #include "core/CShapeExtensions.h"
 #include "core/Log.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace brivane::CShapeExtensions;
 
 namespace brivane {
 
 namespace {
 
+const QLatin1String kKeys[] = {QLatin1String("ante"),        QLatin1String("bankroll_multiple"),
+                               QLatin1String("enter_audit"), QLatin1String("need_audit"),
+                               QLatin1String("off_score"),   QLatin1String("straddle"),
+                               QLatin1String("time_limit"),  QLatin1String("turn_countdown")};
+
+/// A number, or a string of one; anything else is logged and left out, so a setting the
+/// event cannot give keeps its value.
 std::optional<int> OptionalInt(const QJsonObject& args, QLatin1String key) {
     if (!args.contains(key))
         return std::nullopt;
-    return ToInt(args.value(key));
+    const QJsonValue value = args.value(key);
+    bool ok = value.isDouble();
+    if (value.isString())
+        value.toString().trimmed().toInt(&ok);
+    if (!ok) {
+        _::Log(QStringLiteral("Brivane: modify %1 is not a number").arg(key));
+        return std::nullopt;
+    }
+    return ToInt(value);
+}
+
+void LogUnknownKeys(const QJsonObject& args) {
+    for (const QString& key : args.keys())
+        if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](QLatin1String known) { return key == known; }))
+            _::Log(QStringLiteral("Brivane: modify ignores the unknown setting %1").arg(key.left(40)));
 }
 
 std::optional<bool> OptionalFlag(const QJsonObject& args, QLatin1String key, bool (*on)(int)) {
@@ -44,6 +68,7 @@ std::optional<QList<int>> Multiples(const QJsonObject& args) {
 } // namespace
 
 OwnerSettingChanges OwnerSettingChanges::FromArgs(const QJsonObject& args) {
+    LogUnknownKeys(args);
     OwnerSettingChanges changes;
     changes.Ante = OptionalInt(args, QLatin1String("ante"));
     changes.BankrollMultiple = Multiples(args);

@@ -106,9 +106,9 @@ public:
     /// a sit-and-go), from the rank button `SNGBtn` and the match button `SNGMsgButton`; both
     /// show only in a tournament room.
     std::function<void()> OpenMatchInfo;
-    /// The owner's settings panel ("OwnerPanel"), from `OwnerButton`; it shows in a cash room
-    /// to the room's owner only.
-    std::function<void()> OpenOwnerSettings;
+    /// The room information card ("RoomMessage", with the owner's buttons for the owner), from
+    /// `OwnerButton`; it shows in a cash room.
+    std::function<void()> OpenRoomInfo;
     /// A voice message to the table, from `TalkButton`; it shows while the local user is
     /// seated and allowed to talk.
     std::function<void()> StartTalk;

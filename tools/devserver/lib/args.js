@@ -17,6 +17,7 @@ const USAGE = `usage: node tools/devserver --port PORT [options]
   --time-scale F      multiply every wait except the bot delay by F (default 1)
   --duration S        seconds the room runs before it ends (default 14400)
   --room ID           id of the demo room (default demo)
+  --owner-sid SID     the user of this session id owns the demo room
   --game-type TYPE    game of the demo room: normal, six_plus, omaha or king_three
   --insurance         the demo room offers all-in insurance
   --sng               also serve the fast sit-and-go demo-sng (enter with --match "demo-sng&SID")
@@ -61,6 +62,10 @@ function parseArgs(argv, { readFile = (f) => fs.readFileSync(f, 'utf8') } = {}) 
       if (!Number.isInteger(opts.port) || opts.port < 0 || opts.port > 65535) throw new Error('--port takes 0..65535');
     } else if (flag === '--seed') opts.seed = numberArg(flag, value());
     else if (flag === '--room') demo.id = value();
+    else if (flag === '--owner-sid') {
+      demo.ownerSid = value();
+      if (!demo.ownerSid) throw new Error('--owner-sid needs a session id');
+    }
     else if (flag === '--game-type') {
       demo.type = value();
       if (!demo.type) throw new Error('--game-type needs a type');

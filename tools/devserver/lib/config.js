@@ -35,6 +35,10 @@ const ROOM_DEFAULTS = Object.freeze({
   reserveTime: 180,
   insurance: false,
   insuranceTime: 15,
+  needAudit: false,
+  enterAudit: false,
+  straddle: false,
+  offScore: false,
 });
 
 function roomConfig(overrides = {}) {

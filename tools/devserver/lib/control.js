@@ -113,6 +113,7 @@ function createControl({ rooms, server, log }) {
       dealer_seat: hand ? hand.dealerSeat : -1,
       actor_seat: hand ? hand.actorSeat : -1,
       board: hand ? [...hand.board] : [],
+      ante: hand ? hand.ante : null,
       seats: room.seats.map((s) =>
         s ? { seat: s.index, uid: s.uid, name: s.user.name, state: s.state, bot: room.bots.has(s.uid) } : null,
       ),

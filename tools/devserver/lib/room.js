@@ -5,6 +5,7 @@ const { Bot, BOT_NAMES } = require('./bots');
 const { createRng } = require('./rng');
 const { rulesFor } = require('./rules');
 const { BlindLevels } = require('./blinds');
+const { applyPending } = require('./owner');
 const { RoomModules } = require('./modules');
 const { insuranceOf } = require('./insurance');
 const views = require('./views');
@@ -348,6 +349,7 @@ class Room {
   // ---- after a hand ----
 
   afterHand() {
+    applyPending(this);
     this.blockedSeats.clear();
     for (const seat of this.seats) {
       if (!seat) continue;

@@ -3,6 +3,7 @@
 const errors = require('./errors');
 const views = require('./views');
 const { insuranceOf, MORE_TIME_TYPE } = require('./insurance');
+const owner = require('./owner');
 
 // Calls made at the table, once the connection has entered a room (conn.room is set).
 
@@ -227,6 +228,9 @@ const handlers = {
     };
   },
   gamerlist: gamerList,
+  modify(conn, args) {
+    return ownerOnly(conn, () => owner.modify(conn.room, conn.user, args));
+  },
 };
 
 // Calls that need a logged-in connection but no room.

@@ -107,7 +107,14 @@ function createDevServer({
     rooms.set(cfg.id, room);
     return room;
   };
-  roomConfigs.forEach((overrides) => addRoom(roomConfig(overrides)));
+  // A room owned by a session id belongs to that session's user, so a client can run it.
+  const ownedBy = ({ ownerSid, ...overrides }) => {
+    if (ownerSid === undefined) return overrides;
+    const user = sessions.login(String(ownerSid));
+    if (!user) throw new Error(`no user for the owner's session id ${ownerSid}`);
+    return { ...overrides, owner: { uid: user.uid, name: user.name } };
+  };
+  roomConfigs.forEach((overrides) => addRoom(roomConfig(ownedBy(overrides))));
   for (const overrides of tournamentConfigs) {
     const t = new Tournament(overrides, { scheduler, createRoom: (cfg, blinds) => addRoom(roomConfig(cfg), blinds) });
     if (tournaments.has(t.id)) throw new Error(`tournament ${t.id} is configured twice`);
