@@ -125,8 +125,9 @@ void OwnerPanel::AnteSliderInit() {
     AnteSlider.SetRange(0, AnteSuperScriptNums.size() - 1);
     for (int value : AnteSuperScriptNums) {
         QStringList errors;
-        QQuickItem* item = Templates::Shared().Create(Templates::ModuleUrl(QStringLiteral("room"), QStringLiteral("AnteScriptNum.qml")),
-                                                      AnteSuperscript.Item(), AnteSuperscript.Item(), &errors);
+        QQuickItem* item = Templates::Shared().Create(
+            Templates::ModuleUrl(QStringLiteral("room"), QStringLiteral("AnteScriptNum.qml")), AnteSuperscript.Item(),
+            AnteSuperscript.Item(), &errors);
         if (!item) {
             _::Log(QStringLiteral("Brivane: ante label not made: %1").arg(errors.join(QLatin1String("; "))));
             continue;

@@ -28,7 +28,16 @@ public:
     static inline const QString PoolName = QStringLiteral("OwnerPanel");
     static constexpr double AnteRowHeight = 42;
     /// The settings, in the order of `isChanged`.
-    enum Setting { Multiples, ExtendTime, AnteSetting, NeedAudit, StraddleSetting, TurnCountdown, OffScore, EnterAudit };
+    enum Setting {
+        Multiples,
+        ExtendTime,
+        AnteSetting,
+        NeedAudit,
+        StraddleSetting,
+        TurnCountdown,
+        OffScore,
+        EnterAudit
+    };
 
     explicit OwnerPanel(QObject* owner);
     ~OwnerPanel() override;

@@ -142,15 +142,13 @@ void RoomMessage::Pause() {
         return;
     const QJsonObject call{{"f", resume ? "start" : "pause"}, {"args", "0"}};
     const LifeToken::Watch alive = life_.Observe();
-    Connect::Shared().Emit(
-        call,
-        Connect::AnswerHandler([this, alive](const QJsonObject&, int err) {
-            if (err == ErrNotStarted)
-                PokerUI::Alert(NotStarted);
-            if (!alive.expired())
-                Close();
-        }),
-        Connect::ErrorHandler{});
+    Connect::Shared().Emit(call, Connect::AnswerHandler([this, alive](const QJsonObject&, int err) {
+                               if (err == ErrNotStarted)
+                                   PokerUI::Alert(NotStarted);
+                               if (!alive.expired())
+                                   Close();
+                           }),
+                           Connect::ErrorHandler{});
 }
 
 void RoomMessage::Stop() {

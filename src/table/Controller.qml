@@ -191,9 +191,10 @@ Item {
         height: 60
     }
 
-    // Top right, under the status bar: the bottom right belongs to the action panel's raise
-    // button.
-    Column {
+    // Top right, under the status bar, in a row from the right edge: the bottom right belongs
+    // to the action panel's raise button and a column would reach down to the top seats.
+    Row {
+        layoutDirection: Qt.RightToLeft
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 20

@@ -17,8 +17,12 @@ namespace {
 
 TEST(OwnerSettingsTest, AnteChoicesFollowTheBigBlind) {
     const std::pair<int, QList<int>> rows[] = {
-        {2, {0, 1, 2}},           {4, {0, 1, 2, 4}},           {10, {0, 1, 2, 5, 10}},
-        {100, {0, 10, 20, 50, 100}}, {400, {0, 50, 100, 200, 400}}, {25, {0, 2, 5, 12, 25}},
+        {2, {0, 1, 2}},
+        {4, {0, 1, 2, 4}},
+        {10, {0, 1, 2, 5, 10}},
+        {100, {0, 10, 20, 50, 100}},
+        {400, {0, 50, 100, 200, 400}},
+        {25, {0, 2, 5, 12, 25}},
     };
     for (const auto& [bb, values] : rows)
         EXPECT_EQ(OwnerSettings::AnteChoices(bb), values) << bb;
@@ -43,11 +47,12 @@ protected:
     OwnerPanelTest() {
         Connected();
         RoomPlugin::Fill(plugins);
-        const QJsonObject options{{"ownerid", "me"},         {"limit", 100},  {"bankroll_multiple", QJsonArray{1, 4}},
-                                  {"ante", 10},              {"turn_countdown", 15}, {"time_limit", 7200},
-                                  {"need_insurance", 1},     {"straddle", 1}};
-        Push("look", Room(6, {{1, Gamer("ann")}}, QJsonObject{{"options", options}, {"coins", 300},
-                                                              {"create_time", 1709427900}}));
+        const QJsonObject options{
+            {"ownerid", "me"},     {"limit", 100},         {"bankroll_multiple", QJsonArray{1, 4}},
+            {"ante", 10},          {"turn_countdown", 15}, {"time_limit", 7200},
+            {"need_insurance", 1}, {"straddle", 1}};
+        Push("look", Room(6, {{1, Gamer("ann")}},
+                          QJsonObject{{"options", options}, {"coins", 300}, {"create_time", 1709427900}}));
     }
     OwnerPanel& OpenPanel() {
         panel = OwnerPanel::Open();
