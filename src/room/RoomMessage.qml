@@ -32,13 +32,14 @@ Rectangle {
         }
     }
     component OwnerAction: Button {
-        property alias label: caption.text
+        id: action
+        property string label
         width: 130
         height: 120
         flat: true
         background: Rectangle { color: "#37474F"; radius: 12 }
         contentItem: Text {
-            id: caption
+            text: action.label
             color: "white"
             font.pixelSize: 26
             horizontalAlignment: Text.AlignHCenter
