@@ -18,6 +18,10 @@ public:
                       std::function<void()> onClose) = 0;
     /// Closes the keypad without calling back.
     virtual void Hide() = 0;
+    /// A digit typed (0..9), as its key would.
+    virtual void OnClick(int digit) = 0;
+    /// The last digit taken back, as the delete key would.
+    virtual void OnDelete() = 0;
 };
 
 } // namespace brivane

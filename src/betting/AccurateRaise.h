@@ -30,10 +30,8 @@ public:
     void Show(const QList<int>& range, std::function<void(int)> onValueChange, std::function<void()> onClose) override;
     void Hide() override;
 
-    /// A digit key (0..9).
-    void OnClick(int digit);
-    /// The delete key.
-    void OnDelete();
+    void OnClick(int digit) override;
+    void OnDelete() override;
     /// The close key.
     void OnClose();
 

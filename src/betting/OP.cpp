@@ -21,6 +21,8 @@
 #include "ui/toolkit/G.h"
 #include "ui/widgets/CircleMask.h"
 
+#include <QKeyEvent>
+
 #include <cmath>
 
 using namespace brivane::CShapeExtensions;
@@ -183,6 +185,7 @@ void OP::setRaiseButtons(int call) {
     QStringList names;
     RaiseShortcuts::SetValuesAndNames(call, room.Pot.Value(), room.BB, types, offer_.Range, values, names);
     shortcutClicks_.Clear();
+    shortcutValues_.assign(shortcuts_.size(), 0);
     for (std::size_t i = 0; i < shortcuts_.size() && i < std::size_t(values.size()); ++i)
         addProperty(i, names[qsizetype(i)], values[qsizetype(i)]);
 }
@@ -192,6 +195,7 @@ void OP::addProperty(std::size_t button, const QString& label, int value) {
         shortcutTexts_[button].SetText(label);
     if (button < shortcutNumbers_.size())
         shortcutNumbers_[button].SetText(_::Num2CnDigit(value));
+    shortcutValues_[button] = value;
     // The largest-raise shortcut raises by that amount too: it is a raise, not an all-in.
     shortcutClicks_ += shortcuts_[button].OnClick([value] { OPS::raise(value); });
     ui::Accessibility::Set(shortcuts_[button], QAccessible::Button,
@@ -392,6 +396,77 @@ void OP::OnClickBuyTime() {
                                    setBuyCost(Int(ret, u"show_moretime"));
                            }),
                            Connect::ErrorHandler{}, OPS::TimeoutSeconds);
+}
+
+namespace {
+
+bool Pressable(const Button& button) {
+    return button.ActiveInHierarchy() && button.Interactable();
+}
+
+/// Runs `press` when `button` could take a tap now.
+bool PressIf(const Button& button, const std::function<void()>& press) {
+    if (!Pressable(button))
+        return false;
+    press();
+    return true;
+}
+
+} // namespace
+
+bool OP::OnKey(int key) {
+    const bool typing = keypad_ && accurateType_ != AccurateType::Default;
+    if (typing && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        keypad_->OnClick(key - Qt::Key_0);
+        return true;
+    }
+    if (typing && key == Qt::Key_Backspace) {
+        keypad_->OnDelete();
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_F:
+        return PressIf(foldGo_, [this] { OnFoldClick(); });
+    case Qt::Key_C:
+        return PressIf(checkGo_, [] { OPS::Check(); }) || PressIf(callGo_, [] { OPS::Call(); });
+    case Qt::Key_R:
+        return !SliderOpen() && PressIf(raiseGo_, [this] { OnRaiseClick(); });
+    case Qt::Key_A:
+        if (PressIf(allinGo_, [this] { OnAllinClick(); }))
+            return true;
+        // All-in inside the raise range: the slider at its top, to be confirmed with Enter.
+        if (!offer_.CanAllin || !offer_.CanRaise() || (!SliderOpen() && !PressIf(raiseGo_, [this] { OnRaiseClick(); })))
+            return false;
+        slid_.SetValue(offer_.MaxRaise());
+        return true;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4: {
+        const std::size_t i = std::size_t(key - Qt::Key_1);
+        if (i >= shortcuts_.size() || i >= shortcutValues_.size() || !shortcutRow_.ActiveSelf())
+            return false;
+        const int value = shortcutValues_[i];
+        return PressIf(shortcuts_[i], [value] { OPS::raise(value); });
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (SliderOpen())
+            return PressIf(sliderOK_, [this] { OnSliderOK(); });
+        return PressIf(accurateYes_, [this] { OnAccurateYes(); }) ||
+               (typing && PressIf(allinGo_, [this] { OnAllinClick(); }));
+    case Qt::Key_Escape:
+        if (SliderOpen()) {
+            hideRaiseSlider();
+            return true;
+        }
+        if (!typing)
+            return false;
+        OnAccurateCancel();
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace brivane

@@ -72,6 +72,9 @@ public:
     /// The finger goes down on the slider (or moves) at `localX` of the slider (0 at its
     /// centre), or comes up.
     void OnSliderFinger(bool down, double localX);
+    /// A key pressed while the panel is up (Qt::Key): presses the button that the key stands
+    /// for when a tap could press it now. True when the key was the panel's.
+    bool OnKey(int key);
     /// Closes the raise slider (a tap on its dimming layer, a new turn, the panel leaving).
     void hideRaiseSlider();
     /// Shows the raise area's buttons of `type`.
@@ -157,8 +160,9 @@ private:
     LifeToken life_;
     DisposableGroup wiring_;
     DisposableGroup slidDisposables_;
-    /// The shortcuts' presses of the current turn.
+    /// The shortcuts' presses of the current turn, and their amounts.
     DisposableGroup shortcutClicks_;
+    std::vector<int> shortcutValues_;
 };
 
 } // namespace brivane

@@ -24,7 +24,7 @@ bool ChooseDataDirectory(const QString& dir) {
 
 EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options options)
     : dataDirChosen_(ChooseDataDirectory(options.dataDir)), model_(std::move(options.model)),
-      shell_(window, engine, options.views), automation_(window) {
+      shell_(window, engine, options.views), automation_(window), keys_(window) {
     if (options.pictures) {
         pictures_.emplace(GameSetting::DataDirectory());
         picturesScope_.emplace(*pictures_);

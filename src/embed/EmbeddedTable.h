@@ -1,5 +1,6 @@
 #pragma once
 
+#include "betting/PanelKeys.h"
 #include "host/AppLifecycle.h"
 #include "host/Instances.h"
 #include "host/startup/UiShell.h"
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<Controller> table_;
     std::unique_ptr<UIManager> pages_;
     Automation automation_;
+    PanelKeys keys_;
 };
 
 } // namespace brivane

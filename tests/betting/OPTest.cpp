@@ -232,6 +232,49 @@ TEST_F(OPTest, TypedAmountsMoveTheRaiseAreaAndConfirmSendsTheAmount) {
     EXPECT_EQ(area(), QStringList{"RaiseGo"});
 }
 
+TEST_F(OPTest, KeysPressWhatATapCouldPress) {
+    data.Pot.Set(1000);
+    data.BB = 100;
+    struct KeyCase {
+        const char* cmds;
+        std::vector<int> keys;
+        QStringList calls;
+        QString lastArgs;
+    };
+    const std::vector<KeyCase> cases{
+        {kCallOrRaise, {Qt::Key_C}, {"call"}, {}},
+        {kCheckOrRaise, {Qt::Key_C}, {"check"}, {}},
+        {kCallOrRaise, {Qt::Key_F}, {"fold"}, {}},
+        {R"({"call":200,"all_in":true,"raise":[800]})", {Qt::Key_A}, {"all_in"}, {}},
+        // All-in inside the range: the slider at its top, sent by Enter.
+        {kCallOrRaise, {Qt::Key_A, Qt::Key_Return}, {"all_in"}, {}},
+        {kCallOrRaise, {Qt::Key_R, Qt::Key_Return}, {"raise"}, "400"},
+        {kCallOrRaise, {Qt::Key_2}, {"raise"}, "800"}, // 1/2 pot: 200 + 600
+        // Typed on the keypad: 7, 0, 5, one digit taken back, 0.
+        {kCallOrRaise,
+         {Qt::Key_P, Qt::Key_7, Qt::Key_0, Qt::Key_5, Qt::Key_Backspace, Qt::Key_0, Qt::Key_Return},
+         {"raise"},
+         "700"},
+        // Esc closes the slider; C cannot press a disabled check; 1 is below the range.
+        {kCallOrRaise, {Qt::Key_R, Qt::Key_Escape, Qt::Key_Return}, {}, {}},
+        {R"({"check":false,"call":0,"raise":[3000,5000]})", {Qt::Key_C, Qt::Key_1}, {}, {}},
+    };
+    for (const KeyCase& c : cases) {
+        socket->rpcs.clear();
+        OP& op = Start(c.cmds);
+        for (int key : c.keys) {
+            if (key == Qt::Key_P) // the keypad opens by its button
+                Press("AccurateBtn");
+            else if (PanelUp())
+                op.OnKey(key);
+        }
+        EXPECT_EQ(Calls(), c.calls) << c.cmds;
+        if (!c.lastArgs.isEmpty()) {
+            EXPECT_EQ(LastCall().value("args"), QJsonValue(c.lastArgs)) << c.cmds;
+        }
+    }
+}
+
 TEST_F(OPTest, BubbleShowsBesideTheFingerOnTheFarSide) {
     OP& op = Start(kCallOrRaise);
     Press("RaiseGo");

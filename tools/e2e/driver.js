@@ -298,6 +298,11 @@ class Driver {
     return found[0];
   }
 
+  /** Presses and releases a key in the table's window: "C", "Enter", "Esc", "Backspace". */
+  async key(name) {
+    return this.request('key', { key: name });
+  }
+
   async tap(itemPath) {
     return this.request('tap', { path: itemPath });
   }

@@ -1,7 +1,7 @@
 'use strict';
 
 // Raising without the slider: a pot-fraction shortcut in one tap, and an exact amount typed
-// on the keypad. The server's log shows the exact amounts that arrived.
+// on the keypad, and a call from the keyboard. The server's log shows what arrived.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -97,5 +97,20 @@ describe('raising by shortcut and keypad', () => {
       return 'raise';
     });
     assert.ok(typed, 'the keypad was offered');
+  });
+
+  it('calls with the C key', async () => {
+    await d.waitForState((s) => s.GameStarted && !t.handOver(s), { timeoutMs: 30000, what: 'the next hand' });
+    let called = false;
+    await t.playHand(d, async (panel) => {
+      if (called || !panel.CallGo) return stay(d, panel);
+      const before = d.callsFrom(ME).length;
+      await d.key('C');
+      await d.waitFor(async () => !t.turnPanel(await d.tree()), { timeoutMs: 5000, what: 'the panel gone after C' });
+      called = true;
+      assert.equal(await sentAfter(d, before), 'call', 'the key called');
+      return 'call';
+    });
+    assert.ok(called, 'a call was offered');
   });
 });

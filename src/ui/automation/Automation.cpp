@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 
 #include <map>
@@ -102,6 +104,8 @@ QJsonObject Automation::Handle(const QJsonObject& request) {
     }
     if (verb == QLatin1String("tap"))
         return Tap(request);
+    if (verb == QLatin1String("key"))
+        return Key(request);
     if (verb == QLatin1String("set"))
         return Set(request);
     if (verb == QLatin1String("screenshot"))
@@ -188,6 +192,22 @@ QQuickItem* Automation::Find(const QString& path) const {
         if (n.path == path)
             return n.item;
     return nullptr;
+}
+
+// A key as the window gets it from the keyboard: {"key": "C"}, "Enter", "Esc", "Backspace".
+QJsonObject Automation::Key(const QJsonObject& request) {
+    const QString verb = QStringLiteral("key");
+    const QString name = request.value("key").toString();
+    const QKeySequence sequence = QKeySequence::fromString(name);
+    if (name.isEmpty() || sequence.count() != 1)
+        return Reply(verb, false, QStringLiteral("not a key: ") + name);
+    const Qt::Key key = sequence[0].key();
+    const QString text = name.size() == 1 ? name.toLower() : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window_, &press);
+    QCoreApplication::sendEvent(window_, &release);
+    return Reply(verb, true);
 }
 
 QJsonObject Automation::Tap(const QJsonObject& request) {

@@ -47,6 +47,7 @@ private:
     void Collect(QQuickItem* item, const QString& parentPath, std::vector<Named>& out) const;
 
     QJsonObject Tap(const QJsonObject& request);
+    QJsonObject Key(const QJsonObject& request);
     QJsonObject Set(const QJsonObject& request);
     QJsonObject Screenshot(const QJsonObject& request);
 
