@@ -1,5 +1,6 @@
 #include "embed/EmbeddedTable.h"
 
+#include "history/HistoryPlugin.h"
 #include "insurance/InsurancePlugin.h"
 #include "match/MatchPlugin.h"
 #include "room/RoomPlugin.h"
@@ -35,6 +36,7 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
     RoomPlugin::Fill(plugins_);
     MatchPlugin::Fill(plugins_);
     SocialPlugin::Fill(plugins_);
+    HistoryPlugin::Fill(plugins_);
     if (options.plugIn)
         options.plugIn(plugins_);
     table_ = std::make_unique<Controller>(PlayerViews::Install());

@@ -1,5 +1,6 @@
 #include "betting/OP.h"
 #include "betting/Supplement.h"
+#include "history/RecallPage.h"
 #include "host/startup/GameLoading.h"
 #include "host/startup/Loading.h"
 #include "host/startup/StatusBar.h"
@@ -112,6 +113,9 @@ protected:
         ASSERT_NE(OwnerPanel::Open(), nullptr);
         pages_.AttachSwipes(table->views().GameScene);
 
+        // History pages.
+        ASSERT_NE(RecallPage::Open(), nullptr);
+
         // Start-up views.
         startup_.push_back(std::make_unique<GameLoading>(G::MaterialCvs()));
         startup_.push_back(std::make_unique<Loading>(G::MaterialCvs()));
@@ -148,7 +152,7 @@ TEST_F(TemplateContract, EveryTemplateLoadsCleanlyAndItsRootCarriesItsName) {
     const QList<QUrl> urls = AllTemplates();
     ASSERT_GE(urls.size(), 40);
     for (const char* module :
-         {"ui", "table", "players", "betting", "navigation", "startup", "insurance", "room", "social"})
+         {"ui", "table", "players", "betting", "navigation", "startup", "insurance", "room", "social", "history"})
         EXPECT_TRUE(std::any_of(urls.begin(), urls.end(), [&](const QUrl& url) {
             return url.path().startsWith(QLatin1String("/brivane/") + module);
         })) << module;

@@ -307,6 +307,11 @@ class Driver {
     return this.request('tap', { path: itemPath });
   }
 
+  /** Drags a finger from the centre of `itemPath` by (dx, dy) window pixels. */
+  async swipe(itemPath, dx, dy = 0) {
+    return this.request('swipe', { path: itemPath, dx, dy });
+  }
+
   async set(itemPath, value) {
     return this.request('set', { path: itemPath, value });
   }

@@ -108,6 +108,8 @@ QJsonObject Automation::Handle(const QJsonObject& request) {
         return Key(request);
     if (verb == QLatin1String("set"))
         return Set(request);
+    if (verb == QLatin1String("swipe"))
+        return Swipe(request);
     if (verb == QLatin1String("screenshot"))
         return Screenshot(request);
     if (verb == QLatin1String("state")) {
@@ -222,6 +224,26 @@ QJsonObject Automation::Tap(const QJsonObject& request) {
     QMouseEvent release(QEvent::MouseButtonRelease, scene, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window_, &release);
     return Reply(QStringLiteral("tap"), true);
+}
+
+QJsonObject Automation::Swipe(const QJsonObject& request) {
+    const QString path = request.value("path").toString();
+    QQuickItem* item = Find(path);
+    if (!item)
+        return Reply(QStringLiteral("swipe"), false, QStringLiteral("no visible item at ") + path);
+    // A finger down at the item's centre, dragged by (dx, dy) window pixels in a few steps.
+    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF by(request.value("dx").toDouble(), request.value("dy").toDouble());
+    const auto send = [this](QEvent::Type type, QPointF scene, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, scene, window_->mapToGlobal(scene.toPoint()), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window_, &event);
+    };
+    constexpr int kSteps = 5;
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= kSteps; ++i)
+        send(QEvent::MouseMove, from + by * (double(i) / kSteps), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+    return Reply(QStringLiteral("swipe"), true);
 }
 
 QJsonObject Automation::Set(const QJsonObject& request) {

@@ -15,6 +15,8 @@ namespace brivane {
 ///       as {"path","text","x","y","w","h"} in window coordinates ("text" only on texts)
 ///   {"automation":"tap","path":P}               taps the item's centre (a real press and
 ///                                               release, reaching the same handler a finger does)
+///   {"automation":"swipe","path":P,"dx":X,"dy":Y}  a finger down at the item's centre, moved
+///                                               by (X, Y) window pixels and lifted
 ///   {"automation":"set","path":P,"value":V}     a slider's value or a text field's text (or a
 ///                                               toggle's state), as the user would set it
 ///   {"automation":"screenshot","path":FILE}     writes a PNG of the window (FILE ends in ".png")
@@ -49,6 +51,7 @@ private:
     QJsonObject Tap(const QJsonObject& request);
     QJsonObject Key(const QJsonObject& request);
     QJsonObject Set(const QJsonObject& request);
+    QJsonObject Swipe(const QJsonObject& request);
     QJsonObject Screenshot(const QJsonObject& request);
 
     QPointer<QQuickWindow> window_;

@@ -174,6 +174,7 @@ function createControl({ rooms, server, log }) {
       return { style: body.style };
     },
     'GET state': (body) => state(roomOf(body)),
+    'GET hands': (body) => ({ hands: roomOf(body).history.hands }),
   };
 
   /** Handle a request under /__control/; resolves to the status sent. */

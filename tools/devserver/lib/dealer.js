@@ -20,7 +20,8 @@ const errors = require('./errors');
 //   botFor(uid) -> Bot | undefined
 //   shownMask(uid)                      the cards a player chose to show after the hand
 //   push(uid, e, args), broadcast(e, argsOrFn), refreshPrompts()
-//   handStarted(hand), turnEnded(uid, { timedOut }), handSettled(result), handOver()
+//   handStarted(hand), handAction(event, stage), turnEnded(uid, { timedOut }),
+//   handSettled(result), handOver()
 //   modules                             the table's modules and their hooks (lib/modules)
 // and the views (lib/views) read the table for the per-viewer wire objects.
 
@@ -259,8 +260,10 @@ class Dealer {
     if (!this.handInPlay()) return errors.NO_HAND;
     const seat = this.hand.actorSeat;
     if (seat < 0 || this.hand.player(seat).uid !== uid) return errors.NOT_YOUR_TURN;
+    const stage = this.hand.stage;
     const r = this.hand.apply(seat, kind, amount);
     if (r.err) return r.err;
+    this.table.handAction(r.event, stage);
     this.cancel('turn');
     this.cancel('bot');
     if (!timeout || timedOut) this.table.turnEnded(uid, { timedOut });

@@ -1,6 +1,7 @@
 'use strict';
 
 const { Dealer } = require('./dealer');
+const { HandHistory } = require('./history');
 const { Bot, BOT_NAMES } = require('./bots');
 const { createRng } = require('./rng');
 const { rulesFor } = require('./rules');
@@ -49,6 +50,7 @@ class Room {
     this.endsAtMs = scheduler.now() + this.ms(cfg.duration);
     this.blindLevels = blinds || BlindLevels.fixed(cfg, { scheduler, ms: (s) => this.ms(s) });
     this.dealer = new Dealer(this);
+    this.history = new HandHistory();
     this.modules = new RoomModules(this, modules);
     this.endTimer = scheduler.setTimeout(() => this.onDurationOver(), this.ms(cfg.duration));
     this.seatBots(cfg.bots);
@@ -102,8 +104,9 @@ class Room {
     return seat ? seat.showMask : 0;
   }
 
-  handStarted() {
+  handStarted(hand) {
     for (const seat of this.seats) if (seat) seat.showMask = 0;
+    this.history.begin(hand, this.dealer.handId, (uid) => this.members.get(uid) || this.sessions.user(uid));
     this.modules.each('handStarting');
   }
 
@@ -113,7 +116,12 @@ class Room {
     if (seat) seat.timeouts = timedOut ? seat.timeouts + 1 : 0;
   }
 
+  handAction(event, stage) {
+    this.history.action(event, stage);
+  }
+
   handSettled(result) {
+    this.history.finish(this.dealer.hand, result);
     for (const p of result.players) this.account(p.uid).bankroll = p.stack;
   }
 

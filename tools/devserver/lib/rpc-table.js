@@ -231,6 +231,24 @@ const handlers = {
   modify(conn, args) {
     return ownerOnly(conn, () => owner.modify(conn.room, conn.user, args));
   },
+  playback(conn, args) {
+    const a = isObject(args) ? args : {};
+    const ordinal = toInt(a.handid);
+    return { err: 0, ret: conn.room.history.playback(conn.user.uid, Number.isNaN(ordinal) ? 0 : ordinal, toInt(a.self) === 1) };
+  },
+  holdcards(conn, args) {
+    const page = isObject(args) ? toInt(args.page) : NaN;
+    return { err: 0, ret: conn.room.history.holdcards(conn.user.uid, Number.isNaN(page) ? 0 : page) };
+  },
+  fav(conn, args) {
+    const handid = isObject(args) ? toInt(args.handid) : NaN;
+    const id = conn.room.history.fav(conn.user.uid, handid);
+    return id ? { err: 0, ret: { favhand_id: id } } : { err: errors.BAD_REQUEST };
+  },
+  notfav(conn, args) {
+    const id = isObject(args) ? String(args.favhand_id ?? '') : '';
+    return { err: conn.room.history.notfav(conn.user.uid, id) ? 0 : errors.BAD_REQUEST };
+  },
 };
 
 // Calls that need a logged-in connection but no room.

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace brivane {
+
+class TablePlugins;
+
+/// Plugs the history pages into the table: the hand replay behind the left swipe.
+class HistoryPlugin {
+public:
+    static void Fill(TablePlugins& plugins);
+};
+
+} // namespace brivane

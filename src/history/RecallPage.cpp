@@ -1,0 +1,223 @@
+#include "history/RecallPage.h"
+
+#include "core/CShapeExtensions.h"
+#include "core/Format.h"
+#include "host/Commander.h"
+#include "net/Connect.h"
+#include "state/GameData.h"
+#include "ui/pool/PoolMan.h"
+#include "ui/toolkit/G.h"
+#include "ui/toolkit/NameTable.h"
+#include "ui/toolkit/Templates.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace brivane::CShapeExtensions;
+
+namespace brivane {
+
+using namespace ui;
+
+RecallPage::RecallPage(QObject* owner) {
+    Button left, right, toStart, toEnd, share;
+    Load(Templates::ModuleUrl(QStringLiteral("history"), QStringLiteral("RecallPage.qml")),
+         NameTable(PoolName)
+             .Add(QStringLiteral("Current"), Current)
+             .Add(QStringLiteral("Total"), Total)
+             .Add(QStringLiteral("InsuranceGo"), InsuranceGo)
+             .Add(QStringLiteral("InsuranceGo/Text"), InsuranceText)
+             .Add(QStringLiteral("Win27Go"), Win27Go)
+             .Add(QStringLiteral("Win27Go/Text"), Win27Text)
+             .Add(QStringLiteral("RecallUsers"), RecallUsersParent)
+             .Add(QStringLiteral("HandSlider"), HandSlider)
+             .Add(QStringLiteral("SelfToggle"), SelfToggle)
+             .Add(QStringLiteral("Collect"), Collect)
+             .Add(QStringLiteral("Left"), left)
+             .Add(QStringLiteral("Right"), right)
+             .Add(QStringLiteral("Left2Start"), toStart)
+             .Add(QStringLiteral("Right2End"), toEnd)
+             .Add(QStringLiteral("ShareRecord"), share),
+         nullptr, owner);
+    for (int i = 0; i < kRows; ++i) {
+        auto row = std::make_unique<RecallUser>(RecallUsersParent.Item(), owner);
+        row->Root().SetAutomationIndex(i);
+        row->Root().Hide();
+        RecallUsers.push_back(std::move(row));
+    }
+    HandSlider.SetWholeNumbers(true);
+    popup_ = std::make_unique<DOPopup>(*this);
+    popup_->Animate = AnimType::Right2Left;
+
+    wiring_ += left.OnClick([this] { Left(); });
+    wiring_ += right.OnClick([this] { Right(); });
+    wiring_ += toStart.OnClick([this] { Left2Start(); });
+    wiring_ += toEnd.OnClick([this] { Right2End(); });
+    wiring_ += share.OnClick([this] { ShareRecord(); });
+    // The toggles are flipped by the page itself too (a reload sets `Collect`): only the
+    // user's press counts.
+    wiring_ += Button(Collect.Item()).OnClick([this] { SaveOrRemove(); });
+    wiring_ += Button(SelfToggle.Item()).OnClick([this] { OnSelfToggle(SelfToggle.IsOn()); });
+    wiring_ += HandSlider.OnValueChanged([this](double v) {
+        if (dragging_)
+            Current.SetText(QString::number(v, 'g', 15));
+    });
+    wiring_ += HandSlider.OnPressedChanged([this](bool down) {
+        dragging_ = down;
+        if (!down)
+            OnPointUpSlider();
+    });
+    wiring_ += GameData::Shared().Room.Subscribe([this](const QString& room) { OnRoom(room); });
+}
+
+RecallPage::~RecallPage() = default;
+
+PoolTemplate RecallPage::Template() {
+    return {PoolName, [](QObject* owner) { return std::make_unique<RecallPage>(owner); }};
+}
+
+RecallPage* RecallPage::Open() {
+    auto* page = PoolMan::Spawn<RecallPage>(Template(), G::DialogCvs());
+    if (page)
+        page->Opening();
+    return page;
+}
+
+void RecallPage::Opening() {
+    popup_->Show();
+    const QString room = GameData::Shared().Room.Value();
+    int num = 0;
+    if (room == roomID && currentNumber() != totalNumber) {
+        num = currentNumber();
+    } else {
+        // A new room, or the user had reached the newest hand: start from the newest.
+        totalCurrent = selfCurrent = 0;
+    }
+    request(num);
+    roomID = room;
+}
+
+void RecallPage::OnRoom(const QString& room) {
+    if (IsSpawned() && !roomID.isEmpty() && room != roomID)
+        popup_->Close();
+}
+
+void RecallPage::OnDespawn() {
+    requesting = false;
+    dragging_ = false;
+}
+
+void RecallPage::request(int num) {
+    if (requesting || !Connect::HasShared())
+        return;
+    requesting = true;
+    const QJsonObject args{{"handid", num}, {"self", self ? 1 : 0}};
+    Connect::Shared().Emit(
+        QStringLiteral("playback"), args,
+        [this](const QJsonObject& ret) {
+            reload(ret);
+            requesting = false;
+        },
+        [this] { requesting = false; });
+}
+
+void RecallPage::reload(const QJsonObject& ret) {
+    totalNumber = std::max(0, Int(ret, u"total_hand"));
+    HandSlider.SetRange(std::min(totalNumber, 1), totalNumber);
+    setCurrentNumber(std::clamp(Int(ret, u"cur_hand"), 0, totalNumber));
+    HandSlider.SetValue(currentNumber());
+    handId = Int(ret, u"handid");
+    Total.SetText(QStringLiteral("/ %1").arg(totalNumber));
+    Current.SetText(QString::number(currentNumber()));
+    SetPublicValue(InsuranceGo, InsuranceText, Int(Dict(ret, u"insurance"), u"score"));
+    SetPublicValue(Win27Go, Win27Text, Int(ret, u"award_27"));
+
+    const GameType type = GameData::Shared().Type.Value();
+    const QList<int> community = IL(Dict(ret, u"community"), u"cards");
+    const QList<QJsonObject> list = DL(ret, u"list");
+    const int n = std::min<int>(int(list.size()), kRows);
+    for (int i = 0; i < kRows; ++i) {
+        RecallUser& row = *RecallUsers[i];
+        if (i >= n) {
+            row.Root().Hide();
+            continue;
+        }
+        row.Root().Show();
+        row.Show(list[i], type);
+        row.SetComCard(community, type);
+        row.SetTag(RecallUser::findTag(i, n));
+    }
+
+    favhand_id = String(ret, u"favhand_id");
+    Collect.SetOn(!favhand_id.isEmpty());
+}
+
+void RecallPage::SetPublicValue(const View& badge, const Text& text, int value) {
+    badge.SetActive(value != 0);
+    if (value == 0)
+        return;
+    text.SetText(_::Number2Text(value));
+    text.SetColor(_::GetTextColor(value));
+}
+
+void RecallPage::Left() {
+    if (currentNumber() > 1)
+        request(currentNumber() - 1);
+}
+
+void RecallPage::Right() {
+    if (currentNumber() < totalNumber)
+        request(currentNumber() + 1);
+}
+
+void RecallPage::Left2Start() {
+    if (totalNumber > 0)
+        request(1);
+}
+
+void RecallPage::Right2End() {
+    request(0);
+}
+
+void RecallPage::OnPointUpSlider() {
+    request(int(std::trunc(HandSlider.Value())));
+}
+
+void RecallPage::OnSelfToggle(bool on) {
+    self = on;
+    request(currentNumber());
+}
+
+void RecallPage::CollectOrCancel() {
+    Collect.SetOn(!Collect.IsOn());
+    SaveOrRemove();
+}
+
+void RecallPage::SaveOrRemove() {
+    if (!Connect::HasShared())
+        return;
+    if (Collect.IsOn()) {
+        if (handId <= 0)
+            return;
+        const QJsonObject call{{"f", "fav"}, {"args", QJsonObject{{"roomid", roomID}, {"handid", handId}}}};
+        Connect::Shared().Emit(
+            call,
+            [this](const QJsonObject& ret, int err) {
+                if (err == 0)
+                    favhand_id = String(ret, u"favhand_id");
+            },
+            Connect::ErrorHandler{});
+    } else if (!favhand_id.isEmpty()) {
+        Connect::Shared().Emit(QJsonObject{{"f", "notfav"}, {"args", QJsonObject{{"favhand_id", favhand_id}}}});
+        favhand_id.clear();
+    }
+}
+
+void RecallPage::ShareRecord() {
+    if (handId > 0 && Commander::HasShared())
+        Commander::Shared().ShareRecord(handId);
+}
+
+} // namespace brivane

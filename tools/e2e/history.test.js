@@ -1,0 +1,100 @@
+'use strict';
+
+// The room's history at the desktop host: after three hands of our own the left swipe opens
+// the replay of the last hand with the players, results and actions the server recorded.
+
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { Driver } = require('./driver');
+const t = require('./table');
+
+const ME = '10001';
+const MY_SEAT = 3;
+const LABELS = { fold: '弃牌', check: '让牌', call: '跟注', raise: '加注', all_in: '全下' };
+
+/** The signed result text the rows show (small amounts carry no unit). */
+const signed = (n) => (n > 0 ? `+${n}` : String(n));
+
+/** The action texts the server's record of `player` gives, one per betting round. */
+function actionTexts(player) {
+  return player.rounds.map((r) => (r.act === 'fold' || r.act === 'check' ? LABELS[r.act] : `${LABELS[r.act]}${r.num}`));
+}
+
+/** The replay's rows as { name, score, actions } in order, once `count` of them show. */
+async function replayRows(d, count) {
+  return d.waitFor(
+    async () => {
+      const items = await d.tree();
+      const rows = [];
+      for (let i = 0; i < count; i++) {
+        const at = (name) => items.filter((it) => new RegExp(`/RecallPage/RecallUsers/RecallUser#${i}/(.+/)?${name}$`).test(it.path));
+        const name = at('PlayerName')[0];
+        if (!name) return null;
+        rows.push({ name: name.text, score: at('Score')[0].text, actions: at('ActionsText(#[0-9]+)?').map((a) => a.text) });
+      }
+      const extra = items.some((it) => new RegExp(`/RecallUser#${count}/PlayerName$`).test(it.path));
+      return extra ? null : { rows, items };
+    },
+    { timeoutMs: 10000, what: `the replay with ${count} rows` },
+  );
+}
+
+describe('hand history', () => {
+  let d;
+
+  before(async () => {
+    d = await Driver.start({
+      server: { seats: 6, bots: 2, seed: 4, botDelayMs: 100, timeScale: 0.2, room: { handGap: 6 } },
+    });
+    await t.enterTable(d);
+    await t.dismissGuide(d);
+    await t.sitDown(d, MY_SEAT);
+    await t.buyIn(d, 3000);
+  });
+  after(async () => {
+    if (d) await d.stop();
+  });
+
+  it('after three hands the left swipe replays the last one as the server recorded it', async () => {
+    const dealtToMe = (hands) => hands.filter((h) => h.players.some((p) => p.uid === ME)).length;
+    for (;;) {
+      const { hands } = await d.control('GET', 'hands');
+      if (dealtToMe(hands) >= 3) break;
+      await t.playHand(d, async (panel) => {
+        const button = panel.CheckGo ? 'CheckGo' : 'CallGo';
+        await t.press(d, panel, button);
+        return button;
+      });
+      await d.waitForState((s) => !t.handOver(s), { timeoutMs: 30000, what: 'the next hand' });
+    }
+    // Hold the table so the newest hand stays the newest while we look.
+    await d.control('POST', 'pause', { paused: true });
+    await d.waitForState((s) => t.handOver(s) || !s.GameStarted, { timeoutMs: 30000, what: 'the hand in play to end' }).catch(() => {});
+    const { hands } = await d.control('GET', 'hands');
+    const last = hands[hands.length - 1];
+
+    const area = await d.findOne(/\/SwipeArea$/);
+    await d.swipe(area.path, -area.w * 0.6);
+    const { rows, items } = await replayRows(d, last.players.length);
+    for (const [i, p] of last.players.entries()) {
+      assert.equal(rows[i].name, p.name, `row ${i} is the player at that position`);
+      assert.equal(rows[i].score, signed(p.coin - p.chips), `${p.name}'s result`);
+      assert.deepEqual(rows[i].actions, actionTexts(p), `${p.name}'s actions`);
+    }
+    const current = items.find((it) => /\/RecallPage\/(.+\/)?Current$/.test(it.path));
+    const total = items.find((it) => /\/RecallPage\/(.+\/)?Total$/.test(it.path));
+    assert.equal(current.text, String(hands.length));
+    assert.equal(total.text, `/ ${hands.length}`);
+    const tags = items.filter((it) => /\/RecallUser#\d+\/Tag\/Text$/.test(it.path)).map((it) => it.text);
+    assert.deepEqual(tags, ['小盲', '大盲', 'D'].slice(0, Math.min(3, last.players.length)));
+    await t.docScreenshot(d, 'replay');
+
+    // One hand back, and the last again.
+    await d.tap((await d.findOne(/\/RecallPage\/(.+\/)?Left$/)).path);
+    await d.waitFor(async () => (await d.findOne(/\/RecallPage\/(.+\/)?Current$/)).text === String(hands.length - 1), {
+      what: 'the hand before',
+    });
+    const calls = d.callsFrom(ME).filter((c) => c.name === 'playback');
+    assert.deepEqual(calls.map((c) => c.args.handid), [0, hands.length - 1]);
+  });
+});
