@@ -43,8 +43,7 @@ JoinMatch* JoinMatch::Spawn() {
 void JoinMatch::OnSpawn() {
     const GameData& data = GameData::Shared();
     EntryFee.SetText(QString::number(data.MatchData.SNGJoinFee()));
-    InitialScoreboard.SetRichText(
-        QStringLiteral("初始筹码量：<color=#fff>%1</color>").arg(data.MatchData.BankrollNum));
+    InitialScoreboard.SetRichText(QStringLiteral("初始筹码量：<color=#fff>%1</color>").arg(data.MatchData.BankrollNum));
     Charge.SetText(QString::number(data.MatchData.SNGServerFee()));
     Coins.SetText(_::Diamond2CnDigit(data.Coins));
 }
@@ -55,12 +54,13 @@ void JoinMatch::TakeCoin() {
         return;
     }
     const LifeToken::Watch alive = life_.Observe();
-    Connect::Shared().Emit(QJsonObject{{"f", "takecoin"}, {"args", QJsonObject{{"multiple", EntryFee.PlainText().toInt()}}}},
-                           Connect::AnswerHandler([this, alive](const QJsonObject&, int err) {
-                               if (!alive.expired())
-                                   OnAnswer(err);
-                           }),
-                           [] {}, Connect::kTimeoutSeconds);
+    Connect::Shared().Emit(
+        QJsonObject{{"f", "takecoin"}, {"args", QJsonObject{{"multiple", EntryFee.PlainText().toInt()}}}},
+        Connect::AnswerHandler([this, alive](const QJsonObject&, int err) {
+            if (!alive.expired())
+                OnAnswer(err);
+        }),
+        [] {}, Connect::kTimeoutSeconds);
 }
 
 void JoinMatch::OnAnswer(int err) {

@@ -195,7 +195,7 @@ void MenuPopup::OnRebuyAddon() {
         return;
     Close();
     const bool addOn = !data.MatchData.CanRebuyLv(data.BlindLv);
-    TablePlugins::Call(&TablePlugins::OpenRebuyOrAddon, "OpenRebuyOrAddon", addOn);
+    TablePlugins::Call(&TablePlugins::OpenRebuyOrAddon, "OpenRebuyOrAddon", addOn, false);
 }
 
 void MenuPopup::Option() {

@@ -123,7 +123,7 @@ void TableEvents::SubscribeRest() {
     subscriptions_ += bus.RaiseBlind.Subscribe([this](const BlindRise& rise) { OnRaiseBlind(rise); });
     subscriptions_ += bus.OffScore.Subscribe([](const EarlyCashOut& cashOut) { OnOffScore(cashOut); });
     const auto rebuyOrAddOn = [](bool addOn) {
-        TablePlugins::Call(&TablePlugins::OpenRebuyOrAddon, "OpenRebuyOrAddon", addOn);
+        TablePlugins::Call(&TablePlugins::OpenRebuyOrAddon, "OpenRebuyOrAddon", addOn, true);
     };
     On(bus.ToAddOn, [rebuyOrAddOn](const QJsonObject&) { rebuyOrAddOn(true); });
     On(bus.ToRebuy, [rebuyOrAddOn](const QJsonObject&) { rebuyOrAddOn(false); });

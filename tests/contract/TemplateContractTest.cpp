@@ -7,6 +7,7 @@
 #include "insurance/InsurancePlugin.h"
 #include "match/JoinMatch.h"
 #include "match/MatchPlugin.h"
+#include "match/RebuyOrAddon.h"
 #include "navigation/UIManager.h"
 #include "room/MenuPopup.h"
 #include "room/OwnerPanel.h"
@@ -105,6 +106,7 @@ protected:
         ASSERT_NE(OP::Spawn(), nullptr);
         ASSERT_NE(Supplement::Spawn(), nullptr);
         ASSERT_NE(JoinMatch::Spawn(), nullptr);
+        ASSERT_NE(RebuyOrAddon::Open(false, true), nullptr);
 
         // Room management.
         ASSERT_NE(MenuPopup::Spawn(), nullptr);

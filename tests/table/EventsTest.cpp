@@ -236,7 +236,9 @@ TEST_F(EventsTest, ViewsOfLaterPartsArePluggedIn) {
     MakeTable();
     QStringList opened;
     plugins.OpenInsurance = [&](const InsuranceOffer& offer) { opened << (offer.ForBuyer ? "buy" : "watch"); };
-    plugins.OpenRebuyOrAddon = [&](bool addOn) { opened << (addOn ? "addon" : "rebuy"); };
+    plugins.OpenRebuyOrAddon = [&](bool addOn, bool relive) {
+        opened << (addOn ? "addon" : "rebuy") + QString(relive ? "" : "?");
+    };
     plugins.ShowAward27 = [&] { opened << "27"; };
     plugins.ShowOffScore = [&](const QString& avatar, int take, int rest) {
         opened << QStringLiteral("offscore %1 %2 %3").arg(avatar).arg(take).arg(rest);

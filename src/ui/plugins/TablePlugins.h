@@ -56,8 +56,9 @@ public:
     // Views opened by the table's events.
     /// All-in insurance (`Insurance.Init` with the offer; the buyer's for "to_insurance").
     std::function<void(const InsuranceOffer& offer)> OpenInsurance;
-    /// Tournament rebuy (`addOn` false) or add-on pop-up (`RebuyOrAddon`).
-    std::function<void(bool addOn)> OpenRebuyOrAddon;
+    /// Tournament rebuy (`addOn` false) or add-on pop-up (`RebuyOrAddon`); `relive` when the
+    /// server offers it after the user lost every chip.
+    std::function<void(bool addOn, bool relive)> OpenRebuyOrAddon;
     /// The tournament result pop-up (`MatchWinner.Init` with the "match_rank" result).
     std::function<void(const MatchResult& result)> ShowMatchWinner;
     /// A thrown emoticon (`Emoticon.Init`).
