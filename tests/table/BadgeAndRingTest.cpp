@@ -4,6 +4,9 @@
 #include "ui/toolkit/G.h"
 #include "ui/widgets/CircleMask.h"
 
+#include <cmath>
+#include <set>
+
 namespace brivane::test {
 namespace {
 
@@ -70,7 +73,7 @@ TEST_F(BadgeAndRingTest, RingCountsDownAndHidesTheNumberWhenEmpty) {
     ring.Enable(2, false);
     EXPECT_TRUE(ring.Ring().ActiveSelf());
     Frames(1);
-    EXPECT_NEAR(ring.Ring().FillAmount(), (2 - 1.0 / 60) / 15, 1e-9);
+    EXPECT_NEAR(ring.Ring().FillAmount(), (2 - 1.0 / 60) / 15, 1.0 / 360) << "to the degree";
     EXPECT_EQ(ring.Number().PlainText(), QStringLiteral("2"));
     clock.Advance(1100);
     EXPECT_EQ(ring.Number().PlainText(), QStringLiteral("1"));
@@ -82,6 +85,24 @@ TEST_F(BadgeAndRingTest, RingCountsDownAndHidesTheNumberWhenEmpty) {
 
     ring.Disable();
     EXPECT_FALSE(ring.Ring().ActiveSelf());
+}
+
+// The ring is drawn again only when it has moved by a degree: a frame step that leaves it
+// where it was must not repaint the avatar under it.
+TEST_F(BadgeAndRingTest, TheRingMovesADegreeAtATime) {
+    data.ThinkTime = 15;
+    CircleMask ring(parent);
+    ring.Enable(15, false);
+    std::set<double> drawn;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        const double degrees = ring.Ring().FillAmount() * 360;
+        EXPECT_NEAR(degrees, std::round(degrees), 1e-9) << "frame " << frame;
+        drawn.insert(degrees);
+    }
+    // A second of 15 is 24 degrees: 24 or 25 fills drawn, not one per frame step.
+    EXPECT_GE(drawn.size(), 24u);
+    EXPECT_LE(drawn.size(), 25u);
 }
 
 // Green while there is time, amber from half-time, warning red in the last seconds: the ring

@@ -1,9 +1,13 @@
 import QtQuick
 
-// A burst of sparks while `running` is set (C++ sets it and the visibility).
+// A burst of sparks while `running` is set (C++ sets it and the visibility). A `stepped`
+// effect does not animate by itself: C++ moves its sparks by `phase` (0..1 of a flight), so
+// they are drawn in the same repaints as whatever they go with.
 Item {
     id: effect
     property bool running: false
+    property bool stepped: false
+    property real phase: 0
     property color sparkColor: "#FAD028"
     // How far the sparks fly from the middle, and their size.
     property real reach: 70
@@ -15,25 +19,25 @@ Item {
     Repeater {
         model: 8
         Rectangle {
+            id: spark
             required property int index
             width: effect.sparkSize
             height: effect.sparkSize
             radius: effect.sparkSize / 2
             color: effect.sparkColor
+            // How far along its flight the spark is.
+            property real flight: 0
             x: effect.width / 2 - effect.sparkSize / 2
+               + effect.reach * Math.cos(index * Math.PI / 4) * (effect.stepped ? effect.phase : flight)
             y: effect.height / 2 - effect.sparkSize / 2
-            NumberAnimation on x {
-                running: effect.running
+               + effect.reach * Math.sin(index * Math.PI / 4) * (effect.stepped ? effect.phase : flight)
+            NumberAnimation {
+                target: spark
+                property: "flight"
+                running: effect.running && !effect.stepped
                 loops: Animation.Infinite
-                from: effect.width / 2 - effect.sparkSize / 2
-                to: effect.width / 2 - effect.sparkSize / 2 + effect.reach * Math.cos(index * Math.PI / 4)
-                duration: 600
-            }
-            NumberAnimation on y {
-                running: effect.running
-                loops: Animation.Infinite
-                from: effect.height / 2 - effect.sparkSize / 2
-                to: effect.height / 2 - effect.sparkSize / 2 + effect.reach * Math.sin(index * Math.PI / 4)
+                from: 0
+                to: 1
                 duration: 600
             }
         }

@@ -2,6 +2,8 @@
 
 #include "core/Scheduler.h"
 
+#include <cmath>
+
 namespace brivane {
 
 void ParticleEffect::Play(bool loop) {
@@ -20,6 +22,10 @@ void ParticleEffect::Burst() {
         }
         Stop();
     });
+}
+
+void ParticleEffect::StepTo(double seconds) const {
+    item_.SetProperty("phase", std::fmod(seconds * 1000, FlightMs) / FlightMs);
 }
 
 void ParticleEffect::Stop() {

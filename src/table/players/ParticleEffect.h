@@ -12,12 +12,16 @@ class ParticleEffect {
 public:
     /// One burst.
     static constexpr int BurstMs = 1200;
+    /// One spark's flight (the template's animation).
+    static constexpr int FlightMs = 600;
 
     ParticleEffect() = default;
     explicit ParticleEffect(ui::View item) : item_(std::move(item)) {}
 
     void Play(bool loop = false);
     void Stop();
+    /// Puts a stepped effect's sparks where they are `seconds` after it started.
+    void StepTo(double seconds) const;
     bool IsPlaying() const { return playing_; }
     bool IsLooping() const { return loop_; }
     const ui::View& Item() const { return item_; }

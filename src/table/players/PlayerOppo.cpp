@@ -155,7 +155,8 @@ void PlayerOppo::TurnTo(const QJsonObject&, int left) {
 void PlayerOppo::StartCountdown(double left) {
     Countdown.Show();
     activated_ = true;
-    time_ = left;
+    time_ = started_ = left;
+    shown_ = -1;
     total_ = std::max<double>(GameData::Shared().ThinkTime, left);
     Countdown.SetColor(CircleMask::RingColor(0));
     Countdown.SetFillAmount(total_ > 0 ? std::min(1.0, time_ / total_) : 0);
@@ -172,8 +173,14 @@ void PlayerOppo::Step(double dt) {
     time_ -= dt;
     const double p = std::min(1.0, time_ / total_);
     base_->Ring->SetFillAmount(p, time_); // which colours the ring by the time left
-
-    countdownSpin.SetRotation(p * 360);
+    // The ring's head and its sparks move with the ring, a degree at a time, so that the
+    // window repaints only when the ring has moved.
+    const double shown = CircleMask::Degrees(p);
+    if (shown == shown_)
+        return;
+    shown_ = shown;
+    countdownSpin.SetRotation(shown * 360);
+    countdownParticle.StepTo(started_ - time_);
 }
 
 void PlayerOppo::EndCountdown() {

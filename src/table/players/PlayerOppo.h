@@ -82,6 +82,8 @@ private:
     std::vector<std::unique_ptr<CardContainer>> cardContainers_;
     bool activated_ = false;
     double time_ = 0, total_ = 0;
+    double started_ = 0; ///< the seconds left when the countdown started
+    double shown_ = -1;  ///< the ring's fill last drawn (CircleMask::Degrees)
     Disposable frames_;
 };
 

@@ -130,6 +130,7 @@ Item {
             height: 40
             reach: 10
             sparkSize: 6
+            stepped: true
             sparkColor: "#69F0AE"
         }
     }

@@ -70,9 +70,10 @@ void CircleMask::SetFillAmount(double fraction, double secondsLeft) {
         SetEnabled(true);
     if (fraction <= 0)
         numberText_.Hide();
-    proImage_.SetFillAmount(fraction);
+    const double shown = Degrees(fraction);
+    proImage_.SetFillAmount(shown);
     // Green until half-time, then warning colours: the last seconds must catch the eye.
-    const QColor colour = RingColor(1 - fraction);
+    const QColor colour = RingColor(1 - shown);
     proImage_.SetColor(colour);
     numberText_.SetColor(colour);
     numberText_.SetText(QString::number(static_cast<int>(std::ceil(secondsLeft))));
@@ -89,6 +90,10 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 } // namespace
+
+double CircleMask::Degrees(double fraction) {
+    return std::ceil(std::clamp(fraction, 0.0, 1.0) * 360) / 360;
+}
 
 QColor CircleMask::RingColor(double progress) {
     const double t = std::clamp(progress, 0.0, 1.0);

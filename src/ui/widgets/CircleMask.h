@@ -32,6 +32,10 @@ public:
     /// Ring fill 0..1 and the number (the seconds rounded up; hidden once the ring is empty).
     /// Also colours the ring and the seconds by the time gone (`RingColor` of 1 − fraction).
     void SetFillAmount(double fraction, double secondsLeft);
+    /// `fraction` rounded up to a whole degree of the ring. The eye cannot tell such steps
+    /// apart, and a ring that only moves when a degree has passed repaints a few times a
+    /// second instead of on every frame step.
+    static double Degrees(double fraction);
     /// The ring's colour after `progress` (0..1) of the turn: green, amber at half-time,
     /// warning red at the end.
     static QColor RingColor(double progress);
