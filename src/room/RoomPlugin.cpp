@@ -1,7 +1,9 @@
 #include "room/RoomPlugin.h"
 
+#include "room/AuditMsg.h"
 #include "room/MenuPopup.h"
 #include "room/RoomMessage.h"
+#include "room/WaitForAudit.h"
 #include "ui/plugins/TablePlugins.h"
 
 namespace brivane {
@@ -12,6 +14,10 @@ void RoomPlugin::Fill(TablePlugins& plugins) {
         return menu ? &menu->Popup() : nullptr;
     };
     plugins.OpenRoomInfo = [] { RoomMessage::Open(); };
+    plugins.AuditNotice = [](std::function<void()> onTap) { return AuditMsg::Make(std::move(onTap)); };
+    plugins.WaitForAudit = [](const ui::View& scene) -> std::unique_ptr<ui::ViewBase> {
+        return std::make_unique<WaitForAudit>(scene);
+    };
 }
 
 } // namespace brivane

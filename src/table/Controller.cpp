@@ -94,6 +94,8 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
     dealer_ = std::make_unique<Dealer>(Root());
     if (const auto& makeInsureToast = TablePlugins::Installed().InsureToast)
         insureToast_ = makeInsureToast(Root());
+    if (const auto& makeWaitForAudit = TablePlugins::Installed().WaitForAudit)
+        waitForAudit_ = makeWaitForAudit(Root());
     if (const auto& makeBubble = TablePlugins::Installed().ChatBubble) {
         chatLine_ = makeBubble(Root());
         chatLine_->Root().SetAnchoredPosition(kChatLinePosition);

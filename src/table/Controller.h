@@ -156,7 +156,7 @@ private:
     std::unique_ptr<Pots> pots_;
     std::unique_ptr<Dealer> dealer_;
     std::unique_ptr<ConnectingCover> cover_;
-    std::unique_ptr<ui::ViewBase> insureToast_;
+    std::unique_ptr<ui::ViewBase> insureToast_, waitForAudit_;
     std::unique_ptr<ChatBubbleView> chatLine_;
     std::unique_ptr<PublicCardRow> publicCards_;
     std::unique_ptr<RoomSettings> roomSettings_;

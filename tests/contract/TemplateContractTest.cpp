@@ -9,9 +9,11 @@
 #include "match/MatchPlugin.h"
 #include "match/RebuyOrAddon.h"
 #include "navigation/UIManager.h"
+#include "room/AuditMsg.h"
 #include "room/MenuPopup.h"
 #include "room/OwnerPanel.h"
 #include "room/RoomMessage.h"
+#include "room/RoomPlugin.h"
 #include "room/RuleHelp.h"
 #include "social/SocialPlugin.h"
 #include "state/Player.h"
@@ -79,6 +81,7 @@ protected:
     /// makes each one make the templates it uses.
     void MakeEveryView() {
         InsurancePlugin::Fill(plugins);
+        RoomPlugin::Fill(plugins);
         MatchPlugin::Fill(plugins);
         SocialPlugin::Fill(plugins);
         QJsonObject me = Gamer("me", 0, 0);
@@ -113,6 +116,7 @@ protected:
         RuleHelp::Open();
         ASSERT_NE(RoomMessage::Open(), nullptr);
         ASSERT_NE(OwnerPanel::Open(), nullptr);
+        ASSERT_NE(AuditMsg::Make({}), nullptr);
         pages_.AttachSwipes(table->views().GameScene);
 
         // History pages.

@@ -7,6 +7,7 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { Driver } = require('./driver');
 const t = require('./table');
+const { TableClient } = require('../devserver/testkit/client');
 
 const MENU = /\/MenuPopup$/;
 const RESERVE = 4;
@@ -81,7 +82,7 @@ describe('the table menu', () => {
 
 /** Taps the first view matching `pattern` once it is there. */
 async function tapWhenShown(d, pattern, what) {
-  const item = await d.waitForItem(pattern, () => true, { what });
+  await d.waitForItem(pattern, () => true, { what });
   await t.sleep(300); // let a popup finish sliding in
   await d.tap((await d.findOne(pattern)).path);
 }
@@ -132,5 +133,55 @@ describe("the owner's settings with two desktop hosts", () => {
       },
       { timeoutMs: 60000, what: 'a hand dealt with the new ante' },
     );
+  });
+});
+
+describe('a buy-in in an audited room', () => {
+  let owner;
+  let player;
+
+  before(async () => {
+    owner = await Driver.start({
+      server: { seats: 6, bots: 2, seed: 4, botDelayMs: 100, timeScale: 0.2, ownerSid: 'demo', room: { needAudit: true, auditTime: 60 } },
+    });
+    player = await Driver.start({ join: owner, sid: 'demo2' });
+  });
+  after(async () => {
+    if (player) await player.stop();
+    if (owner) await owner.stop();
+  });
+
+  it('waits with the countdown until the owner passes it', async () => {
+    for (const d of [owner, player]) {
+      await t.enterTable(d);
+      await t.dismissGuide(d);
+    }
+    await t.sitDown(player, 0);
+    const slider = await player.waitForItem(/\/Supplement\/slider$/, () => true, { what: 'the buy-in dialog' });
+    await player.set(slider.path, 1000);
+    await player.tap((await player.findOne(/\/Supplement\/Confirm$/)).path);
+    const first = await player.waitForItem(/\/WaitForAudit\/CountDown$/, (i) => Number(i.text) > 0, { what: 'the countdown' });
+    await player.waitForItem(/\/WaitForAudit\/CountDown$/, (i) => Number(i.text) < Number(first.text), {
+      what: 'the countdown running',
+      timeoutMs: 5000,
+    });
+
+    // The owner's notice opens the host app's audit page, which passes the request.
+    await tapWhenShown(owner, /\/AuditMsg$/, "the owner's audit notice");
+    await owner.waitForCommand('jumpToVerify', { timeoutMs: 5000 });
+    const page = new TableClient(owner.server.url);
+    try {
+      await page.connected();
+      assert.equal((await page.login('demo')).err, 0);
+      assert.equal((await page.call('entergame', { roomid: 'demo', ver: 'v', club_id: '' })).err, 0);
+      const playerUid = (await player.state()).Uid;
+      assert.equal((await page.call('pass', { uid: playerUid })).err, 0);
+    } finally {
+      page.close();
+    }
+    await player.waitFor(async () => (await player.find(/\/WaitForAudit$/)).length === 0, { what: 'the countdown gone' });
+    await player.waitForState((s) => s.MySeat === 0 && s.Players[0].Bankroll + s.Players[0].PrChips === 1000, {
+      what: 'the chips after the pass',
+    });
   });
 });

@@ -75,6 +75,9 @@ public:
     // Views of the scene, made with it and kept as long as it lives.
     /// The insurance notice (`InsureToast`), hidden until an "insurance" push shows it.
     std::function<std::unique_ptr<ui::ViewBase>(const ui::View& scene)> InsureToast;
+    /// The countdown of the local user's buy-in or entry waiting for the owner (`WaitForAudit`),
+    /// hidden until the countdown starts.
+    std::function<std::unique_ptr<ui::ViewBase>(const ui::View& scene)> WaitForAudit;
 
     // Views of a seat.
     /// A chat bubble (`SpkTextGo`) under `place`, hidden until it is given a line: the table

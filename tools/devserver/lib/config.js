@@ -36,6 +36,7 @@ const ROOM_DEFAULTS = Object.freeze({
   insurance: false,
   insuranceTime: 15,
   needAudit: false,
+  auditTime: 60,
   enterAudit: false,
   straddle: false,
   offScore: false,

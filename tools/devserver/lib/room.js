@@ -17,7 +17,7 @@ const errors = require('./errors');
 // through the table interface described in lib/dealer.js. A cash room keeps its blinds; a
 // match's table gets them from the match.
 
-const STATE = Object.freeze({ WAITING: 1, NORMAL: 3, RESERVE: 4, HANGING: 5 });
+const STATE = Object.freeze({ WAITING: 1, AUDITING: 2, NORMAL: 3, RESERVE: 4, HANGING: 5 });
 
 class Room {
   /**
@@ -41,6 +41,7 @@ class Room {
     this.lastCmds = new Map();
     this.barred = new Set(cfg.barred.map(String));
     this.awaiting = new Set(cfg.awaiting.map(String));
+    this.audits = new Map(); // uid -> a buy-in waiting for the owner: { user, amount, timer, stateBefore }
     this.ended = false;
     this.ownerPause = 0;
     this.pauseNoticeDue = false;
@@ -266,8 +267,52 @@ class Room {
     const most = Math.ceil((hi * unit - have) / unit);
     if (m < least || m > most) return { err: errors.BAD_BUY_IN };
     if (user.coins < this.cfg.rake) return { err: errors.NOT_ENOUGH_COINS };
+    if (this.audits.has(user.uid)) return { err: errors.AWAITING_APPROVAL };
     user.coins -= this.cfg.rake;
     const amount = m * unit;
+    if (this.cfg.needAudit && user.uid !== this.cfg.owner.uid) {
+      this.askOwner(user, amount);
+      return { err: 0 };
+    }
+    this.credit(user, amount);
+    return { err: 0 };
+  }
+
+  // ---- buy-in audit ----
+
+  /** The owner decides on the buy-in; the request runs out as a refusal. */
+  askOwner(user, amount) {
+    const timer = this.scheduler.setTimeout(() => this.decide(user.uid, false), this.ms(this.cfg.auditTime));
+    const seat = this.seatOf(user.uid);
+    this.audits.set(user.uid, { user, amount, timer, stateBefore: seat ? seat.state : 0 });
+    if (seat) this.setState(seat, STATE.AUDITING);
+    this.push(user.uid, 'unaudit_countdown', { uid: user.uid, sec: this.cfg.auditTime });
+    this.tellOwnerAudits();
+  }
+
+  tellOwnerAudits() {
+    this.push(this.cfg.owner.uid, 'un_audit', { ids: [...this.audits.keys()] });
+  }
+
+  /** The owner's answer (or the time-out): returns an error code. */
+  decide(uid, passed) {
+    const request = this.audits.get(uid);
+    if (!request) return errors.BAD_REQUEST;
+    this.scheduler.clearTimeout(request.timer);
+    this.audits.delete(uid);
+    const seat = this.seatOf(uid);
+    if (seat && seat.state === STATE.AUDITING) this.setState(seat, request.stateBefore);
+    if (passed) this.credit(request.user, request.amount);
+    else {
+      request.user.coins += this.cfg.rake; // nothing bought, nothing charged
+      this.push(uid, 'un_pass', { uid });
+    }
+    this.tellOwnerAudits();
+    return 0;
+  }
+
+  /** Chips bought go on the table, or wait for the running hand to end. */
+  credit(user, amount) {
     const acc = this.account(user.uid);
     const seat = this.seatOf(user.uid);
     const playing = Boolean(this.dealer.handInPlay() && this.dealer.hand.playerByUid(user.uid));
@@ -287,7 +332,6 @@ class Room {
     if (seat && !playing) this.announceBankroll(seat);
     this.refreshPrompts();
     this.dealer.maybeStart();
-    return { err: 0 };
   }
 
   /** Tell the others a seat's chips changed outside a hand. */

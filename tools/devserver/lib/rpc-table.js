@@ -228,6 +228,12 @@ const handlers = {
     };
   },
   gamerlist: gamerList,
+  pass(conn, args) {
+    return ownerOnly(conn, () => ({ err: conn.room.decide(String(isObject(args) ? args.uid : ''), true) }));
+  },
+  un_pass(conn, args) {
+    return ownerOnly(conn, () => ({ err: conn.room.decide(String(isObject(args) ? args.uid : ''), false) }));
+  },
   modify(conn, args) {
     return ownerOnly(conn, () => owner.modify(conn.room, conn.user, args));
   },

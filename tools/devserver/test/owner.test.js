@@ -81,3 +81,34 @@ test('modify: extra time costs 100 coins an hour and moves the end; without the 
   assert.equal(owner.coins, 50);
   assert.equal(room.cfg.ante, 0);
 });
+
+test('buy-in audit: the owner hears of the request, the player counts down, a pass credits and a time-out refuses', () => {
+  const { room, owner, sessions, clock, pushes } = ownedRoom({ needAudit: true, auditTime: 30, bots: 0 });
+  const player = sessions.login('demo2');
+  room.enter(player);
+  assert.equal(room.takeSeat(player, 0).err, 0);
+  const coins = player.coins;
+  assert.equal(room.takeCoin(player, 1).err, 0);
+  assert.equal(room.account(player.uid).bankroll, 0, 'nothing on the table while the owner decides');
+  assert.deepEqual(pushes.filter((p) => p.uid === player.uid && p.e === 'unaudit_countdown').at(-1).args, {
+    uid: player.uid,
+    sec: 30,
+  });
+  assert.deepEqual(pushes.filter((p) => p.uid === OWNER.uid && p.e === 'un_audit').at(-1).args, { ids: [player.uid] });
+  assert.equal(room.seatOf(player.uid).state, 2);
+  assert.equal(room.takeCoin(player, 1).err, 1302, 'one request at a time');
+  assert.equal(call(room, player, 'pass', { uid: player.uid }).err, 1501, 'only the owner decides');
+
+  assert.equal(call(room, owner, 'pass', { uid: player.uid }).err, 0);
+  assert.equal(room.account(player.uid).bankroll, 1000);
+  assert.ok(pushes.some((p) => p.uid === player.uid && p.e === 'pass'));
+  assert.deepEqual(pushes.filter((p) => p.uid === OWNER.uid && p.e === 'un_audit').at(-1).args, { ids: [] });
+  assert.equal(player.coins, coins - room.cfg.rake);
+
+  assert.equal(room.takeCoin(player, 1).err, 0);
+  clock.advance(room.ms(31));
+  assert.ok(pushes.some((p) => p.uid === player.uid && p.e === 'un_pass'), 'the time-out refuses');
+  assert.equal(room.account(player.uid).bankroll, 1000);
+  assert.equal(player.coins, coins - room.cfg.rake, 'a refused buy-in costs nothing');
+  assert.equal(call(room, owner, 'un_pass', { uid: player.uid }).err, 1000, 'nothing left to decide');
+});
