@@ -1,5 +1,6 @@
 #include "embed/EmbeddedTable.h"
 
+#include "betting/BettingPlugin.h"
 #include "history/HistoryPlugin.h"
 #include "insurance/InsurancePlugin.h"
 #include "match/MatchPlugin.h"
@@ -32,6 +33,7 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
     }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         lifecycle_.emplace(*app);
+    BettingPlugin::Fill(plugins_);
     InsurancePlugin::Fill(plugins_);
     RoomPlugin::Fill(plugins_);
     MatchPlugin::Fill(plugins_);

@@ -104,6 +104,12 @@ bool GameSetting::emoticonClose() {
 void GameSetting::setEmoticonClose(bool value) {
     setValue(value, PersistKey::EmoticonClose);
 }
+bool GameSetting::turnAlertClose() {
+    return Flag(PersistKey::TurnAlertClose);
+}
+void GameSetting::setTurnAlertClose(bool value) {
+    setValue(value, PersistKey::TurnAlertClose);
+}
 bool GameSetting::Opened() {
     return Flag(PersistKey::Opened);
 }

@@ -32,6 +32,7 @@ public:
         static inline const QString ChatBubble = QStringLiteral("chatBubble");
         static inline const QString EmoticonClose = QStringLiteral("emoticonClose");
         static inline const QString Opened = QStringLiteral("opened");
+        static inline const QString TurnAlertClose = QStringLiteral("turnAlertClose");
     };
 
     /// Uses the store in `directory` from now on (read at once); the observable values take
@@ -52,6 +53,9 @@ public:
     /// Thrown emoticons not shown.
     static bool emoticonClose();
     static void setEmoticonClose(bool value);
+    /// The window is not to ask for attention when the local player's turn starts.
+    static bool turnAlertClose();
+    static void setTurnAlertClose(bool value);
     /// The first-start guide has been shown.
     static bool Opened();
     static void setOpened(bool value);

@@ -1,4 +1,5 @@
 #include "betting/OP.h"
+#include "betting/Option.h"
 #include "betting/Supplement.h"
 #include "history/RecallPage.h"
 #include "host/startup/GameLoading.h"
@@ -107,6 +108,7 @@ protected:
 
         // Betting and the page manager.
         ASSERT_NE(OP::Spawn(), nullptr);
+        ASSERT_NE(Option::Spawn(), nullptr);
         ASSERT_NE(Supplement::Spawn(), nullptr);
         ASSERT_NE(JoinMatch::Spawn(), nullptr);
         ASSERT_NE(RebuyOrAddon::Open(false, true), nullptr);

@@ -107,6 +107,7 @@ class Driver {
     logDir = process.env.BRIVANE_E2E_LOG_DIR || null,
     requestTimeoutMs = 10000,
     extraEnv = {},
+    dataDir = null,
   }) {
     this.requestTimeoutMs = requestTimeoutMs;
     if (!fs.existsSync(binary)) throw new Error(`no desktop host at ${binary}: build it first (cmake --build build/debug)`);
@@ -114,8 +115,9 @@ class Driver {
     this.tmpDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brivane-e2e-'));
     this.joined = Boolean(join);
     this.server = join ? join.server : await this._startServer(server, logDir, !display);
-    this.dataDir = path.join(this.tmpDir, 'data');
-    fs.mkdirSync(this.dataDir);
+    // A given data folder outlives the run, so a later run finds what this one stored.
+    this.dataDir = dataDir || path.join(this.tmpDir, 'data');
+    fs.mkdirSync(this.dataDir, { recursive: true });
     const start = match ? ['--match', `${match}&${sid}`] : ['--game', `${room}&${sid}`];
     const args = ['--socket', this.server.url, '--api', this.server.url, ...start];
     args.push('--data-dir', this.dataDir);

@@ -170,6 +170,8 @@ QJsonArray Automation::Tree() const {
         const QRectF r = n.item->mapRectToScene(QRectF(0, 0, n.item->width(), n.item->height()));
         QJsonObject o{{"path", n.path}, {"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
         const QString name = ui::Accessibility::Name(n.item);
+        if (n.item->property("checkable").toBool())
+            o.insert("checked", n.item->property("checked").toBool());
         if (IsText(n.item)) {
             o.insert("text", ShownText(n.item));
         } else if (IsButton(n.item)) {

@@ -1,0 +1,53 @@
+'use strict';
+
+// The settings page from the table menu: a card colour chosen there is still chosen when
+// the desktop host starts again on the same data folder.
+
+const { describe, it, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { Driver } = require('./driver');
+const t = require('./table');
+
+const FOUR_COLOUR = 1;
+
+async function openSettings(d) {
+  await d.tap((await d.findOne(/\/MenuButton$/)).path);
+  await d.waitForItem(/\/MenuPopup\/.*OptionGo$/, () => true, { what: "the menu's settings entry" });
+  await t.sleep(300); // the menu slides in
+  await d.tap((await d.findOne(/\/MenuPopup\/.*OptionGo$/)).path);
+  await d.waitForItem(/\/Option\/PokerCol\/Choice#0$/, () => true, { what: 'the settings page' });
+  await t.sleep(300); // the page slides in
+}
+
+async function cardColours(d) {
+  return (await d.find(/\/Option\/PokerCol\/Choice#\d$/)).map((c) => c.checked);
+}
+
+describe('settings page', () => {
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brivane-settings-'));
+  let d;
+  after(async () => {
+    if (d) await d.stop();
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  });
+
+  it('keeps the four-colour deck across a restart', async () => {
+    d = await Driver.start({ server: { seats: 6, bots: 1, seed: 1 }, dataDir });
+    await t.enterTable(d);
+    await t.dismissGuide(d);
+    await openSettings(d);
+    assert.deepEqual(await cardColours(d), [true, false, false], 'the classic deck by default');
+    await d.tap((await d.findOne(new RegExp(`/Option/PokerCol/Choice#${FOUR_COLOUR}$`))).path);
+    assert.deepEqual(await cardColours(d), [false, true, false]);
+    await t.docScreenshot(d, 'settings-page');
+    await d.stop();
+
+    d = await Driver.start({ server: { seats: 6, bots: 1, seed: 1 }, dataDir });
+    await t.enterTable(d);
+    await openSettings(d);
+    assert.deepEqual(await cardColours(d), [false, true, false], 'still the four-colour deck');
+  });
+});
