@@ -16,7 +16,6 @@ Rectangle {
     }
     component SwitchRow: Switch {
         id: row
-        property alias label: rowText.text
         width: 300
         height: 64
         indicator: Rectangle {
@@ -36,7 +35,7 @@ Rectangle {
             }
         }
         contentItem: Text {
-            id: rowText
+            text: row.text
             color: "white"
             font.pixelSize: 28
             verticalAlignment: Text.AlignVCenter
@@ -45,7 +44,6 @@ Rectangle {
     component Choice: Button {
         id: choice
         objectName: "Choice"
-        property alias label: choiceText.text
         property color face: "white"
         checkable: true
         width: 190
@@ -57,7 +55,7 @@ Rectangle {
             border.color: "#18FFFF"
         }
         contentItem: Text {
-            id: choiceText
+            text: choice.text
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 24
@@ -95,16 +93,16 @@ Rectangle {
         columns: 2
         columnSpacing: 40
         rowSpacing: 8
-        SwitchRow { objectName: "Toggle"; label: "语音消息" }
-        SwitchRow { objectName: "Toggle"; label: "音效" }
-        SwitchRow { objectName: "Toggle"; label: "聊天气泡" }
-        SwitchRow { objectName: "Toggle"; label: "表情动画" }
+        SwitchRow { objectName: "Toggle"; text: "语音消息" }
+        SwitchRow { objectName: "Toggle"; text: "音效" }
+        SwitchRow { objectName: "Toggle"; text: "聊天气泡" }
+        SwitchRow { objectName: "Toggle"; text: "表情动画" }
     }
     SwitchRow {
         objectName: "TurnAlert"
         x: 40
         y: 244
-        label: "轮到我时提醒"
+        text: "轮到我时提醒"
     }
 
     Label { x: 40; y: 330; text: "牌面颜色" }
@@ -113,9 +111,9 @@ Rectangle {
         x: 40
         y: 376
         spacing: 15
-        Choice { label: "经典\n♠♥♣♦"; face: "white" }
-        Choice { label: "四色\n♠♥♣♦"; face: "#E3F2FD" }
-        Choice { label: "色块\n♠♥♣♦"; face: "#FFF3E0" }
+        Choice { text: "经典\n♠♥♣♦"; face: "white" }
+        Choice { text: "四色\n♠♥♣♦"; face: "#E3F2FD" }
+        Choice { text: "色块\n♠♥♣♦"; face: "#FFF3E0" }
     }
 
     Label { x: 40; y: 510; text: "牌桌背景" }
@@ -124,8 +122,8 @@ Rectangle {
         x: 40
         y: 556
         spacing: 15
-        Choice { label: "蓝色"; face: "#2196F3" }
-        Choice { label: "绿色"; face: "#3fa360" }
+        Choice { text: "蓝色"; face: "#2196F3" }
+        Choice { text: "绿色"; face: "#3fa360" }
     }
 
     Label { x: 40; y: 690; text: "加注快捷键（点选按钮后选择类型）" }
