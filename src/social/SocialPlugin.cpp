@@ -1,5 +1,7 @@
 #include "social/SocialPlugin.h"
 
+#include "social/Emoticon.h"
+#include "social/ExpressionPage.h"
 #include "social/SpkTextGo.h"
 #include "ui/plugins/TablePlugins.h"
 
@@ -8,6 +10,11 @@ namespace brivane {
 void SocialPlugin::Fill(TablePlugins& plugins) {
     plugins.ChatBubble = [](const ui::View& place) -> std::unique_ptr<ChatBubbleView> {
         return std::make_unique<SpkTextGo>(place);
+    };
+    plugins.ThrowEmoticon = [](const EmoticonThrow& emoticon) { Emoticon::Throw(emoticon); };
+    plugins.ExpressionPage = []() -> DOPopup* {
+        ExpressionPage* page = ExpressionPage::Spawn();
+        return page ? &page->Popup() : nullptr;
     };
 }
 

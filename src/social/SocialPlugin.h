@@ -4,7 +4,8 @@ namespace brivane {
 
 class TablePlugins;
 
-/// Plugs the social views into the table: the chat bubbles of the seats and of the table.
+/// Plugs the social views into the table: the chat bubbles of the seats and of the table,
+/// the thrown emoticons and the expression page they are thrown from.
 class SocialPlugin {
 public:
     static void Fill(TablePlugins& plugins);

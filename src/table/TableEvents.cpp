@@ -170,8 +170,10 @@ void TableEvents::OnEmoticon(const QJsonObject& e) {
     for (const auto& seat : seats) {
         if (from >= 0 && seat->Index() == from)
             emoticon.From = seat->Root().AnchoredPosition();
-        if (seat->Index() == to)
+        if (seat->Index() == to) {
             emoticon.Target = seat->Root();
+            emoticon.TargetOnLeft = seat->GetPos() == SeatPosition::Left;
+        }
     }
     const GameData& room = GameData::Shared();
     emoticon.AimedAtMe = room.FindPlayerIndex(room.Uid) == to;

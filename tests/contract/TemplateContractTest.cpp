@@ -16,6 +16,8 @@
 #include "room/RoomMessage.h"
 #include "room/RoomPlugin.h"
 #include "room/RuleHelp.h"
+#include "social/Emoticon.h"
+#include "social/ExpressionPage.h"
 #include "social/SocialPlugin.h"
 #include "state/Player.h"
 #include "table/ChipsGrp.h"
@@ -119,6 +121,11 @@ protected:
         ASSERT_NE(RoomMessage::Open(), nullptr);
         ASSERT_NE(OwnerPanel::Open(), nullptr);
         ASSERT_NE(AuditMsg::Make({}), nullptr);
+
+        // Social.
+        ASSERT_NE(ExpressionPage::Spawn(), nullptr);
+        for (int pid = 1; pid <= Emoticon::kCount; ++pid)
+            ASSERT_NE(ui::PoolMan::Spawn(Emoticon::Template(pid), G::UICvs()), nullptr);
         pages_.AttachSwipes(table->views().GameScene);
 
         // History pages.

@@ -1,13 +1,22 @@
 'use strict';
 
-// Social play between two desktop hosts at one dev server: chat lines from the host app.
+// Social play between two desktop hosts at one dev server: chat lines from the host app, an
+// emoticon thrown from the expression page.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { Driver } = require('./driver');
 const t = require('./table');
+const { EMOTICON_PRICES } = require('../devserver/lib/rpc-table');
 
 const BUBBLE_TEXT = /\/SpkTextGo\/TextCont\/Window\/Text$/;
+
+const EMOTICON = /\/Emoticon$/;
+
+/** The emoticons on screen now. */
+async function emoticons(d) {
+  return (await d.tree()).filter((i) => EMOTICON.test(i.path) && i.visible !== false);
+}
 
 /** The shown chat bubbles' texts by the path of the bubble. */
 async function bubbles(d) {
@@ -46,5 +55,42 @@ describe('social play between two tables', () => {
     );
     assert.match(line.path, /Seat#0\//, 'the bubble stands on the sender\'s seat');
     await t.docScreenshot(b, 'chat-bubble');
+  });
+
+  it('throws an emoticon from the expression page that lands on the target\'s seat on both tables', async () => {
+    const pid = EMOTICON_PRICES.findIndex((p) => p > 0) + 1;
+    const coins = (await a.state()).Coins;
+    await a.tap((await a.findOne(/\/ExpressionButton$/)).path);
+    await a.waitForItem(/\/ExpressionPage$/, () => true, { what: 'the expression page' });
+    await t.sleep(400); // it slides up
+    const targets = (await a.find(/\/ExpressionPage\/.*TargetName(#\d+)?$/)).filter((i) => i.text);
+    assert.equal(targets.length, 1, 'the other player is the one to throw at');
+    const buttons = await a.find(/\/ExpressionPage\/.*Emo(#\d+)?$/);
+    assert.equal(buttons.length, 15);
+    await a.tap(buttons[pid - 1].path);
+
+    for (const [d, targetSeat] of [
+      [a, 3],
+      [b, 3],
+    ]) {
+      const landed = await d.waitFor(
+        async () => {
+          const [emo] = await emoticons(d);
+          if (!emo) return null;
+          if (d === b) await t.docScreenshot(d, 'emoticon'); // taken as it lands
+          else await t.sleep(700); // the flight takes 0.6 s
+          return (await emoticons(d))[0] || null;
+        },
+        { timeoutMs: 5000, what: 'the emoticon' },
+      );
+      // It ends by the target's seat, nearer to it than to any other seat (the thrower's among them).
+      const seats = t.seatItems(await d.tree());
+      const at = t.centre(landed);
+      const distance = (seat) => Math.hypot(at.x - t.centre(seat).x, at.y - t.centre(seat).y);
+      const nearest = [...seats.entries()].sort((x, y) => distance(x[1]) - distance(y[1]))[0][0];
+      assert.equal(nearest, targetSeat, `landed on seat ${targetSeat}`);
+    }
+    await a.waitForState((s) => s.Coins === coins - EMOTICON_PRICES[pid - 1], { what: 'the price paid' });
+    assert.ok(a.callsFrom((await a.state()).Uid).some((c) => c.name === 'emoticon' && c.args.pid === pid));
   });
 });

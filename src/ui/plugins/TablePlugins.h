@@ -20,11 +20,12 @@ class DOPopup;
 
 /// An emoticon thrown across the table, as the table has worked it out.
 struct EmoticonThrow {
-    int Pid = 0;            ///< the emoticon's number ("pid")
-    QPointF From;           ///< anchored position on the UI layer it starts from
-    ui::View Target;        ///< the seat it is thrown at
-    bool AimedAtMe = false; ///< the target is the local user's seat
-    bool MayTurn = false;   ///< the emoticon may turn towards its target
+    int Pid = 0;               ///< the emoticon's number ("pid")
+    QPointF From;              ///< anchored position on the UI layer it starts from
+    ui::View Target;           ///< the seat it is thrown at
+    bool AimedAtMe = false;    ///< the target is the local user's seat
+    bool MayTurn = false;      ///< the emoticon may turn towards its target
+    bool TargetOnLeft = false; ///< the target seat is on the left side of the table
 };
 
 /// A speech bubble made by the social views: it shows a chat line and fades away once the

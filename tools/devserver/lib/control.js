@@ -173,6 +173,10 @@ function createControl({ rooms, server, log }) {
       roomOf(body).setBotStyle(body.style);
       return { style: body.style };
     },
+    'POST notalking': (body) => {
+      if (!body.uid) throw new Error('"uid" names the player to bar from talking or let talk again');
+      return { barred: roomOf(body).barTalking(String(body.uid), body.barred !== false) };
+    },
     'GET state': (body) => state(roomOf(body)),
     'GET hands': (body) => ({ hands: roomOf(body).history.hands }),
   };

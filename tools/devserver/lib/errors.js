@@ -25,4 +25,5 @@ module.exports = Object.freeze({
   NO_HAND: 1405,
   MORETIME_UNAFFORDABLE: 112,
   NOT_OWNER: 1501,
+  NO_TALKING: 1601,
 });

@@ -36,6 +36,7 @@ class Room {
     this.members = new Map(); // uid -> user, everybody who entered
     this.seats = new Array(cfg.seats).fill(null);
     this.blockedSeats = new Set(); // left during a hand: free again when it ends
+    this.talkBarred = new Set(); // uids barred from talking: no emoticons, no expressions
     this.accounts = new Map(); // uid -> { bankroll, takecoin, pending }
     this.bots = new Map(); // uid -> Bot
     this.lastCmds = new Map();
@@ -221,6 +222,14 @@ class Room {
   }
 
   // ---- seats ----
+
+  /** Bars `uid` from talking (or lets them talk again) and tells them ("notalking"). */
+  barTalking(uid, barred) {
+    if (barred) this.talkBarred.add(uid);
+    else this.talkBarred.delete(uid);
+    this.broadcast('notalking', { uid, type: barred ? 1 : 0 });
+    return barred;
+  }
 
   /** Returns { err } for the answer, or { innerErr } for a refusal carried inside "ret". */
   takeSeat(user, index) {

@@ -18,6 +18,15 @@ function toInt(v) {
   return NaN;
 }
 
+// Coins a thrown emoticon costs, by its number (1-15): the plain ones are free, the showier
+// ones cost more.
+const EMOTICON_PRICES = [0, 0, 0, 0, 0, 10, 10, 10, 10, 20, 20, 20, 50, 50, 100];
+
+/** The price of emoticon `pid`, or undefined for a number the table has no emoticon for. */
+function emoticonPrice(pid) {
+  return Number.isInteger(pid) && pid >= 1 && pid <= EMOTICON_PRICES.length ? EMOTICON_PRICES[pid - 1] : undefined;
+}
+
 function action(conn, kind, amount) {
   return { err: conn.room.dealer.act(conn.user.uid, kind, amount) };
 }
@@ -202,18 +211,27 @@ const handlers = {
   start: startRoom,
   pause: pauseRoom,
   emoticon(conn, args) {
-    if (!isObject(args) || !Number.isInteger(toInt(args.pid))) return { err: errors.BAD_REQUEST };
+    const pid = isObject(args) ? toInt(args.pid) : NaN;
+    const price = emoticonPrice(pid);
+    if (price === undefined) return { err: errors.BAD_REQUEST };
     const { room, user } = conn;
+    if (room.talkBarred.has(user.uid)) return { err: errors.NO_TALKING };
+    if (user.coins < price) return { err: errors.NOT_ENOUGH_COINS };
     const to = String(args.uid ?? '');
+    if (price > 0) {
+      user.coins -= price;
+      room.push(user.uid, 'takecoin', { coins: user.coins });
+    }
     return {
       err: 0,
+      ret: { coins: user.coins },
       after: () =>
         room.broadcast('emoticon', {
           uid: user.uid,
           seat: seatIndexOf(room, user.uid),
           touid: to,
           toseat: seatIndexOf(room, to),
-          pid: toInt(args.pid),
+          pid,
         }),
     };
   },
@@ -222,6 +240,7 @@ const handlers = {
     const { room, user } = conn;
     const seat = seatIndexOf(room, user.uid);
     if (seat < 0) return { err: errors.NOT_SEATED };
+    if (room.talkBarred.has(user.uid)) return { err: errors.NO_TALKING };
     return {
       err: 0,
       after: () => room.broadcast('expression', { uid: user.uid, seat, expression: args.expression }),
@@ -265,4 +284,4 @@ for (const f of CASH_ONLY) {
   handlers[f] = (conn, args, msg) => (conn.room.cfg.tournament ? { err: errors.BAD_REQUEST } : cash(conn, args, msg));
 }
 
-module.exports = { handlers, action, ROOMLESS, toInt };
+module.exports = { handlers, action, ROOMLESS, toInt, EMOTICON_PRICES };

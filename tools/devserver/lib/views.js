@@ -151,7 +151,7 @@ function roomSnapshot(room, viewer, { ownCards = true } = {}) {
     left_time: room.secondsLeft(),
     is_ingame: Boolean(hp && !hp.folded),
     ...bestHandFields(hand, hp),
-    talk_limit: 0,
+    talk_limit: room.talkBarred.has(viewer) ? 1 : 0,
     un_audit: [],
     is_pause: room.pauseType(),
     shared_cards: shownHand ? [...shownHand.board] : [],

@@ -1,6 +1,6 @@
-"""The social pictures: the speech bubble's pointer."""
+"""The social pictures: the speech bubble's pointer and the thrown emoticons."""
 
-from .svg import document, path
+from .svg import circle, document, ellipse, path, rect
 
 
 def bubble_arrow_svg():
@@ -9,5 +9,113 @@ def bubble_arrow_svg():
                                   stroke="#000000", stroke_opacity=0.2, stroke_width=1)])
 
 
+
+
+# The thrown emoticons, by number: what each shows, drawn in a 120 x 120 box.
+def _tomato():
+    return [circle(60, 66, 44, fill="#E53935"), ellipse(46, 52, 12, 8, fill="#FFFFFF", fill_opacity=0.35),
+            path("M60,24 L48,14 L58,26 L44,28 L60,32 L76,28 L62,26 L72,14 Z", fill="#43A047")]
+
+
+def _rose():
+    petals = [circle(60 + 16 * dx, 50 + 16 * dy, 18, fill="#EC407A") for dx, dy in
+              ((0, -1), (1, -0.2), (0.6, 0.9), (-0.6, 0.9), (-1, -0.2))]
+    return [rect(57, 62, 6, 52, rx=3, fill="#2E7D32"), ellipse(78, 92, 14, 6, fill="#43A047")] + petals + [
+        circle(60, 52, 12, fill="#AD1457")]
+
+
+def _lips():
+    return [path("M10,60 C30,30 50,38 60,48 C70,38 90,30 110,60 C90,96 30,96 10,60 Z", fill="#E91E63"),
+            path("M16,60 C40,66 80,66 104,60", fill="none", stroke="#880E4F", stroke_width=4)]
+
+
+def _bomb():
+    return [circle(56, 70, 40, fill="#263238"), ellipse(42, 56, 10, 7, fill="#FFFFFF", fill_opacity=0.3),
+            rect(72, 22, 18, 16, rx=3, fill="#546E7A", transform="rotate(40 81 30)"),
+            path("M86,24 Q96,10 108,14", fill="none", stroke="#8D6E63", stroke_width=4),
+            circle(108, 14, 7, fill="#FFB300")]
+
+
+def _dagger():
+    return [path("M14,106 L24,96 L30,102 L20,112 Z", fill="#6D4C41"), rect(22, 86, 26, 8, rx=3, fill="#FBC02D",
+                                                                              transform="rotate(-45 35 90)"),
+            path("M34,86 L100,12 L108,20 L42,94 Z", fill="#CFD8DC", stroke="#78909C", stroke_width=2)]
+
+
+def _dog():
+    return [ellipse(26, 44, 14, 26, fill="#6D4C41"), ellipse(94, 44, 14, 26, fill="#6D4C41"),
+            circle(60, 64, 40, fill="#A1887F"), circle(46, 56, 6, fill="#212121"), circle(74, 56, 6, fill="#212121"),
+            ellipse(60, 76, 10, 7, fill="#212121"), path("M50,88 Q60,96 70,88", fill="none", stroke="#3E2723",
+                                                          stroke_width=3)]
+
+
+def _ghost():
+    return [path("M20,110 V54 C20,28 38,12 60,12 C82,12 100,28 100,54 V110 L86,98 L73,110 L60,98 L47,110 L34,98 Z",
+                 fill="#ECEFF1", stroke="#90A4AE", stroke_width=2),
+            ellipse(46, 52, 7, 10, fill="#37474F"), ellipse(74, 52, 7, 10, fill="#37474F"),
+            ellipse(60, 76, 8, 10, fill="#37474F")]
+
+
+def _cold_sweat():
+    return [circle(60, 62, 44, fill="#FFCA28"), rect(16, 18, 88, 30, rx=14, fill="#64B5F6", fill_opacity=0.8),
+            circle(44, 60, 5, fill="#3E2723"), circle(76, 60, 5, fill="#3E2723"),
+            path("M44,88 Q60,78 76,88", fill="none", stroke="#3E2723", stroke_width=4),
+            path("M98,50 Q106,64 98,70 Q90,64 98,50 Z", fill="#29B6F6")]
+
+
+def _chick():
+    return [ellipse(60, 74, 38, 34, fill="#FFEE58"), circle(60, 40, 24, fill="#FFEE58"),
+            circle(52, 36, 4, fill="#212121"), circle(68, 36, 4, fill="#212121"),
+            path("M54,46 L66,46 L60,56 Z", fill="#FB8C00"), path("M30,70 Q14,64 20,86 Z", fill="#FDD835")]
+
+
+def _fist():
+    return [rect(30, 34, 60, 54, rx=18, fill="#FFCC80", stroke="#E65100", stroke_width=2),
+            path("M46,34 V58 M62,34 V58 M78,34 V58", stroke="#E65100", stroke_width=2, fill="none"),
+            rect(36, 86, 48, 22, rx=6, fill="#1E88E5"),
+            path("M8,50 H24 M4,64 H22 M8,78 H24", stroke="#FFFFFF", stroke_width=5, stroke_linecap="round")]
+
+
+def _cheers():
+    return [rect(18, 34, 50, 72, rx=8, fill="#FFB300", stroke="#FFF8E1", stroke_width=3),
+            path("M68,50 H80 Q90,50 90,62 V76 Q90,88 80,88 H68", fill="none", stroke="#FFF8E1", stroke_width=6),
+            path("M14,36 Q22,18 40,26 Q52,14 66,28 Q76,30 72,40 H14 Z", fill="#FFFFFF")]
+
+
+def _fishing():
+    return [path("M10,110 L92,16", stroke="#795548", stroke_width=6, stroke_linecap="round"),
+            path("M92,16 V74", stroke="#B0BEC5", stroke_width=2),
+            path("M92,74 V86 Q92,96 82,94", fill="none", stroke="#78909C", stroke_width=4),
+            ellipse(50, 96, 22, 10, fill="#4FC3F7")]
+
+
+def _thumb():
+    return [rect(18, 56, 22, 52, rx=6, fill="#1E88E5"),
+            path("M40,58 L58,20 Q66,12 70,24 L66,50 H98 Q108,52 104,64 L96,100 Q92,108 84,108 H40 Z",
+                 fill="#FFCC80", stroke="#E65100", stroke_width=2)]
+
+
+def _poop():
+    return [ellipse(60, 94, 44, 16, fill="#6D4C41"), ellipse(60, 72, 34, 14, fill="#795548"),
+            ellipse(60, 52, 24, 12, fill="#8D6E63"), path("M56,40 Q60,20 70,30 Q64,36 62,42 Z", fill="#8D6E63"),
+            circle(48, 72, 5, fill="#FFFFFF"), circle(72, 72, 5, fill="#FFFFFF"),
+            circle(48, 72, 2, fill="#212121"), circle(72, 72, 2, fill="#212121")]
+
+
+def _shark():
+    return [path("M6,100 Q60,84 114,100 V114 H6 Z", fill="#29B6F6"),
+            path("M30,96 Q50,20 92,14 Q76,50 84,96 Z", fill="#607D8B", stroke="#37474F", stroke_width=2)]
+
+
+EMOTICONS = [_tomato, _rose, _lips, _bomb, _dagger, _dog, _ghost, _cold_sweat, _chick, _fist, _cheers, _fishing,
+             _thumb, _poop, _shark]
+
+
+def emoticon_svg(number):
+    return document(120, 120, EMOTICONS[number - 1]())
+
+
 def write_all(out):
     out.write("social/bubble_arrow.svg", bubble_arrow_svg())
+    for number in range(1, len(EMOTICONS) + 1):
+        out.write(f"social/emo_{number}.svg", emoticon_svg(number))

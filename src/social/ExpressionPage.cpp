@@ -1,0 +1,86 @@
+#include "social/ExpressionPage.h"
+
+#include "net/Connect.h"
+#include "social/Emoticon.h"
+#include "state/GameData.h"
+#include "state/Player.h"
+#include "ui/pool/PoolMan.h"
+#include "ui/toolkit/G.h"
+#include "ui/toolkit/Image.h"
+#include "ui/toolkit/NameTable.h"
+#include "ui/toolkit/Templates.h"
+
+#include <QJsonObject>
+
+namespace brivane {
+
+ExpressionPage::ExpressionPage(QObject* owner) {
+    Load(ui::Templates::ModuleUrl(QStringLiteral("social"), QStringLiteral("ExpressionPage.qml")),
+         ui::NameTable(PoolName)
+             .AddList(QStringLiteral("Target"), Targets, kTargets)
+             .AddList(QStringLiteral("TargetName"), TargetNames, kTargets)
+             .AddList(QStringLiteral("Emo"), Emoticons, Emoticon::kCount)
+             .Add(QStringLiteral("NobodyText"), NobodyText),
+         nullptr, owner);
+    popup_ = std::make_unique<DOPopup>(*this);
+    popup_->Animate = AnimType::Down2Up;
+    for (std::size_t i = 0; i < Targets.size(); ++i)
+        taps_.push_back(Targets[i].OnClick([this, i] { Pick(i); }));
+    for (std::size_t i = 0; i < Emoticons.size(); ++i) {
+        const int pid = static_cast<int>(i) + 1;
+        ui::Image(Emoticons[i].Find(QStringLiteral("Picture")).Item())
+            .SetSource(QUrl(QStringLiteral("qrc:/brivane/assets/social/emo_%1.svg").arg(pid)));
+        taps_.push_back(Emoticons[i].OnClick([this, pid] { OnEmoticonClick(pid); }));
+    }
+}
+
+ExpressionPage::~ExpressionPage() = default;
+
+ui::PoolTemplate ExpressionPage::Template() {
+    return {PoolName, [](QObject* owner) { return std::make_unique<ExpressionPage>(owner); }};
+}
+
+ExpressionPage* ExpressionPage::Spawn() {
+    return ui::PoolMan::Spawn<ExpressionPage>(Template(), G::DialogCvs());
+}
+
+void ExpressionPage::OnSpawn() {
+    const GameData& room = GameData::Shared();
+    uids_.clear();
+    QStringList names;
+    for (const auto& [seat, player] : room.Players)
+        if (player && player->IsValid() && !room.IsMe(player->Uid) && uids_.size() < Targets.size()) {
+            uids_.push_back(player->Uid);
+            names << room.GetRemarkOrName(player->Uid, player->Name);
+        }
+    for (std::size_t i = 0; i < Targets.size(); ++i) {
+        const bool used = i < uids_.size();
+        Targets[i].SetActive(used);
+        if (used)
+            TargetNames[i].SetText(names.at(static_cast<qsizetype>(i)));
+    }
+    NobodyText.SetActive(uids_.empty());
+    for (const ui::Button& emo : Emoticons)
+        emo.SetActive(!uids_.empty());
+    picked_.clear();
+    if (!uids_.empty())
+        Pick(0);
+}
+
+void ExpressionPage::Pick(std::size_t slot) {
+    if (slot >= uids_.size())
+        return;
+    picked_ = uids_[slot];
+    for (std::size_t i = 0; i < Targets.size(); ++i)
+        Targets[i].SetAlpha(i == slot ? 1 : kUnpicked);
+}
+
+void ExpressionPage::OnEmoticonClick(int pid) {
+    if (picked_.isEmpty())
+        return;
+    Connect::Shared().Emit(
+        QJsonObject{{"f", "emoticon"}, {"args", QJsonObject{{"uid", picked_}, {"pid", pid}}}});
+    popup_->Close();
+}
+
+} // namespace brivane

@@ -1,0 +1,92 @@
+import QtQuick
+
+// The expression page, sliding up from the bottom: the players to throw at in a row of name
+// chips, then the fifteen emoticons in three rows.
+Rectangle {
+    objectName: "ExpressionPage"
+    width: 750
+    height: 560
+    color: "#263238"
+    radius: 24
+    property point anchor: Qt.point(0.5, 0)
+    property point pivot: Qt.point(0.5, 0)
+
+    component TargetChip: MouseArea {
+        property alias nameItem: label
+        width: 170
+        height: 64
+        Rectangle {
+            anchors.fill: parent
+            radius: 32
+            color: "#00838F"
+        }
+        Text {
+            id: label
+            objectName: "TargetName"
+            anchors.fill: parent
+            anchors.margins: 10
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            color: "white"
+            font.pixelSize: 26
+        }
+    }
+    component EmoButton: MouseArea {
+        width: 120
+        height: 120
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: "#37474F"
+        }
+        Image {
+            objectName: "Picture"
+            anchors.fill: parent
+            anchors.margins: 12
+            sourceSize.width: 96
+            sourceSize.height: 96
+        }
+    }
+
+    Text {
+        x: 30
+        y: 20
+        text: "扔给"
+        color: "#B0BEC5"
+        font.pixelSize: 26
+    }
+    Text {
+        objectName: "NobodyText"
+        x: 30
+        y: 70
+        text: "桌上还没有其他玩家"
+        color: "white"
+        font.pixelSize: 28
+    }
+    Grid {
+        x: 30
+        y: 62
+        columns: 4
+        spacing: 12
+        TargetChip { objectName: "Target" }
+        TargetChip { objectName: "Target" }
+        TargetChip { objectName: "Target" }
+        TargetChip { objectName: "Target" }
+        TargetChip { objectName: "Target" }
+        TargetChip { objectName: "Target" }
+        TargetChip { objectName: "Target" }
+        TargetChip { objectName: "Target" }
+    }
+    Grid {
+        x: 30
+        y: 146
+        columns: 5
+        spacing: 22
+        rowSpacing: 14
+        Repeater {
+            model: 15
+            EmoButton { objectName: "Emo" }
+        }
+    }
+}
