@@ -143,7 +143,9 @@ void RecallUser::SetTag(UserTag tag) {
     Tag.Show();
     const bool dealer = tag == UserTag::Dealer;
     Tag.SetColor(dealer ? QColor(Qt::white) : bClolor);
-    TagText.SetText(dealer ? QStringLiteral("D") : tag == UserTag::SmallBlind ? QStringLiteral("小盲") : QStringLiteral("大盲"));
+    TagText.SetText(dealer                       ? QStringLiteral("D")
+                    : tag == UserTag::SmallBlind ? QStringLiteral("小盲")
+                                                 : QStringLiteral("大盲"));
     TagText.SetColor(dealer ? QColor(Qt::black) : QColor(Qt::white));
 }
 

@@ -13,7 +13,8 @@ RAData::RAData(const QString& kind) {
         title = QStringLiteral("重购");
         cost = match.RebuyFee;
         chips = match.BankrollNum;
-        cue = QStringLiteral("温馨提示：盲注升到第 <color=#FFD028FF>%1</color> 级别后，将无法再重购").arg(match.LimitLv);
+        cue =
+            QStringLiteral("温馨提示：盲注升到第 <color=#FFD028FF>%1</color> 级别后，将无法再重购").arg(match.LimitLv);
     } else {
         type = QStringLiteral("addon");
         title = QStringLiteral("增购");

@@ -16,7 +16,7 @@ namespace brivane {
 namespace {
 
 constexpr std::array<const char*, Emoticon::kCount> kSounds = {
-    "mf_xihongshi", "mf_meigui", "mf_kiss",  "mf_zhadan", "mf_dagger", "mf_dog",   "mf_ghost", "mf_lengjing",
+    "mf_xihongshi", "mf_meigui", "mf_kiss",   "mf_zhadan", "mf_dagger",  "mf_dog",  "mf_ghost", "mf_lengjing",
     "mf_zhuoji",    "mf_touji",  "mf_ganbei", "mf_diaoyu", "mf_dianzan", "mf_shit", "mf_shark"};
 
 bool Known(int pid) {

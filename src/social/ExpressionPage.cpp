@@ -78,8 +78,7 @@ void ExpressionPage::Pick(std::size_t slot) {
 void ExpressionPage::OnEmoticonClick(int pid) {
     if (picked_.isEmpty())
         return;
-    Connect::Shared().Emit(
-        QJsonObject{{"f", "emoticon"}, {"args", QJsonObject{{"uid", picked_}, {"pid", pid}}}});
+    Connect::Shared().Emit(QJsonObject{{"f", "emoticon"}, {"args", QJsonObject{{"uid", picked_}, {"pid", pid}}}});
     popup_->Close();
 }
 

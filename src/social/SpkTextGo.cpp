@@ -1,6 +1,7 @@
 #include "social/SpkTextGo.h"
 
 #include "net/bus/RxSubjects.h"
+#include "state/GameSetting.h"
 #include "ui/toolkit/NameTable.h"
 #include "ui/toolkit/Templates.h"
 #include "ui/tween/Tweens.h"
@@ -30,6 +31,8 @@ SpkTextGo::~SpkTextGo() {
 }
 
 void SpkTextGo::ShowMessage(const QString& text) {
+    if (GameSetting::chatBubbleClose())
+        return; // switched off in the settings
     tween.Kill();
     Root().Show();
     Root().SetAlpha(0);

@@ -10,7 +10,8 @@
 namespace brivane {
 
 /// A speech bubble: fades in with a chat line, lets the line scroll through, then fades out
-/// and hides. A seat has one over its avatar; the table has one for those who watch.
+/// and hides. A seat has one over its avatar; the table has one for those who watch. Nothing
+/// shows while chat bubbles are switched off in the settings.
 class SpkTextGo : public ChatBubbleView {
 public:
     static constexpr double duration = 0.2;

@@ -36,9 +36,7 @@ protected:
         Answer(Json(answer));
         return *page_;
     }
-    static int Shown(const CardContainer& c) {
-        return c.Place().ActiveSelf() ? c.CardInstance()->Index() : -2;
-    }
+    static int Shown(const CardContainer& c) { return c.Place().ActiveSelf() ? c.CardInstance()->Index() : -2; }
     static int ComShown(const RecallUser& row) {
         int n = 0;
         for (const auto& c : row.ComCardContainers)

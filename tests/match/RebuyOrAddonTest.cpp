@@ -1,5 +1,5 @@
-#include "match/MatchPlugin.h"
 #include "match/RebuyOrAddon.h"
+#include "match/MatchPlugin.h"
 #include "state/Player.h"
 #include "table/TableFixture.h"
 #include "ui/pool/PoolMan.h"

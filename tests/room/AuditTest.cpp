@@ -1,8 +1,8 @@
 #include "table/TableFixture.h"
 
 #include "room/RoomPlugin.h"
-#include "ui/dialogs/DOPopup.h"
 #include "room/WaitForAudit.h"
+#include "ui/dialogs/DOPopup.h"
 #include "ui/toolkit/NameTable.h"
 #include "ui/toolkit/Text.h"
 

@@ -1,4 +1,5 @@
 #include "social/SocialPlugin.h"
+#include "state/GameSetting.h"
 #include "table/TableFixture.h"
 #include "ui/toolkit/Text.h"
 
@@ -56,6 +57,15 @@ TEST_F(ChatBubbleTest, AVoiceMessageIsNamedOnTheTableLineAndAResetHidesIt) {
     bus.ShowAudio.OnNext(R"(not json)"); // logged, the line stays
     EXPECT_EQ(TextOf(TableLine()), QStringLiteral("安发送了一段语音"));
     bus.GameReset.OnNext(true);
+    EXPECT_FALSE(TableLine().ActiveSelf());
+}
+
+TEST_F(ChatBubbleTest, SwitchedOffInTheSettingsNoBubbleShows) {
+    GameSetting::setChatBubbleClose(true);
+    bus.SendChat.OnNext(R"({"uid":"ann","name":"安","text":"你好"})");
+    clock.Advance(200);
+    GameSetting::setChatBubbleClose(false);
+    EXPECT_FALSE(SeatBubble(1).ActiveSelf());
     EXPECT_FALSE(TableLine().ActiveSelf());
 }
 

@@ -26,9 +26,7 @@ protected:
     void Throw(int pid, int from, int to) {
         Push("emoticon", QJsonObject{{"pid", pid}, {"seat", from}, {"toseat", to}});
     }
-    static Emoticon* Flying(int pid) {
-        return ui::PoolMan::FirstInstance<Emoticon>(Emoticon::Template(pid).name);
-    }
+    static Emoticon* Flying(int pid) { return ui::PoolMan::FirstInstance<Emoticon>(Emoticon::Template(pid).name); }
     static int InFlight() {
         int count = 0;
         for (int pid = 1; pid <= Emoticon::kCount; ++pid)
