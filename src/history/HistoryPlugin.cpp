@@ -1,12 +1,14 @@
 #include "history/HistoryPlugin.h"
 
 #include "history/RecallPage.h"
+#include "history/ScoreCtrl.h"
 #include "ui/plugins/TablePlugins.h"
 
 namespace brivane {
 
 void HistoryPlugin::Fill(TablePlugins& plugins) {
     plugins.Replay = [] { RecallPage::Open(); };
+    plugins.Scoreboard = [] { return ScoreCtrl::Page(); };
 }
 
 } // namespace brivane

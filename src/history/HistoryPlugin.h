@@ -4,7 +4,8 @@ namespace brivane {
 
 class TablePlugins;
 
-/// Plugs the history pages into the table: the hand replay behind the left swipe.
+/// Plugs the history pages into the table: the hand replay behind the left swipe and the
+/// scoreboard behind the right swipe.
 class HistoryPlugin {
 public:
     static void Fill(TablePlugins& plugins);

@@ -22,7 +22,7 @@ namespace brivane {
 using namespace ui;
 
 RecallPage::RecallPage(QObject* owner) {
-    Button left, right, toStart, toEnd, share;
+    Button left, right, toStart, toEnd, share, close;
     Load(Templates::ModuleUrl(QStringLiteral("history"), QStringLiteral("RecallPage.qml")),
          NameTable(PoolName)
              .Add(QStringLiteral("Current"), Current)
@@ -39,7 +39,8 @@ RecallPage::RecallPage(QObject* owner) {
              .Add(QStringLiteral("Right"), right)
              .Add(QStringLiteral("Left2Start"), toStart)
              .Add(QStringLiteral("Right2End"), toEnd)
-             .Add(QStringLiteral("ShareRecord"), share),
+             .Add(QStringLiteral("ShareRecord"), share)
+             .Add(QStringLiteral("Close"), close),
          nullptr, owner);
     for (int i = 0; i < kRows; ++i) {
         auto row = std::make_unique<RecallUser>(RecallUsersParent.Item(), owner);
@@ -56,6 +57,7 @@ RecallPage::RecallPage(QObject* owner) {
     wiring_ += toStart.OnClick([this] { Left2Start(); });
     wiring_ += toEnd.OnClick([this] { Right2End(); });
     wiring_ += share.OnClick([this] { ShareRecord(); });
+    wiring_ += close.OnClick([this] { popup_->Close(); });
     // The toggles are flipped by the page itself too (a reload sets `Collect`): only the
     // user's press counts.
     wiring_ += Button(Collect.Item()).OnClick([this] { SaveOrRemove(); });

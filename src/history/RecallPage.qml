@@ -69,21 +69,21 @@ Rectangle {
     Check {
         objectName: "SelfToggle"
         label: "只看自己"
-        x: 260
+        x: 220
         y: 20
     }
     Check {
         objectName: "Collect"
         label: "收藏"
-        x: 420
+        x: 380
         y: 20
     }
     AbstractButton {
         id: share
         objectName: "ShareRecord"
-        x: 580
+        x: 540
         y: 20
-        width: 146
+        width: 110
         height: 52
         Rectangle {
             anchors.fill: parent
@@ -95,6 +95,20 @@ Rectangle {
             text: "分享"
             color: "white"
             font.pixelSize: 24
+        }
+    }
+    AbstractButton {
+        id: close
+        objectName: "Close"
+        x: 666
+        y: 20
+        width: 60
+        height: 52
+        Text {
+            anchors.centerIn: parent
+            text: "✕"
+            color: close.pressed ? "#B0BEC5" : "white"
+            font.pixelSize: 32
         }
     }
     Row {

@@ -2,6 +2,7 @@
 #include "betting/Option.h"
 #include "betting/Supplement.h"
 #include "history/RecallPage.h"
+#include "history/ScoreCtrl.h"
 #include "host/startup/GameLoading.h"
 #include "host/startup/Loading.h"
 #include "host/startup/StatusBar.h"
@@ -130,6 +131,7 @@ protected:
 
         // History pages.
         ASSERT_NE(RecallPage::Open(), nullptr);
+        ASSERT_NE(ScoreCtrl::Page(), nullptr);
 
         // Start-up views.
         startup_.push_back(std::make_unique<GameLoading>(G::MaterialCvs()));

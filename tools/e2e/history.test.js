@@ -97,4 +97,31 @@ describe('hand history', () => {
     const calls = d.callsFrom(ME).filter((c) => c.name === 'playback');
     assert.deepEqual(calls.map((c) => c.args.handid), [0, hands.length - 1]);
   });
+
+  it('the right swipe shows the scoreboard with each player\'s result as the server counts it', async () => {
+    await d.tap((await d.findOne(/\/RecallPage\/Close$/)).path);
+    await d.waitFor(async () => !(await d.find(/\/RecallPage$/)).length, { what: 'the replay closed' });
+    const area = await d.findOne(/\/SwipeArea$/);
+    await d.swipe(area.path, area.w * 0.6);
+    const room = await d.control('GET', 'state');
+    const seated = room.seats.filter((s) => s && s.uid);
+    const rows = await d.waitFor(
+      async () => {
+        const items = await d.tree();
+        const names = items.filter((it) => /\/ScoreCtrl\/.*PlayerRow\/Name$/.test(it.path));
+        if (names.length < seated.length) return null;
+        return names.map((n) => {
+          const base = n.path.slice(0, -'/Name'.length);
+          return { name: n.text, score: items.find((it) => it.path === `${base}/Score`).text };
+        });
+      },
+      { timeoutMs: 10000, what: 'the scoreboard rows' },
+    );
+    for (const seat of seated) {
+      const row = rows.find((r) => r.name === seat.name);
+      assert.ok(row, `a row for ${seat.name}: ${JSON.stringify(rows)}`);
+      assert.equal(row.score, signed(seat.bankroll - room.accounts[seat.uid].takecoin), `${seat.name}'s result`);
+    }
+    await t.docScreenshot(d, 'scoreboard');
+  });
 });

@@ -115,7 +115,9 @@ function createControl({ rooms, server, log }) {
       board: hand ? [...hand.board] : [],
       ante: hand ? hand.ante : null,
       seats: room.seats.map((s) =>
-        s ? { seat: s.index, uid: s.uid, name: s.user.name, state: s.state, bot: room.bots.has(s.uid) } : null,
+        s
+          ? { seat: s.index, uid: s.uid, name: s.user.name, state: s.state, bot: room.bots.has(s.uid), bankroll: room.tableBankroll(s.uid) }
+          : null,
       ),
       accounts: Object.fromEntries(room.accounts),
       members: [...room.members.keys()],
