@@ -4,7 +4,9 @@
  * "InitMatch", "Exit", "ExitCb", "SendChat", "ShowAudio", "HideAudio", "CanPlay"), each a
  * name and one string argument, and receives commands ("closeGame", "payFor", "gameEnd",
  * "jumpToVerify", "openChat", "shareGame", "shareGameRecord", "shareSNGResult",
- * "voiceIconToggle", "gameMessageIsShowToggle", "initHx", "canAudioPlay", "closeChat"), each
+ * "voiceIconToggle", "gameMessageIsShowToggle", "initHx", "canAudioPlay", "closeChat",
+ * "turnAlert": the local player's turn has started and the user keeps the turn alert on; a
+ * host that does not know a command ignores it), each
  * a host method name and its arguments as a JSON array text. The battery level
  * ("getCurPower") is asked of a function the host supplies, and the device's vibrator is
  * reached through another. All strings are UTF-8.

@@ -11,6 +11,7 @@
 #include "core/CShapeExtensions.h"
 #include "core/Format.h"
 #include "core/Scheduler.h"
+#include "host/Commander.h"
 #include "net/Connect.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
@@ -22,6 +23,7 @@
 #include "ui/widgets/CircleMask.h"
 
 #include <QKeyEvent>
+#include <QQuickWindow>
 
 #include <cmath>
 
@@ -147,6 +149,19 @@ void OP::StartWithCmds(const QJsonObject& data, int left, int buyTimeCost) {
     else
         disableAllBtns();
     NameButtons();
+    AlertTurn();
+}
+
+void OP::AlertTurn() const {
+    if (GameSetting::turnAlertClose())
+        return;
+    if (Commander::HasShared())
+        Commander::Shared().TurnAlert();
+    // A window behind others asks the window system to draw the eye (the taskbar entry
+    // flashes) until the user comes to it.
+    QQuickWindow* window = Root().Item() ? Root().Item()->window() : nullptr;
+    if (window && !window->isActive())
+        window->alert(0);
 }
 
 QString OP::TurnAnnouncement() const {

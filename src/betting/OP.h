@@ -129,6 +129,9 @@ private:
     void NameSlider();
     void toggleEnable(const ui::Button& button, bool enable) const;
     void setBuyCost(int cost);
+    /// The turn has started: the host hears of it and a window in the background asks for
+    /// attention, unless the user turned the alert off.
+    void AlertTurn() const;
     void disableAllBtns();
     void setToggle(bool on);
     void ShowSliderReadout(int value);

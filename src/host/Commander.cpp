@@ -44,6 +44,10 @@ void Commander::ShareSNGResult(const QString& path) {
 void Commander::VoiceIconToggle(bool state) {
     ic_->VoiceIconToggle(state);
 }
+void Commander::TurnAlert() {
+    ic_->TurnAlert();
+}
+
 void Commander::OptionToggle(bool state, int type) {
     ic_->OptionToggle(state, type);
 }

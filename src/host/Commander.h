@@ -34,6 +34,7 @@ public:
     void ShareSNGResult(const QString& path);
     void VoiceIconToggle(bool state);
     void OptionToggle(bool state, int type);
+    void TurnAlert();
     void InitHx(const QString& roomId);
     void CanAudioPlay(bool canPlay);
     void CloseChat();

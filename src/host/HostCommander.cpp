@@ -56,6 +56,9 @@ void HostCommander::VoiceIconToggle(bool state) {
 void HostCommander::OptionToggle(bool state, int type) {
     Send("gameMessageIsShowToggle", {state, type});
 }
+void HostCommander::TurnAlert() {
+    Send("turnAlert", {});
+}
 void HostCommander::InitHx(const QString& roomId) {
     Send("initHx", {roomId});
 }

@@ -22,6 +22,7 @@ public:
     void ShareSNGResult(const QString& path) override;
     void VoiceIconToggle(bool state) override;
     void OptionToggle(bool state, int type) override;
+    void TurnAlert() override;
     void InitHx(const QString& roomId) override;
     void CanAudioPlay(bool canPlay) override;
     void CloseChat() override;

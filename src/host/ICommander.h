@@ -33,6 +33,9 @@ public:
     virtual void VoiceIconToggle(bool state) = 0;
     /// "gameMessageIsShowToggle" (on, type): type 1 chat bubbles, 2 talk sound. Failures are ignored.
     virtual void OptionToggle(bool state, int type) = 0;
+    /// "turnAlert": the local player's turn has started (the user has the alert on), so a host
+    /// whose table is not in front can draw the user's eye.
+    virtual void TurnAlert() = 0;
     /// "initHx" (room id): join the chat room of a tournament table.
     virtual void InitHx(const QString& roomId) = 0;
     /// "canAudioPlay" (answer to the host's "CanPlay").

@@ -1,5 +1,6 @@
 #include "betting/OP.h"
 #include "BettingWorld.h"
+#include "state/GameSetting.h"
 #include "ui/dialogs/ModalHelper.h"
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/G.h"
@@ -273,6 +274,14 @@ TEST_F(OPTest, KeysPressWhatATapCouldPress) {
             EXPECT_EQ(LastCall().value("args"), QJsonValue(c.lastArgs)) << c.cmds;
         }
     }
+}
+
+TEST_F(OPTest, ATurnTellsTheHostUnlessTheAlertIsOff) {
+    Start(kCallOrRaise);
+    EXPECT_EQ(Commands().filter("turnAlert").size(), 1);
+    GameSetting::setTurnAlertClose(true);
+    Start(kCallOrRaise);
+    EXPECT_EQ(Commands().filter("turnAlert").size(), 1);
 }
 
 TEST_F(OPTest, BubbleShowsBesideTheFingerOnTheFarSide) {

@@ -26,6 +26,7 @@ public:
     void OptionToggle(bool state, int type) override {
         log_ << QStringLiteral("OptionToggle(%1,%2)").arg(Bool(state)).arg(type);
     }
+    void TurnAlert() override { log_ << QStringLiteral("TurnAlert()"); }
     void InitHx(const QString& roomId) override { log_ << QStringLiteral("InitHx(%1)").arg(roomId); }
     void CanAudioPlay(bool canPlay) override { log_ << QStringLiteral("CanAudioPlay(%1)").arg(Bool(canPlay)); }
     void CloseChat() override { log_ << QStringLiteral("CloseChat()"); }

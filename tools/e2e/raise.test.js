@@ -69,6 +69,8 @@ describe('raising by shortcut and keypad', () => {
       return 'raise';
     });
     assert.ok(raised, 'the half-pot shortcut was offered');
+    // The turn reached the host as its own command, for a host to draw the user's eye.
+    assert.deepEqual((await d.waitForCommand('turnAlert', { timeoutMs: 1000 })).args, []);
   });
 
   it('raises an amount typed on the keypad', async () => {
