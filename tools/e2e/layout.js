@@ -80,16 +80,39 @@ function layoutFaults(items) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+/** The paths a fault names. */
+function faultPaths(fault) {
+  return fault.replace(/ (crosses the edge|overlap)$/, '').split(' and ');
+}
+
+/** Whether every item named by `faults` has the same place and size in both trees. */
+function atRest(before, after, faults) {
+  const rect = (items, path) => {
+    const i = items.find((item) => item.path === path);
+    return i ? `${i.x},${i.y},${i.w},${i.h}` : null;
+  };
+  return faults.flatMap(faultPaths).every((p) => rect(before, p) === rect(after, p));
+}
+
 /**
- * Fails with every fault of the screen, naming the moment. A fault counts when it is still
- * there a moment later: a card or a chip passing over another on its way is no fault.
+ * Fails with every fault of the screen, naming the moment. A fault counts once the items it
+ * names have come to rest: a card or a chip passing over another on its way is no fault. On
+ * a loaded machine the frame loop drops its backlog, so a tween can last many times its
+ * length in real time; `restMs` bounds the wait for a tween that never ends.
  */
-async function assertLayout(d, moment, { settleMs = 700 } = {}) {
-  const first = new Set(layoutFaults(await d.tree()));
-  if (!first.size) return;
-  await sleep(settleMs);
-  const faults = layoutFaults(await d.tree()).filter((f) => first.has(f));
-  if (faults.length) throw new Error(`${moment}: ${faults.length} layout faults\n  ${faults.join('\n  ')}`);
+async function assertLayout(d, moment, { settleMs = 700, restMs = 20000 } = {}) {
+  let items = await d.tree();
+  let faults = layoutFaults(items);
+  const deadline = Date.now() + restMs;
+  while (faults.length) {
+    await sleep(settleMs);
+    const next = await d.tree();
+    const still = layoutFaults(next).filter((f) => faults.includes(f));
+    if (still.length && (atRest(items, next, still) || Date.now() > deadline))
+      throw new Error(`${moment}: ${still.length} layout faults\n  ${still.join('\n  ')}`);
+    items = next;
+    faults = still;
+  }
 }
 
 module.exports = { layoutFaults, shownInformation, assertLayout };

@@ -4,7 +4,7 @@
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { layoutFaults } = require('./layout');
+const { layoutFaults, assertLayout } = require('./layout');
 
 const stage = { path: 'Stage', x: 0, y: 0, w: 750, h: 1334 };
 const item = (path, x, y, w, h, text) => ({ path: `Stage/${path}`, x, y, w, h, ...(text === undefined ? {} : { text }) });
@@ -47,4 +47,22 @@ test('a landed bet counts: its chip and amount against a card', () => {
   ]);
   assert.equal(faults.length, 1);
   assert.match(faults[0], /TextNumber and .*Card overlap/);
+});
+
+/** A driver whose tree moves through `frames`, one per look, staying on the last. */
+const playing = (frames) => {
+  let shown = 0;
+  return { tree: async () => frames[Math.min(shown++, frames.length - 1)] };
+};
+const flying = (x) => [stage, item('Seat#1/PlayerOppo/NameLabel', 100, 100, 120, 28, 'p1'), item('Seat#2/PlayerOppo/Cardfaces', x, 100, 56, 56)];
+
+test('an overlap counts once its items are at rest, however slowly they travel there', async () => {
+  // Still moving on every look but the last: it lands clear of the name.
+  await assertLayout(playing([flying(120), flying(150), flying(180), flying(400)]), 'dealing', { settleMs: 1 });
+  // It comes to rest on the name: a fault.
+  await assert.rejects(assertLayout(playing([flying(120), flying(150), flying(150)]), 'dealt', { settleMs: 1 }), /dealt: 1 layout faults/);
+  // It never stops: a fault once the wait is over.
+  let x = 100;
+  const endless = { tree: async () => flying((x += 1)) };
+  await assert.rejects(assertLayout(endless, 'spinning', { settleMs: 1, restMs: 30 }), /spinning: 1 layout faults/);
 });
