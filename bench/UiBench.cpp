@@ -6,7 +6,9 @@
 #include "BenchLogging.h"
 #include "UiBenchIdle.h"
 #include "UiBenchTable.h"
+#include "social/Emoticon.h"
 #include "ui/card/Card.h"
+#include "ui/pool/ObjectsPool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +37,9 @@ constexpr int kIdleSpanMs = 2000;
 constexpr int kFrames = 200;
 constexpr int kTurns = 200;
 constexpr int kDeals = 20;
+constexpr int kBurst = 20;
+constexpr int kBursts = 5;
+constexpr int kBurstMs = 2600; // a flight, its bounce, its stay and its fade
 
 /// bench/fixtures/look.json: the entry snapshot of a 9-seat cash table on the turn, seat 4
 /// to act with 12 seconds left.
@@ -185,6 +190,29 @@ void DealThenFrame(benchmark::State& state, UiBenchTable& table) {
     CountTable(state, table);
 }
 
+// A burst of twenty emoticons thrown across the nine seats at once: the pushes and the frame
+// that starts their flights; then (not timed) they land and go, and what is left on the table
+// afterwards is counted ("left_behind" must stay 0).
+void EmoticonBurstThenFrame(benchmark::State& state, UiBenchTable& table) {
+    ShowHand(table, LookPush());
+    PushThenFrameTimer timer;
+    double leftBehind = 0;
+    for (auto _ : state) {
+        timer.Measure(state, table, [&] {
+            for (int i = 0; i < kBurst; ++i)
+                table.Push(QStringLiteral("emoticon"), QJsonObject{{QStringLiteral("pid"), i % Emoticon::kCount + 1},
+                                                                   {QStringLiteral("seat"), i % 9},
+                                                                   {QStringLiteral("toseat"), (i * 4 + 3) % 9}});
+        });
+        table.Run(kBurstMs);
+        leftBehind = 0;
+        for (int pid = 1; pid <= Emoticon::kCount; ++pid)
+            leftBehind += ui::ObjectsPool::Shared().SpawnedCount(Emoticon::Template(pid).name);
+    }
+    timer.Report(state);
+    state.counters["left_behind"] = leftBehind;
+}
+
 struct IdleCase {
     const char* title;
     QJsonObject look;
@@ -239,6 +267,11 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PushThenFrame/deal", [&](benchmark::State& s) { DealThenFrame(s, table); })
         ->Iterations(kDeals)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PushThenFrame/emoticon_burst",
+                                 [&](benchmark::State& s) { EmoticonBurstThenFrame(s, table); })
+        ->Iterations(kBursts)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Idle/between_turns", [&](benchmark::State& s) { Idle(s, table, idle[0]); })
