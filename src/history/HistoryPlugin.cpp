@@ -1,5 +1,6 @@
 #include "history/HistoryPlugin.h"
 
+#include "history/HoldCardPage.h"
 #include "history/RecallPage.h"
 #include "history/ScoreCtrl.h"
 #include "ui/plugins/TablePlugins.h"
@@ -8,6 +9,7 @@ namespace brivane {
 
 void HistoryPlugin::Fill(TablePlugins& plugins) {
     plugins.Replay = [] { RecallPage::Open(); };
+    plugins.HandList = [] { HoldCardPage::Open(); };
     plugins.Scoreboard = [] { return ScoreCtrl::Page(); };
 }
 

@@ -94,7 +94,7 @@ int Data::Height(Type type) {
 }
 
 QString Data::ViewName(Type type) {
-    static const char* const names[] = {"ScoreHeader", "InsuranceRow", "Award27Row", "PlayerRow",
+    static const char* const names[] = {"ScoreHeader", "InsuranceRow", "Award27Row",  "PlayerRow",
                                         "RankRow",     "LeaveIcon",    "GuestHeader", "GuestRow"};
     return QString::fromLatin1(names[int(type)]);
 }
@@ -215,7 +215,8 @@ void ScoreRows::AppendCashRows(ScoreRowList& rows, const QList<QJsonObject>& lis
     if (cashOuts.empty())
         return;
     rows.push_back(std::make_shared<LeaveIconData>(QStringLiteral("已下分")));
-    std::stable_sort(cashOuts.begin(), cashOuts.end(), [](const auto& a, const auto& b) { return a->Score > b->Score; });
+    std::stable_sort(cashOuts.begin(), cashOuts.end(),
+                     [](const auto& a, const auto& b) { return a->Score > b->Score; });
     rows.insert(rows.end(), cashOuts.begin(), cashOuts.end());
 }
 
@@ -243,7 +244,8 @@ void ScoreRows::AppendGuests(ScoreRowList& rows, std::vector<PlayerModel> guests
     std::stable_partition(guests.begin(), guests.end(), [](const PlayerModel& p) { return p.in_room; });
     for (std::size_t i = 0; i < guests.size(); i += GuestRowData::kPerRow) {
         const auto end = guests.begin() + std::ptrdiff_t(std::min(guests.size(), i + GuestRowData::kPerRow));
-        rows.push_back(std::make_shared<GuestRowData>(std::vector<PlayerModel>(guests.begin() + std::ptrdiff_t(i), end)));
+        rows.push_back(
+            std::make_shared<GuestRowData>(std::vector<PlayerModel>(guests.begin() + std::ptrdiff_t(i), end)));
     }
 }
 

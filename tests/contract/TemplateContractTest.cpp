@@ -1,6 +1,7 @@
 #include "betting/OP.h"
 #include "betting/Option.h"
 #include "betting/Supplement.h"
+#include "history/HoldCardPage.h"
 #include "history/RecallPage.h"
 #include "history/ScoreCtrl.h"
 #include "host/startup/GameLoading.h"
@@ -132,6 +133,9 @@ protected:
         // History pages.
         ASSERT_NE(RecallPage::Open(), nullptr);
         ASSERT_NE(ScoreCtrl::Page(), nullptr);
+        auto* hands = HoldCardPage::Open();
+        ASSERT_NE(hands, nullptr);
+        hands->reload(QJsonObject{{"total_page", 1}, {"currentPage", 1}, {"data", QJsonArray{QJsonObject{}}}});
 
         // Start-up views.
         startup_.push_back(std::make_unique<GameLoading>(G::MaterialCvs()));

@@ -3,9 +3,9 @@
 #include "history/ScoreCtrl.h"
 #include "history/ScoreRows.h"
 
-#include <QJsonArray>
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/G.h"
+#include <QJsonArray>
 
 namespace brivane::test {
 namespace {
@@ -70,7 +70,8 @@ TEST_F(ScoreRowsTest, ACashRoomListsPlayersLeaversCashOutsAndSpectators) {
 TEST_F(ScoreRowsTest, LabelsShowOnlyWhenTheirRowsDo) {
     const ScoreRowList rows = ScoreRows::Build(
         Json(R"({"list":[{"uid":"a","takecoin":100,"bankroll":100,"seat":0}],"award_27":40})"), false, false);
-    EXPECT_EQ(Types(rows), (std::vector<Type>{Type::ScoreHeader, Type::Award27Row, Type::PlayerRow, Type::GuestHeader}));
+    EXPECT_EQ(Types(rows),
+              (std::vector<Type>{Type::ScoreHeader, Type::Award27Row, Type::PlayerRow, Type::GuestHeader}));
     EXPECT_EQ(At<GuestHeadData>(rows, 3).Present().value("name").toString(), "旁观(0)");
 }
 

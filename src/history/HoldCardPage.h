@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/DisposableGroup.h"
+#include "history/HoldCardMsg.h"
+#include "ui/dialogs/DOPopup.h"
+#include "ui/pool/ObjectsPool.h"
+#include "ui/pool/PooledView.h"
+#include "ui/toolkit/Slider.h"
+#include "ui/toolkit/Text.h"
+
+#include <memory>
+#include <vector>
+
+namespace brivane {
+
+/// The hand list, a pooled popup: the room's hands ten to a page ("holdcards"). It keeps its
+/// page while pooled; reopened on the last page it asks for the last page again, which may
+/// have grown.
+class HoldCardPage : public ui::PooledView {
+public:
+    static inline const QString PoolName = QStringLiteral("HoldCardPage");
+    static constexpr int kPerPage = 10;
+
+    explicit HoldCardPage(QObject* owner);
+    ~HoldCardPage() override;
+    static ui::PoolTemplate Template();
+    static HoldCardPage* Open();
+
+    void Opening();
+    void request(int page);
+    void reload(const QJsonObject& ret);
+    void Left();
+    void Right();
+    void Left2Start();
+    void Right2End();
+    void OnPointUpSlider();
+
+    int totalNumber = 0, currentNumber = 0;
+    QString roomID;
+    bool requesting = false;
+    std::vector<std::unique_ptr<HoldCardMsg>> users;
+
+    ui::Text Total, Current;
+    ui::Slider PageSlider;
+    ui::View Rect;
+    DOPopup& Popup() { return *popup_; }
+
+protected:
+    void OnDespawn() override;
+
+private:
+    std::unique_ptr<DOPopup> popup_;
+    DisposableGroup wiring_;
+};
+
+} // namespace brivane
