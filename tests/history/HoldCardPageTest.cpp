@@ -11,8 +11,12 @@ namespace {
 QJsonObject PageOf(int total, int current, int hands) {
     QJsonArray data;
     for (int i = 0; i < hands; ++i)
-        data.append(QJsonObject{{"winnerid", i == 0 ? "me" : "ann"}, {"winner", "安"}, {"score", 40 - i},
-                                {"pot", 80}, {"maxFiveRank", 0}, {"cards", QJsonArray{78, 30, 77, 76}}});
+        data.append(QJsonObject{{"winnerid", i == 0 ? "me" : "ann"},
+                                {"winner", "安"},
+                                {"score", 40 - i},
+                                {"pot", 80},
+                                {"maxFiveRank", 0},
+                                {"cards", QJsonArray{78, 30, 77, 76}}});
     return {{"total_page", total}, {"currentPage", current}, {"data", data}};
 }
 
