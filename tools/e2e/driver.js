@@ -364,6 +364,21 @@ class Driver {
     });
   }
 
+  /**
+   * Waits until a view matching `pattern` exists and stands still (the same rectangle on two
+   * looks in a row), so a tap meant for a sliding page lands where the page comes to rest
+   * however slowly a loaded machine draws it; resolves with the item.
+   */
+  waitForRest(pattern, options = {}) {
+    let before = null;
+    return this.waitFor(async () => {
+      const now = await this.findOne(pattern).catch(() => null);
+      const still = now && before && ['x', 'y', 'w', 'h'].every((k) => now[k] === before[k]);
+      before = now;
+      return still ? now : null;
+    }, { what: `a view ${pattern} at rest`, intervalMs: 150, ...options });
+  }
+
   /** Resolves with the first host command (already printed, or coming) that `match` accepts. */
   waitForCommand(match, { timeoutMs = 20000 } = {}) {
     const m = typeof match === 'string' ? (c) => c.command === match : match;

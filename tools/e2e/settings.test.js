@@ -15,11 +15,9 @@ const FOUR_COLOUR = 1;
 
 async function openSettings(d) {
   await d.tap((await d.findOne(/\/MenuButton$/)).path);
-  await d.waitForItem(/\/MenuPopup\/.*OptionGo$/, () => true, { what: "the menu's settings entry" });
-  await t.sleep(300); // the menu slides in
+  await d.waitForRest(/\/MenuPopup\/.*OptionGo$/, { what: "the menu's settings entry at rest" });
   await d.tap((await d.findOne(/\/MenuPopup\/.*OptionGo$/)).path);
-  await d.waitForItem(/\/Option\/PokerCol\/Choice#0$/, () => true, { what: 'the settings page' });
-  await t.sleep(300); // the page slides in
+  await d.waitForRest(/\/Option\/PokerCol\/Choice#0$/, { what: 'the settings page at rest' });
 }
 
 async function cardColours(d) {
