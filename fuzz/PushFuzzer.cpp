@@ -43,6 +43,7 @@ public:
     void ShareSNGResult(const QString&) override {}
     void VoiceIconToggle(bool) override {}
     void OptionToggle(bool, int) override {}
+    void TurnAlert() override {}
     void InitHx(const QString&) override {}
     void CanAudioPlay(bool) override {}
     void CloseChat() override {}
