@@ -37,6 +37,7 @@ class HandHistory {
       bbSeat: hand.bbSeat,
       dealerSeat: hand.dealerSeat,
       bigBlind: hand.bigBlind,
+      actions: [], // every action in order: { uid, round, act, raise }, for the statistics
       players: order.map((seat) => {
         const hp = hand.player(seat);
         const user = userOf(hp.uid) || {};
@@ -58,6 +59,7 @@ class HandHistory {
     const p = this.open && this.open.players.find((x) => x.uid === event.uid);
     if (!p) return;
     const round = stage - STAGE.PREFLOP;
+    this.open.actions.push({ uid: p.uid, round, act: event.name, raise: event.raise > 0 });
     const entry = { round, act: event.name, num: event.pr_chips, raise: event.raise > 0 };
     const last = p.rounds[p.rounds.length - 1];
     // One entry per round: the last thing the player did there, with what they had in.

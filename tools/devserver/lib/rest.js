@@ -34,8 +34,8 @@ function send(res, status, body) {
   return status;
 }
 
-function createRest({ sessions, rooms, checkFee = 100 }) {
-  const remarks = new Map(); // uid -> { targetUid: remark }
+function createRest({ sessions, rooms, checkFee = 100, remarks = new Map() }) {
+  // remarks: uid -> { targetUid: remark }
   const checked = new Set(); // "room|a|b" pairs already looked at
 
   function partnerEntry(room, uid) {

@@ -19,7 +19,8 @@ function isObject(v) {
   return v !== null && typeof v === 'object' && !Array.isArray(v);
 }
 
-function createRpc({ sessions, rooms, tournaments = new Map(), server, modules = [] }) {
+// `calls`: more table calls by name (the profile's), answered like those of rpc-table.
+function createRpc({ sessions, rooms, tournaments = new Map(), server, modules = [], calls = {} }) {
   const session = {
     login(conn, args) {
       const user = sessions.login(isObject(args) ? args.sid : undefined);
@@ -67,7 +68,7 @@ function createRpc({ sessions, rooms, tournaments = new Map(), server, modules =
     },
   };
 
-  const handlers = { ...session, ...tableRpc.handlers };
+  const handlers = { ...session, ...tableRpc.handlers, ...calls };
   for (const f of ACTIONS) handlers[f] = (conn) => tableRpc.action(conn, f);
   for (const [f, fn] of Object.entries(moduleCalls(modules))) {
     if (Object.hasOwn(handlers, f)) throw new Error(`a module claims the call ${f}`);

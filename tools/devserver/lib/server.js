@@ -9,6 +9,7 @@ const { roomConfig } = require('./config');
 const { realScheduler } = require('./scheduler');
 const { createRpc } = require('./rpc');
 const { createRest } = require('./rest');
+const { createProfileCalls } = require('./profile');
 const { createControl } = require('./control');
 const { createLog } = require('./log');
 const { MODULES } = require('./modules');
@@ -100,7 +101,9 @@ function createDevServer({
   const rooms = new Map();
   const tournaments = new Map();
   // The calls first: a bad module list fails before any room starts its clocks.
-  const rpc = createRpc({ sessions, rooms, tournaments, server: api, modules });
+  const remarks = new Map(); // uid -> { targetUid: remark }, written through REST, read by the profile
+  const calls = createProfileCalls({ sessions, rooms, tournaments, remarks });
+  const rpc = createRpc({ sessions, rooms, tournaments, server: api, modules, calls });
   const addRoom = (cfg, blinds) => {
     if (rooms.has(cfg.id)) throw new Error(`room ${cfg.id} is configured twice`);
     const room = new Room(cfg, { sessions, scheduler, out, seed: (Number(seed) + rooms.size) >>> 0, modules, blinds });
@@ -120,7 +123,7 @@ function createDevServer({
     if (tournaments.has(t.id)) throw new Error(`tournament ${t.id} is configured twice`);
     tournaments.set(t.id, t);
   }
-  const rest = createRest({ sessions, rooms, tournaments });
+  const rest = createRest({ sessions, rooms, tournaments, remarks });
   const ctl = control ? createControl({ rooms, server: api, log }) : null;
 
   const httpServer = http.createServer((req, res) => {
