@@ -24,8 +24,7 @@ QString NodeProcess::SourceDir() {
     const QString configured = qEnvironmentVariable("BRIVANE_SOURCE_DIR");
     if (!configured.isEmpty())
         return configured;
-    // Outside CTest: this file sits at <root>/tests/support/.
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../..")));
+    return QStringLiteral(BRIVANE_SOURCE_DIR);
 }
 
 QString NodeProcess::NodeProgram() {

@@ -58,7 +58,7 @@ public:
 
     /// A port that was free on 127.0.0.1 a moment ago.
     static int FreeLoopbackPort();
-    /// The repository root: $BRIVANE_SOURCE_DIR, else found from this helper's own source path.
+    /// The repository root: $BRIVANE_SOURCE_DIR, else the one it was built from.
     static QString SourceDir();
     /// $BRIVANE_NODE, else "node" from PATH.
     static QString NodeProgram();
