@@ -7,7 +7,6 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { Driver } = require('./driver');
 const t = require('./table');
-const { TableClient } = require('../devserver/testkit/client');
 
 const MENU = /\/MenuPopup$/;
 const RESERVE = 4;
@@ -79,6 +78,15 @@ describe('the table menu', () => {
     await d.waitForCommand('closeGame', { timeoutMs: 10000 });
   });
 });
+
+/** The host app's audit page deciding as the owner (session "demo") of room "demo". */
+function auditPage(owner, form) {
+  return fetch(`${owner.server.url}/audit`, {
+    method: 'POST',
+    headers: { cookie: 'connect.sid=demo', 'content-type': 'application/x-www-form-urlencoded' },
+    body: new URLSearchParams({ room_id: 'demo', ...form }).toString(),
+  });
+}
 
 /** Taps the first view matching `pattern` once it is there. */
 async function tapWhenShown(d, pattern, what) {
@@ -169,19 +177,12 @@ describe('a buy-in in an audited room', () => {
     // The owner's notice opens the host app's audit page, which passes the request.
     await tapWhenShown(owner, /\/AuditMsg$/, "the owner's audit notice");
     await owner.waitForCommand('jumpToVerify', { timeoutMs: 5000 });
-    const page = new TableClient(owner.server.url);
-    try {
-      await page.connected();
-      assert.equal((await page.login('demo')).err, 0);
-      assert.equal((await page.call('entergame', { roomid: 'demo', ver: 'v', club_id: '' })).err, 0);
-      const playerUid = (await player.state()).Uid;
-      assert.equal((await page.call('pass', { uid: playerUid })).err, 0);
-    } finally {
-      page.close();
-    }
+    const playerUid = (await player.state()).Uid;
+    assert.equal((await auditPage(owner, { uid: playerUid, pass: '1' })).status, 200);
     await player.waitFor(async () => (await player.find(/\/WaitForAudit$/)).length === 0, { what: 'the countdown gone' });
     await player.waitForState((s) => s.MySeat === 0 && s.Players[0].Bankroll + s.Players[0].PrChips === 1000, {
       what: 'the chips after the pass',
     });
+    await owner.waitFor(async () => (await owner.find(/\/AuditMsg$/)).length === 0, { what: "the owner's notice gone" });
   });
 });

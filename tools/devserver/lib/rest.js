@@ -66,6 +66,15 @@ function createRest({ sessions, rooms, checkFee = 100, remarks = new Map() }) {
     'GET /has-checked': (user, q) => ({
       has: checked.has(`${q.get('room_id')}|${q.get('a_uid')}|${q.get('b_uid')}`) ? 1 : 0,
     }),
+    // The host app's audit page: the owner passes ("pass": 1) or refuses a waiting buy-in or
+    // entry without a table connection of its own.
+    'POST /audit': (user, q) => {
+      const room = rooms.get(q.get('room_id') || '');
+      if (!room) return { status: 404, body: { err: 406 } };
+      if (room.cfg.owner.uid !== user.uid) return { status: 403, body: { err: 1501 } };
+      const err = room.decide(q.get('uid') || '', q.get('pass') === '1');
+      return err ? { status: 400, body: { err } } : { err: 0 };
+    },
     'POST /remark': (user, q) => {
       const target = q.get('user_id') || '';
       const text = q.get('remark') || '';

@@ -33,16 +33,21 @@ class Room {
     this.out = out;
     this.rng = createRng(seed);
     this.botRng = createRng((seed ^ 0x5bd1e995) >>> 0);
-    this.members = new Map(); // uid -> user, everybody who entered
+    this.members = new Map(); // uid -> user, everybody in the room now
+    this.visitors = new Map(); // uid -> user, everybody who has been in the room (the owner's list)
     this.seats = new Array(cfg.seats).fill(null);
     this.blockedSeats = new Set(); // left during a hand: free again when it ends
     this.talkBarred = new Set(); // uids barred from talking: no emoticons, no expressions
+    this.seatBarred = new Set(); // uids the owner does not let sit down
+    this.admitted = new Set(); // uids past the entry audit
     this.accounts = new Map(); // uid -> { bankroll, takecoin, pending }
     this.bots = new Map(); // uid -> Bot
     this.lastCmds = new Map();
     this.barred = new Set(cfg.barred.map(String));
     this.awaiting = new Set(cfg.awaiting.map(String));
-    this.audits = new Map(); // uid -> a buy-in waiting for the owner: { user, amount, timer, stateBefore }
+    // uid -> a request waiting for the owner: a buy-in { kind: 'buyin', user, amount, timer,
+    // stateBefore } or an entry { kind: 'entry', user, timer }.
+    this.audits = new Map();
     this.ended = false;
     this.ownerPause = 0;
     this.pauseNoticeDue = false;
@@ -154,8 +159,24 @@ class Room {
     if (this.ended) return errors.ROOM_NOT_FOUND;
     if (this.barred.has(user.uid)) return errors.BARRED;
     if (this.awaiting.has(user.uid)) return errors.AWAITING_APPROVAL;
-    this.members.set(user.uid, user);
+    if (this.needsEntryAudit(user)) {
+      this.askEntry(user);
+      return errors.AWAITING_APPROVAL;
+    }
+    this.welcome(user);
     return 0;
+  }
+
+  /** `user` is in the room now, and on the owner's list from now on. */
+  welcome(user) {
+    this.members.set(user.uid, user);
+    this.visitors.set(user.uid, user);
+    this.admitted.add(user.uid);
+  }
+
+  /** In a room with entry audit, a newcomer waits for the owner; who has been in comes back freely. */
+  needsEntryAudit(user) {
+    return Boolean(this.cfg.enterAudit) && user.uid !== this.cfg.owner.uid && !this.admitted.has(user.uid);
   }
 
   /** The snapshot that follows a room entry. */
@@ -223,17 +244,79 @@ class Room {
 
   // ---- seats ----
 
-  /** Bars `uid` from talking (or lets them talk again) and tells them ("notalking"). */
+  /** Bars `uid` from talking (or lets them talk again) and tells the room ("notalking"). */
   barTalking(uid, barred) {
     if (barred) this.talkBarred.add(uid);
     else this.talkBarred.delete(uid);
-    this.broadcast('notalking', { uid, type: barred ? 1 : 0 });
+    const user = this.visitors.get(uid) || this.sessions.user(uid);
+    this.broadcast('notalking', { uid, name: user ? user.name : '', type: barred ? 1 : 0 });
     return barred;
+  }
+
+  // ---- the owner's hand on the players ----
+
+  /** The owner's players list ("gamerlist" type 2): everybody who has been in, with their limits. */
+  playersList() {
+    const list = [];
+    for (const [uid, user] of this.visitors) {
+      if (uid === this.cfg.owner.uid) continue;
+      list.push({
+        uid,
+        name: user.name,
+        avatar: user.avatar,
+        in_room: this.members.has(uid),
+        seat: this.seatOf(uid) ? this.seatOf(uid).index : -1,
+        enter_limit: this.barred.has(uid) ? 1 : 0,
+        seat_limit: this.seatBarred.has(uid) ? 1 : 0,
+        talk_limit: this.talkBarred.has(uid) ? 1 : 0,
+      });
+    }
+    return list;
+  }
+
+  /**
+   * Switches one of a player's limits ('enter', 'seat' or 'talk'). Barring entry keeps a player
+   * who is in the room there until they leave; barring the seat keeps a seated player seated
+   * until they stand up. Returns an error code.
+   */
+  setLimit(kind, uid, on) {
+    if (!this.visitors.has(uid) || uid === this.cfg.owner.uid) return errors.BAD_REQUEST;
+    const set = { enter: this.barred, seat: this.seatBarred }[kind];
+    if (kind === 'talk') this.barTalking(uid, on);
+    else if (!set) return errors.BAD_REQUEST;
+    else if (on) set.add(uid);
+    else set.delete(uid);
+    return 0;
+  }
+
+  /** The owner stands a seated player up; their chips stay theirs. Returns an error code. */
+  standUpByOwner(uid) {
+    const seat = this.seatOf(uid);
+    if (!seat) return errors.NOT_SEATED;
+    this.broadcast('standup', { uid, name: seat.user.name, where: seat.index });
+    return this.unseat(uid, 0);
+  }
+
+  /**
+   * The owner sends a player out of the room: they stand up (a running hand is folded), the
+   * room hears it and the player is told goodbye. Their chips stay on their account, as when
+   * they leave by themselves. Returns an error code.
+   */
+  kickOut(uid) {
+    const user = this.members.get(uid);
+    if (!user || uid === this.cfg.owner.uid) return errors.BAD_REQUEST;
+    if (this.seatOf(uid)) this.unseat(uid, 0);
+    this.broadcast('kickout', { uid, name: user.name });
+    this.push(uid, 'bye', { type: 3 });
+    this.leave(uid);
+    if (this.out.evict) this.out.evict(uid, this.id);
+    return 0;
   }
 
   /** Returns { err } for the answer, or { innerErr } for a refusal carried inside "ret". */
   takeSeat(user, index) {
     if (!this.members.has(user.uid)) return { err: errors.NOT_IN_ROOM };
+    if (this.seatBarred.has(user.uid)) return { err: errors.SEAT_BARRED };
     if (!Number.isInteger(index) || index < 0 || index >= this.seats.length) return { err: errors.BAD_SEAT };
     if (this.seatOf(user.uid)) return { err: errors.ALREADY_SEATED };
     if (this.seats[index] || this.blockedSeats.has(index)) return { err: errors.SEAT_TAKEN };
@@ -279,7 +362,8 @@ class Room {
     if (this.audits.has(user.uid)) return { err: errors.AWAITING_APPROVAL };
     user.coins -= this.cfg.rake;
     const amount = m * unit;
-    if (this.cfg.needAudit && user.uid !== this.cfg.owner.uid) {
+    // The house's bots buy in without the owner.
+    if (this.cfg.needAudit && user.uid !== this.cfg.owner.uid && !this.bots.has(user.uid)) {
       this.askOwner(user, amount);
       return { err: 0 };
     }
@@ -287,20 +371,35 @@ class Room {
     return { err: 0 };
   }
 
-  // ---- buy-in audit ----
+  // ---- audits: buy-ins and entries the owner decides on ----
+
+  auditTimer(uid) {
+    return this.scheduler.setTimeout(() => this.decide(uid, false), this.ms(this.cfg.auditTime));
+  }
 
   /** The owner decides on the buy-in; the request runs out as a refusal. */
   askOwner(user, amount) {
-    const timer = this.scheduler.setTimeout(() => this.decide(user.uid, false), this.ms(this.cfg.auditTime));
+    const timer = this.auditTimer(user.uid);
     const seat = this.seatOf(user.uid);
-    this.audits.set(user.uid, { user, amount, timer, stateBefore: seat ? seat.state : 0 });
+    this.audits.set(user.uid, { kind: 'buyin', user, amount, timer, stateBefore: seat ? seat.state : 0 });
     if (seat) this.setState(seat, STATE.AUDITING);
     this.push(user.uid, 'unaudit_countdown', { uid: user.uid, sec: this.cfg.auditTime });
     this.tellOwnerAudits();
   }
 
+  /** A newcomer asks to come in; asking again while waiting changes nothing. */
+  askEntry(user) {
+    if (this.audits.has(user.uid)) return;
+    this.audits.set(user.uid, { kind: 'entry', user, timer: this.auditTimer(user.uid) });
+    this.tellOwnerAudits();
+  }
+
   tellOwnerAudits() {
-    this.push(this.cfg.owner.uid, 'un_audit', { ids: [...this.audits.keys()] });
+    this.push(this.cfg.owner.uid, 'un_audit', { ids: this.auditIds() });
+  }
+
+  auditIds() {
+    return [...this.audits.keys()];
   }
 
   /** The owner's answer (or the time-out): returns an error code. */
@@ -309,6 +408,12 @@ class Room {
     if (!request) return errors.BAD_REQUEST;
     this.scheduler.clearTimeout(request.timer);
     this.audits.delete(uid);
+    if (request.kind === 'entry') {
+      // The newcomer is not in the room to hear it: a pass lets the next entry in.
+      if (passed) this.admitted.add(uid);
+      this.tellOwnerAudits();
+      return 0;
+    }
     const seat = this.seatOf(uid);
     if (seat && seat.state === STATE.AUDITING) this.setState(seat, request.stateBefore);
     if (passed) this.credit(request.user, request.amount);
@@ -449,7 +554,7 @@ class Room {
       const uid = `${this.id}-bot${i + 1}`;
       const user = this.sessions.addBot(uid, BOT_NAMES[i % BOT_NAMES.length]);
       this.bots.set(uid, new Bot(uid, this.botRng));
-      this.members.set(uid, user);
+      this.welcome(user);
       // Seat 0 stays free for the first person who comes in.
       this.takeSeat(user, i + 1);
       this.botBuyIn(user);

@@ -109,8 +109,21 @@ function startRoom(conn) {
   });
 }
 
-function gamerList(conn) {
+/** The uid a call of the owner's names in its args ({"uid"}), or ''. */
+function uidArg(args) {
+  return isObject(args) && (typeof args.uid === 'string' || typeof args.uid === 'number') ? String(args.uid) : '';
+}
+
+/** The owner switches a player's limit: {"uid"}, plus "cancel": 1 to lift it. */
+function limitCall(kind) {
+  return (conn, args) =>
+    ownerOnly(conn, () => ({ err: conn.room.setLimit(kind, uidArg(args), !(isObject(args) && toInt(args.cancel) === 1)) }));
+}
+
+function gamerList(conn, args) {
   const { room } = conn;
+  // Type 2 is the owner's list of people and their limits; anything else the scoreboard.
+  if (isObject(args) && toInt(args.type) === 2) return ownerOnly(conn, () => ({ err: 0, ret: { list: room.playersList() } }));
   const { stats } = room.dealer;
   const list = [];
   for (const [uid, acc] of room.accounts) {
@@ -247,11 +260,20 @@ const handlers = {
     };
   },
   gamerlist: gamerList,
+  enter_limit: limitCall('enter'),
+  seat_limit: limitCall('seat'),
+  talk_limit: limitCall('talk'),
+  kickout(conn, args) {
+    return ownerOnly(conn, () => ({ err: conn.room.kickOut(uidArg(args)) }));
+  },
+  standup(conn, args) {
+    return ownerOnly(conn, () => ({ err: conn.room.standUpByOwner(uidArg(args)) }));
+  },
   pass(conn, args) {
-    return ownerOnly(conn, () => ({ err: conn.room.decide(String(isObject(args) ? args.uid : ''), true) }));
+    return ownerOnly(conn, () => ({ err: conn.room.decide(uidArg(args), true) }));
   },
   un_pass(conn, args) {
-    return ownerOnly(conn, () => ({ err: conn.room.decide(String(isObject(args) ? args.uid : ''), false) }));
+    return ownerOnly(conn, () => ({ err: conn.room.decide(uidArg(args), false) }));
   },
   modify(conn, args) {
     return ownerOnly(conn, () => owner.modify(conn.room, conn.user, args));

@@ -43,18 +43,24 @@ function createDevServer({
     }
   }
 
+  /** A user's connections leave a room (sent out of it): its pushes stop reaching them. */
+  function evict(uid, roomid) {
+    for (const conn of byUid.get(uid) || []) if (conn.room && conn.room.id === roomid) conn.room = null;
+  }
+
+  // While a call is handled its effects wait in order behind its answer; an eviction waits
+  // too, so the goodbye pushed before it still reaches the user.
+  const later = (fn) => (holdDepth > 0 ? held.push(fn) : fn());
   const out = {
-    push(uid, roomid, e, args) {
-      if (holdDepth > 0) held.push([uid, roomid, e, args]);
-      else deliver(uid, roomid, e, args);
-    },
+    push: (uid, roomid, e, args) => later(() => deliver(uid, roomid, e, args)),
+    evict: (uid, roomid) => later(() => evict(uid, roomid)),
   };
 
   function flush() {
     while (holdDepth === 0 && held.length) {
       const batch = held;
       held = [];
-      for (const p of batch) deliver(...p);
+      for (const fn of batch) fn();
     }
   }
 

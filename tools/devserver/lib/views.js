@@ -152,7 +152,7 @@ function roomSnapshot(room, viewer, { ownCards = true } = {}) {
     is_ingame: Boolean(hp && !hp.folded),
     ...bestHandFields(hand, hp),
     talk_limit: room.talkBarred.has(viewer) ? 1 : 0,
-    un_audit: [],
+    un_audit: viewer === room.cfg.owner.uid ? room.auditIds() : [],
     is_pause: room.pauseType(),
     shared_cards: shownHand ? [...shownHand.board] : [],
     gamers,
