@@ -9,7 +9,7 @@ namespace {
 QStringList g_formatted;
 
 // Formats each message as Qt's default handler would print it, under the default pattern.
-void Format(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+[[maybe_unused]] void Format(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     g_formatted << qFormatLogMessage(type, context, message);
 }
 
