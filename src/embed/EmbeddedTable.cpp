@@ -3,6 +3,7 @@
 #include "betting/BettingPlugin.h"
 #include "history/HistoryPlugin.h"
 #include "insurance/InsurancePlugin.h"
+#include "match/MTTWaiting.h"
 #include "match/MatchPlugin.h"
 #include "room/RoomPlugin.h"
 #include "social/SocialPlugin.h"
@@ -43,6 +44,10 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
         options.plugIn(plugins_);
     table_ = std::make_unique<Controller>(PlayerViews::Install());
     shell_.SetTable(table_->views().GameScene, [this] { table_->ReEnter(); });
+    if (options.views.loadingScreen) {
+        waiting_ = std::make_unique<MTTWaiting>(shell_.Loading().PanelPlace());
+        shell_.Loading().SetMatchPanel(waiting_->Root(), [this](const QJsonObject& look) { waiting_->Init(look); });
+    }
     // The page buttons show only for the pages plugged in; the table wires its own buttons,
     // the chat button opens the host's chat.
     pages_ = std::make_unique<UIManager>();
@@ -57,6 +62,7 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
 EmbeddedTable::~EmbeddedTable() {
     pages_.reset();
     table_.reset();
+    waiting_.reset();
 }
 
 } // namespace brivane

@@ -19,6 +19,8 @@ class QQuickWindow;
 
 namespace brivane {
 
+class MTTWaiting;
+
 /// The whole table over a window, built in one place: the model's instances, the picture
 /// cache, the view layer, the plug-ins of the subsystems beside the table, the table scene
 /// with its players, its page manager and the automation channel. The desktop host (through
@@ -58,6 +60,7 @@ private:
     TablePlugins plugins_;
     TablePlugins::Scope pluginsScope_{plugins_};
     UiShell shell_;
+    std::unique_ptr<MTTWaiting> waiting_;
     std::unique_ptr<Controller> table_;
     std::unique_ptr<UIManager> pages_;
     Automation automation_;

@@ -10,6 +10,7 @@
 #include "state/Player.h"
 #include "table/ConnectingCover.h"
 #include "table/RoomSettings.h"
+#include "table/SNGBtn.h"
 #include "table/TableEvents.h"
 #include "table/TableGeometry.h"
 #include "table/TableTemplate.h"
@@ -71,6 +72,9 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
              .Add(QStringLiteral("matchLogo"), v.matchLogo)
              .Add(QStringLiteral("MenuButton"), v.MenuButton)
              .Add(QStringLiteral("SNGBtn"), v.SNGBtn)
+             .Add(QStringLiteral("SNGBtn/Msg"), v.SNGBtnMsg)
+             .Add(QStringLiteral("SNGBtn/Label"), v.SNGBtnLabel)
+             .Add(QStringLiteral("SNGBtn/Background"), v.SNGBtnBackground)
              .Add(QStringLiteral("SNGMsgButton"), v.SNGMsgButton)
              .Add(QStringLiteral("OwnerButton"), v.OwnerButton)
              .Add(QStringLiteral("ExpressionButton"), v.ExpressionButton)
@@ -92,6 +96,7 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
     v.SeeCardTable.SetAnchoredPosition(TableGeometry::PotTarget());
     PlaceBoard(0);
     dealer_ = std::make_unique<Dealer>(Root());
+    rankButton_ = std::make_unique<SNGBtn>(v.SNGBtnMsg, v.SNGBtnLabel, v.SNGBtnBackground);
     if (const auto& makeInsureToast = TablePlugins::Installed().InsureToast)
         insureToast_ = makeInsureToast(Root());
     if (const auto& makeWaitForAudit = TablePlugins::Installed().WaitForAudit)

@@ -28,6 +28,7 @@ class ChatBubbleView;
 class ConnectingCover;
 class Player;
 class RoomSettings;
+class SNGBtn;
 class TableEvents;
 
 /// The one controller of the table scene: the header texts (room, limits, blinds, time
@@ -52,6 +53,8 @@ public:
         ui::View InviteCodeGo, Logo;
         ui::Image matchLogo;
         ui::Button MenuButton, SNGBtn, SNGMsgButton, OwnerButton, ExpressionButton, ChatButton, TalkButton;
+        ui::Text SNGBtnMsg, SNGBtnLabel; ///< the place on the rank button, its label without one
+        ui::Image SNGBtnBackground;
         ui::Button SeeLeftCard;
         ui::Text SeeCardFee; ///< the fee on SeeLeftCard
         ui::View SeeCardTable;
@@ -155,6 +158,7 @@ private:
     std::array<ui::PooledView*, 9> playerViews_{};
     std::unique_ptr<Pots> pots_;
     std::unique_ptr<Dealer> dealer_;
+    std::unique_ptr<SNGBtn> rankButton_;
     std::unique_ptr<ConnectingCover> cover_;
     std::unique_ptr<ui::ViewBase> insureToast_, waitForAudit_;
     std::unique_ptr<ChatBubbleView> chatLine_;

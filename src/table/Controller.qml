@@ -201,7 +201,41 @@ Item {
         anchors.topMargin: 90
         spacing: 12
         RoundButton { objectName: "MenuButton"; label: "菜单" }
-        RoundButton { objectName: "SNGBtn"; label: "赛况" }
+        // The rank button: its label, or the place on a gold-rimmed pill once there is one.
+        AbstractButton {
+            objectName: "SNGBtn"
+            height: 88
+            width: rankMsg.visible ? Math.max(88, rankMsg.implicitWidth + 40) : 88
+            Image {
+                anchors.fill: parent
+                visible: !rankPill.visible
+                source: "qrc:/brivane/assets/buttons/round_dark.svg"
+            }
+            Rectangle {
+                id: rankPill
+                objectName: "Background"
+                anchors.fill: parent
+                radius: height / 2
+                color: "#B3263238"
+                border.color: "#FFD028"
+                border.width: 2
+            }
+            Text {
+                objectName: "Label"
+                anchors.centerIn: parent
+                text: "赛况"
+                color: "white"
+                font.pixelSize: 24
+            }
+            Text {
+                id: rankMsg
+                objectName: "Msg"
+                anchors.centerIn: parent
+                textFormat: Text.RichText
+                color: "white"
+                font.pixelSize: 26
+            }
+        }
         RoundButton { objectName: "SNGMsgButton"; label: "赛事" }
         RoundButton { objectName: "OwnerButton"; label: "房间" }
     }

@@ -9,6 +9,7 @@
 #include "host/startup/StatusBar.h"
 #include "insurance/InsurancePlugin.h"
 #include "match/JoinMatch.h"
+#include "match/MTTWaiting.h"
 #include "match/MatchPlugin.h"
 #include "match/RebuyOrAddon.h"
 #include "navigation/UIManager.h"
@@ -116,6 +117,7 @@ protected:
         ASSERT_NE(Supplement::Spawn(), nullptr);
         ASSERT_NE(JoinMatch::Spawn(), nullptr);
         ASSERT_NE(RebuyOrAddon::Open(false, true), nullptr);
+        startup_.push_back(std::make_unique<MTTWaiting>(G::UICvs()));
 
         // Room management.
         ASSERT_NE(MenuPopup::Spawn(), nullptr);

@@ -122,5 +122,24 @@ TEST_F(PageButtonsTest, ATapOpensThePage) {
     EXPECT_EQ(opened, (QStringList{"owner", "expression", "talk", "match", "match"}));
 }
 
+TEST_F(PageButtonsTest, TheRankButtonShowsThePlaceOnceThereIsOne) {
+    AllPages();
+    EnterRoom("mtt", false, true);
+    MakeTable();
+    const auto& v = table->views();
+    EXPECT_TRUE(v.SNGBtnLabel.ActiveSelf());
+    EXPECT_FALSE(v.SNGBtnMsg.ActiveSelf());
+    EXPECT_FALSE(v.SNGBtnBackground.ActiveSelf());
+    Push("current_rank", R"({"rank":12})");
+    EXPECT_EQ(v.SNGBtnMsg.PlainText(), QString::fromUtf8("第12名"));
+    EXPECT_TRUE(v.SNGBtnMsg.ActiveSelf());
+    EXPECT_TRUE(v.SNGBtnBackground.ActiveSelf());
+    EXPECT_FALSE(v.SNGBtnLabel.ActiveSelf());
+    EXPECT_GE(v.SNGBtn.Item()->width(), v.SNGBtnMsg.Item()->implicitWidth()) << "the place fits on the pill";
+    Push("current_rank", R"({"rank":0})");
+    EXPECT_FALSE(v.SNGBtnMsg.ActiveSelf());
+    EXPECT_TRUE(v.SNGBtnLabel.ActiveSelf());
+}
+
 } // namespace
 } // namespace brivane::test

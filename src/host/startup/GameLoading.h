@@ -32,6 +32,9 @@ public:
     /// The tournament waiting panel and its start with a "match_look" event's data.
     void SetMatchPanel(const ui::View& mtt, std::function<void(const QJsonObject&)> init);
 
+    /// Where the loading panel and the tournament waiting panel go.
+    const ui::View& PanelPlace() const { return panelPlace_; }
+
     /// The back button: leaves the table view.
     void Exit();
 
