@@ -2,6 +2,7 @@
 
 const fs = require('node:fs');
 const path = require('node:path');
+const { DEMO_SNG, DEMO_MTT } = require('./tournament-config');
 
 const USAGE = `usage: node tools/devserver --port PORT [options]
 
@@ -21,6 +22,7 @@ const USAGE = `usage: node tools/devserver --port PORT [options]
   --game-type TYPE    game of the demo room: normal, six_plus, omaha or king_three
   --insurance         the demo room offers all-in insurance
   --sng               also serve the fast sit-and-go demo-sng (enter with --match "demo-sng&SID")
+  --mtt               also serve the fast multi-table tournament demo-mtt (enter with --match "demo-mtt&SID")
   --config FILE       JSON file { "profiles": {...}, "rooms": [{...}], "tournaments": [{...}] }
   --control           serve the test control interface under /__control/
   --quiet             no log lines on stderr
@@ -49,6 +51,7 @@ function parseArgs(argv, { readFile = (f) => fs.readFileSync(f, 'utf8') } = {}) 
   const demo = {};
   let config = null;
   let sng = false;
+  let mtt = false;
   for (let i = 0; i < argv.length; i++) {
     const flag = argv[i];
     const value = () => argv[++i];
@@ -57,6 +60,7 @@ function parseArgs(argv, { readFile = (f) => fs.readFileSync(f, 'utf8') } = {}) 
     else if (flag === '--quiet') opts.quiet = true;
     else if (flag === '--insurance') demo.insurance = true;
     else if (flag === '--sng') sng = true;
+    else if (flag === '--mtt') mtt = true;
     else if (flag === '--port') {
       opts.port = numberArg(flag, value());
       if (!Number.isInteger(opts.port) || opts.port < 0 || opts.port > 65535) throw new Error('--port takes 0..65535');
@@ -87,9 +91,13 @@ function parseArgs(argv, { readFile = (f) => fs.readFileSync(f, 'utf8') } = {}) 
   const extra = (config && config.rooms) || [];
   const demoFromFile = extra.find((r) => String(r.id ?? 'demo') === String(demo.id ?? 'demo'));
   opts.rooms = [{ ...(demoFromFile || {}), ...demo }, ...extra.filter((r) => r !== demoFromFile)];
-  // The demo sit-and-go keeps the demo room's clock: with --time-scale a test runs it in seconds.
+  // The demo tournaments keep the demo room's clock: with --time-scale a test runs them in seconds.
   const fast = { timeScale: demo.timeScale ?? 1, botDelayMs: demo.botDelayMs ?? 800 };
-  opts.tournaments = [...(sng ? [{ id: 'demo-sng', levelSeconds: 20, ...fast }] : []), ...((config && config.tournaments) || [])];
+  opts.tournaments = [
+    ...(sng ? [{ ...DEMO_SNG, ...fast }] : []),
+    ...(mtt ? [{ ...DEMO_MTT, ...fast }] : []),
+    ...((config && config.tournaments) || []),
+  ];
   return opts;
 }
 

@@ -19,6 +19,7 @@ class BlindLevels {
     this.scheduler = scheduler;
     this.ms = ms;
     this.startedAt = scheduler.now();
+    this.pausedAt = null;
   }
 
   /** One level that never changes. */
@@ -29,6 +30,27 @@ class BlindLevels {
   /** Start the clock again from the first level (a match that begins when it is full). */
   restart() {
     this.startedAt = this.scheduler.now();
+    this.pausedAt = null;
+  }
+
+  /** Stop the clock (a tournament break): the level in force stays until resume(). */
+  pause() {
+    if (this.pausedAt === null) this.pausedAt = this.scheduler.now();
+  }
+
+  resume() {
+    if (this.pausedAt === null) return;
+    this.startedAt += this.scheduler.now() - this.pausedAt;
+    this.pausedAt = null;
+  }
+
+  /** Move the clock on by `seconds` of level time. */
+  advance(seconds) {
+    this.startedAt -= this.ms(seconds);
+  }
+
+  clock() {
+    return this.pausedAt ?? this.scheduler.now();
   }
 
   /** Index of the level in force now. */
@@ -36,7 +58,7 @@ class BlindLevels {
     let at = this.startedAt;
     for (let i = 0; i < this.levels.length - 1; i++) {
       at += this.ms(this.levels[i].seconds);
-      if (this.scheduler.now() < at) return i;
+      if (this.clock() < at) return i;
     }
     return this.levels.length - 1;
   }
@@ -53,7 +75,7 @@ class BlindLevels {
     if (i === this.levels.length - 1) return 0;
     let end = this.startedAt;
     for (let k = 0; k <= i; k++) end += this.ms(this.levels[k].seconds);
-    return Math.ceil((end - this.scheduler.now()) / this.ms(1));
+    return Math.ceil((end - this.clock()) / this.ms(1));
   }
 }
 

@@ -4,6 +4,7 @@ const { readBody } = require('./body');
 const { parseCards, cardText } = require('./cards');
 const { STYLES } = require('./bots');
 const { insuranceOf } = require('./insurance');
+const { tournamentRoutes } = require('./tournament-control');
 
 // The test control interface under /__control/: inject pushes, shape the next RPC answers,
 // drop connections, pause the dealer, stack the next deck, set stacks and the bots' play,
@@ -77,7 +78,7 @@ class RpcOverrides {
   }
 }
 
-function createControl({ rooms, server, log }) {
+function createControl({ rooms, tournaments = new Map(), server, log }) {
   const overrides = new RpcOverrides();
 
   function roomOf(body) {
@@ -181,6 +182,7 @@ function createControl({ rooms, server, log }) {
     },
     'GET state': (body) => state(roomOf(body)),
     'GET hands': (body) => ({ hands: roomOf(body).history.hands }),
+    ...tournamentRoutes(tournaments),
   };
 
   /** Handle a request under /__control/; resolves to the status sent. */

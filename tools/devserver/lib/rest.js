@@ -1,6 +1,7 @@
 'use strict';
 
 const { readBody } = require('./body');
+const { matchPage } = require('./tournament-rest');
 
 // The REST API the table reads beside the socket: private remarks, the partner check and
 // the tournament pages. The session is the "connect.sid" cookie (the host's session id).
@@ -34,7 +35,7 @@ function send(res, status, body) {
   return status;
 }
 
-function createRest({ sessions, rooms, checkFee = 100, remarks = new Map() }) {
+function createRest({ sessions, rooms, tournaments = new Map(), checkFee = 100, remarks = new Map() }) {
   // remarks: uid -> { targetUid: remark }
   const checked = new Set(); // "room|a|b" pairs already looked at
 
@@ -91,8 +92,8 @@ function createRest({ sessions, rooms, checkFee = 100, remarks = new Map() }) {
   async function handle(req, res, url) {
     const user = sessions.login(readCookie(req, 'connect.sid'));
     if (url.pathname.startsWith('/match')) {
-      // Tournaments are not run here; their pages get an empty answer.
-      return send(res, 404, {});
+      const page = req.method === 'GET' ? matchPage(tournaments, url.pathname, url.searchParams) : null;
+      return page ? send(res, 200, page) : send(res, 404, { err: 406 });
     }
     const route = routes[`${req.method} ${url.pathname}`];
     if (!route) return send(res, 404, { err: 404 });

@@ -448,6 +448,22 @@ class Room {
     this.dealer.maybeStart();
   }
 
+  /**
+   * Chips a tournament sells (a rebuy, an add-on): on the table now, or after the hand the
+   * player is in. Everybody, the buyer too, hears the new stack.
+   */
+  addChips(uid, chips) {
+    const acc = this.account(uid);
+    acc.takecoin += chips;
+    if (this.dealer.handInPlay()?.playerByUid(uid)) {
+      acc.pending += chips;
+      return;
+    }
+    acc.bankroll += chips;
+    const seat = this.seatOf(uid);
+    if (seat) this.broadcast('takemore', { where: seat.index, uid, bankroll: acc.bankroll });
+  }
+
   /** Tell the others a seat's chips changed outside a hand. */
   announceBankroll(seat) {
     const args = { where: seat.index, uid: seat.uid, bankroll: this.account(seat.uid).bankroll };

@@ -139,7 +139,7 @@ function gamerList(conn, args) {
       takecoin: acc.takecoin,
       in_room: room.members.has(uid),
       seat: seat ? seat.index : -1,
-      match_rank: 0,
+      match_rank: rankAt(room, uid),
       head_count: 0,
       award_value: 0,
     });
@@ -160,6 +160,29 @@ function gamerList(conn, args) {
   };
 }
 
+/** A tournament entrant's place: out with a place, else by chips among those still in. */
+function rankAt(room, uid) {
+  const entrant = room.tournament?.entrants.get(uid);
+  if (!entrant) return 0;
+  return entrant.place || room.tournament.standings().indexOf(uid) + 1;
+}
+
+// Calls of a tournament table: rebuys and add-ons ("for_match" 1), and the ranking.
+function tournamentCall(fn) {
+  return (conn, args, msg) => {
+    const t = conn.room.tournament;
+    if (!t) return { err: errors.BAD_REQUEST };
+    return fn(t, conn, msg);
+  };
+}
+
+const TOURNAMENT_CALLS = {
+  rebuy: tournamentCall((t, conn) => t.rebuys.buy(conn.user, 'rebuy')),
+  addon: tournamentCall((t, conn) => t.rebuys.buy(conn.user, 'addon')),
+  nobuy: tournamentCall((t, conn) => t.rebuys.decline(conn.user)),
+  gamerrank: tournamentCall((t) => ({ err: 0, ret: { list: t.ranking() } })),
+};
+
 function seatIndexOf(room, uid) {
   const seat = room.seatOf(uid);
   return seat ? seat.index : -1;
@@ -179,7 +202,7 @@ const handlers = {
   },
   takecoin(conn, args) {
     if (conn.room.tournament) {
-      const r = conn.room.tournament.register(conn.user);
+      const r = conn.room.tournament.register(conn.user, conn.room);
       return r.err ? { err: r.err } : { err: 0, ret: { coins: conn.user.coins, cmds: conn.room.cmdsFor(conn.user.uid) } };
     }
     const multiple = isObject(args) ? Number(args.multiple) : NaN;
@@ -269,6 +292,7 @@ const handlers = {
   standup(conn, args) {
     return ownerOnly(conn, () => ({ err: conn.room.standUpByOwner(uidArg(args)) }));
   },
+  ...TOURNAMENT_CALLS,
   pass(conn, args) {
     return ownerOnly(conn, () => ({ err: conn.room.decide(uidArg(args), true) }));
   },

@@ -40,23 +40,33 @@ function createRpc({ sessions, rooms, tournaments = new Map(), server, modules =
 
     entergame(conn, args) {
       if (!isObject(args)) return { err: errors.BAD_REQUEST };
-      // A tournament seat is entered by the match id; the server picks the table.
+      // A tournament is entered by the match id; the server picks the table, or keeps the
+      // person in the tournament's lobby until it starts.
       const match = typeof args.matchid === 'string' && args.matchid ? tournaments.get(args.matchid) : null;
-      const room = match ? match.table : typeof args.roomid === 'string' ? rooms.get(args.roomid) : null;
-      if (!room) return { err: errors.ROOM_NOT_FOUND };
-      if (conn.room && conn.room !== room) {
-        conn.room.leave(conn.user.uid);
-        conn.room = null;
-      }
-      const entry = match ? match.enter(conn.user) : { err: room.enter(conn.user) };
+      const room = match ? null : typeof args.roomid === 'string' ? rooms.get(args.roomid) : null;
+      if (!match && !room) return { err: errors.ROOM_NOT_FOUND };
+      const entry = match ? match.enter(conn.user) : { err: room.enter(conn.user), room };
       if (entry.err) return { err: entry.err };
-      conn.room = room;
+      if (conn.room && conn.room !== entry.room) conn.room.leave(conn.user.uid);
+      conn.room = entry.room;
+      conn.lobby = entry.room ? '' : match.id;
+      const uid = conn.user.uid;
+      if (!entry.room) {
+        return {
+          err: 0,
+          ret: { roomid: '', coins: conn.user.coins },
+          after: () => {
+            server.lobbyPush(match, uid, 'match_look', entry.look);
+            if (entry.askEntry) server.lobbyPush(match, uid, 'takecoin', { coins: conn.user.coins });
+          },
+        };
+      }
       return {
         err: 0,
-        ret: { roomid: room.id, coins: conn.user.coins, cmds: room.cmdsFor(conn.user.uid) },
+        ret: { roomid: entry.room.id, coins: conn.user.coins, cmds: entry.room.cmdsFor(uid) },
         after: () => {
-          room.pushEntryLook(conn.user.uid);
-          if (entry.askEntry) room.push(conn.user.uid, 'takecoin', { coins: conn.user.coins });
+          entry.room.pushEntryLook(uid);
+          if (entry.askEntry) entry.room.push(uid, 'takecoin', { coins: conn.user.coins });
         },
       };
     },
@@ -64,8 +74,18 @@ function createRpc({ sessions, rooms, tournaments = new Map(), server, modules =
     exit(conn) {
       if (conn.room && conn.user) conn.room.leave(conn.user.uid);
       conn.room = null;
+      conn.lobby = '';
       return { err: 0, ret: {} };
     },
+  };
+
+  // Calls of a person waiting in a tournament's lobby: the entry dialog and the ranking.
+  const lobbyCalls = {
+    takecoin: (conn, match) => {
+      const r = match ? match.register(conn.user) : { err: errors.NOT_IN_ROOM };
+      return r.err ? { err: r.err } : { err: 0, ret: { coins: conn.user.coins } };
+    },
+    gamerrank: (conn, match) => (match ? { err: 0, ret: { list: match.ranking() } } : { err: errors.NOT_IN_ROOM }),
   };
 
   const handlers = { ...session, ...tableRpc.handlers, ...calls };
@@ -92,6 +112,8 @@ function createRpc({ sessions, rooms, tournaments = new Map(), server, modules =
       result = { err: errors.SESSION_EXPIRED };
     } else if (!Object.hasOwn(handlers, f)) {
       result = { err: errors.UNKNOWN_FUNCTION };
+    } else if (!conn.room && conn.lobby && Object.hasOwn(lobbyCalls, f)) {
+      result = lobbyCalls[f](conn, tournaments.get(conn.lobby)) || { err: 0 };
     } else if (f !== 'login' && !tableRpc.ROOMLESS.has(f) && !Object.hasOwn(session, f) && !conn.room) {
       result = { err: errors.NOT_IN_ROOM };
     } else {

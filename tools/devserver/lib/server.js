@@ -56,6 +56,35 @@ function createDevServer({
     evict: (uid, roomid) => later(() => evict(uid, roomid)),
   };
 
+  // Connections waiting for a tournament to start are in its lobby (conn.lobby = its id)
+  // rather than in a room; their pushes carry no room id.
+  function lobbyConns(matchid, uid) {
+    const pool = uid ? byUid.get(uid) || [] : conns;
+    return [...pool].filter((c) => c.user && !c.room && c.lobby === matchid);
+  }
+
+  function deliverLobby(matchid, uid, e, args) {
+    for (const conn of lobbyConns(matchid, uid)) {
+      conn.socket.emit('push', { e, roomid: '', args });
+      log.push(conn.user.uid, e, { matchid, args });
+    }
+  }
+
+  const lobby = {
+    push: (matchid, uid, e, args) => later(() => deliverLobby(matchid, uid, e, args)),
+    broadcast: (matchid, e, args) => later(() => deliverLobby(matchid, '', e, args)),
+    /** The tournament started: a waiting entrant's connections enter their table. */
+    seat: (matchid, uid, room) =>
+      later(() => {
+        const waiting = lobbyConns(matchid, uid);
+        for (const conn of waiting) {
+          conn.lobby = '';
+          conn.room = room;
+        }
+        if (waiting.length) room.pushEntryLook(uid);
+      }),
+  };
+
   function flush() {
     while (holdDepth === 0 && held.length) {
       const batch = held;
@@ -78,6 +107,11 @@ function createDevServer({
         other.socket.disconnect(true);
       }
       byUid.set(user.uid, new Set([conn]));
+    },
+
+    /** Push to a user waiting in a tournament's lobby. */
+    lobbyPush(match, uid, e, args) {
+      lobby.push(match.id, uid, e, args);
     },
 
     /** Push from the control interface; payload, when given, is sent as the raw argument. */
@@ -125,12 +159,17 @@ function createDevServer({
   };
   roomConfigs.forEach((overrides) => addRoom(roomConfig(ownedBy(overrides))));
   for (const overrides of tournamentConfigs) {
-    const t = new Tournament(overrides, { scheduler, createRoom: (cfg, blinds) => addRoom(roomConfig(cfg), blinds) });
+    const t = new Tournament(overrides, {
+      scheduler,
+      sessions,
+      lobby,
+      createRoom: (cfg, blinds) => addRoom(roomConfig(cfg), blinds),
+    });
     if (tournaments.has(t.id)) throw new Error(`tournament ${t.id} is configured twice`);
     tournaments.set(t.id, t);
   }
   const rest = createRest({ sessions, rooms, tournaments, remarks });
-  const ctl = control ? createControl({ rooms, server: api, log }) : null;
+  const ctl = control ? createControl({ rooms, tournaments, server: api, log }) : null;
 
   const httpServer = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
@@ -179,7 +218,7 @@ function createDevServer({
   }
 
   io.on('connection', (socket) => {
-    const conn = { id: socket.id, socket, user: null, pin: '', room: null };
+    const conn = { id: socket.id, socket, user: null, pin: '', room: null, lobby: '' };
     conns.add(conn);
     log.info('connected', { id: socket.id, eio: socket.conn.protocol });
     socket.on('rpc', (msg) => onRpc(conn, msg));
@@ -207,6 +246,7 @@ function createDevServer({
       });
     },
     close() {
+      for (const t of tournaments.values()) t.close();
       for (const room of rooms.values()) room.close();
       return new Promise((resolve) => io.close(() => resolve()));
     },

@@ -2,87 +2,106 @@
 
 const { Match } = require('./match');
 const { BOT_NAMES } = require('./bots');
+const { tournamentConfig, prizeTable, TOURNAMENT_DEFAULTS } = require('./tournament-config');
+const { planBalance, spread } = require('./balance');
+const { Rebuys } = require('./rebuys');
+const { Breaks } = require('./breaks');
 const errors = require('./errors');
 
 // A tournament on top of a match: entrants with a starting stack, blind levels on the
-// match's clock, eliminations with places and the prize split at the end. A sit-and-go has
-// one table and starts when it is full; bots register at once, so a demo starts as soon as
-// the person comes in.
+// match's clock, eliminations with places and the prize split at the end.
+//
+// A sit-and-go ("sng") has one table and starts when it is full; its bots register at once,
+// so a demo starts as soon as the person comes in. A multi-table tournament ("mtt") gathers
+// its entrants in a lobby (the waiting screen), seats them over as many tables as they need
+// when it starts, balances and breaks tables between hands and ends at one final table.
 
-const TOURNAMENT_DEFAULTS = Object.freeze({
-  id: 'demo-sng',
-  name: '演示坐满即玩',
-  kind: 'sng',
-  seats: 6,
-  bots: 5,
-  startBankroll: 1000,
-  joinFee: 200,
-  levels: [
-    { smallBlind: 10, bigBlind: 20, ante: 0 },
-    { smallBlind: 20, bigBlind: 40, ante: 0 },
-    { smallBlind: 50, bigBlind: 100, ante: 10 },
-    { smallBlind: 100, bigBlind: 200, ante: 20 },
-    { smallBlind: 200, bigBlind: 400, ante: 40 },
-    { smallBlind: 500, bigBlind: 1000, ante: 100 },
-  ],
-  levelSeconds: 180,
-  prizeSplit: [65, 35],
-  limitLevel: 4,
-  rebuyCount: 0,
-  rebuyFee: 0,
-  addOn: 0,
-  addOnFee: 0,
-  timeScale: 1,
-  botDelayMs: 800,
-  thinkTime: 15,
-});
+// "mtt_match" types: a move to another table, cancelled for too few entrants, cancelled,
+// the next places are paid.
+const MTT_MATCH = Object.freeze({ MOVE: 3, TOO_FEW: 2, CANCELLED: 5, NEAR_MONEY: 6 });
 
-function tournamentConfig(overrides = {}) {
-  const cfg = { ...TOURNAMENT_DEFAULTS, ...overrides };
-  cfg.id = String(cfg.id);
-  if (cfg.kind !== 'sng') throw new Error(`tournament kind must be sng, not ${cfg.kind}`);
-  if (!Number.isInteger(cfg.bots) || cfg.bots < 0 || cfg.bots >= cfg.seats) {
-    throw new Error(`tournament bots must be between 0 and ${cfg.seats - 1}`);
-  }
-  if (!Number.isInteger(cfg.startBankroll) || cfg.startBankroll <= 0) throw new Error('startBankroll must be above 0');
-  const split = cfg.prizeSplit;
-  if (!Array.isArray(split) || split.length === 0 || split.some((p) => !(p > 0))) {
-    throw new Error('prizeSplit must be a list of shares above 0');
-  }
-  if (split.length > cfg.seats) throw new Error('prizeSplit pays more places than there are seats');
-  return cfg;
-}
+// The tournament's state as the waiting screen and the information page tell it.
+const MATCH_STATE = Object.freeze({ registering: 0, running: 5, break: 10, ended: 15, cancelled: 15 });
 
-/**
- * Prizes of places 1..n from the pool: each place its share, rounded down; what rounding
- * leaves goes to the winner, so the prizes always add up to the pool.
- */
-function prizeTable(pool, split) {
-  const total = split.reduce((s, p) => s + p, 0);
-  const prizes = split.map((p) => Math.floor((pool * p) / total));
-  prizes[0] += pool - prizes.reduce((s, p) => s + p, 0);
-  return prizes;
-}
+// Lobby of a server that has no connections (tests that drive tables directly).
+const NO_LOBBY = Object.freeze({ push() {}, broadcast() {}, seat() {} });
 
 class Tournament {
-  /** createRoom(cfg, blinds) builds a table room on the server's scheduler and pushes. */
-  constructor(cfg, { scheduler, createRoom }) {
+  /**
+   * createRoom(cfg, blinds) builds a table room on the server's scheduler; sessions makes the
+   * bots; lobby reaches entrants who wait for the start: push(matchid, uid, e, args),
+   * broadcast(matchid, e, args) and seat(matchid, uid, room) (their connections enter the table).
+   */
+  constructor(cfg, { scheduler, createRoom, sessions, lobby = NO_LOBBY }) {
     this.cfg = tournamentConfig(cfg);
     this.scheduler = scheduler;
-    this.state = 'registering'; // then 'running', 'ended'
-    this.entrants = new Map(); // uid -> { user, bot, place, prize }
+    this.sessions = sessions;
+    this.lobby = lobby;
+    this.state = 'registering'; // then 'running', and 'ended' or 'cancelled'
+    this.entrants = new Map(); // uid -> { user, bot, place, prize, table, rebuys, addons }
     this.placesLeft = 0;
-    this.lastLevel = -1;
+    this.pool = 0; // coins paid in: entry fees, rebuys and add-ons
+    this.poolFrozen = false; // once a prize is paid nobody buys in any more
+    this.chipsIssued = 0;
+    this.chipsRemoved = 0; // chips of bots busted by the control interface
+    this.createdAt = scheduler.now();
+    this.startedAt = 0;
+    this.tableSerial = 0;
+    this.finalTable = false;
+    this.nearMoneyTold = false;
     const c = this.cfg;
     this.match = new Match({
       id: c.id,
       levels: c.levels.map((l) => ({ ...l, seconds: c.levelSeconds })),
       scheduler,
-      ms: (s) => s * 1000 * c.timeScale,
+      ms: (s) => this.ms(s),
       createTable: (tcfg, blinds) => createRoom(tcfg, blinds),
+      onMove: (uid, from, to) => this.onMove(uid, from, to),
     });
-    this.table = this.match.addTable({
-      id: `${c.id}-t1`,
+    this.rebuys = new Rebuys(this);
+    this.breaks = new Breaks(this);
+    if (c.kind === 'sng') this.openTable();
+    else if (c.startAfter) this.startTimer = scheduler.setTimeout(() => this.start(), this.ms(c.startAfter));
+    for (let i = 0; i < c.bots; i++) this.registerBot(i);
+  }
+
+  get id() {
+    return this.cfg.id;
+  }
+
+  get isMtt() {
+    return this.cfg.kind === 'mtt';
+  }
+
+  /** The first running table (a sit-and-go's only one). */
+  get table() {
+    return this.tables()[0] || null;
+  }
+
+  tables() {
+    return [...this.match.tables.values()];
+  }
+
+  ms(seconds) {
+    return seconds * 1000 * this.cfg.timeScale;
+  }
+
+  /** Seconds of tournament time from `fromMs` to now. */
+  secondsSince(fromMs) {
+    return Math.floor((this.scheduler.now() - fromMs) / this.ms(1));
+  }
+
+  level() {
+    return this.match.blinds.index();
+  }
+
+  // ---- tables ----
+
+  openTable() {
+    const c = this.cfg;
+    this.tableSerial += 1;
+    const room = this.match.addTable({
+      id: `${c.id}-t${this.tableSerial}`,
       name: c.name,
       seats: c.seats,
       bots: 0,
@@ -93,79 +112,174 @@ class Tournament {
       barred: [],
       tournament: true,
     });
-    this.table.tournament = this;
-    this.table.modules.add(`tournament:${c.id}`, {
-      mayDeal: () => this.state === 'running',
-      snapshot: (viewer, snap) => this.addToSnapshot(viewer, snap),
-      handStarting: () => this.announceLevel(),
-      handOver: () => this.afterHand(),
+    room.tournament = this;
+    room.tableNumber = this.tableSerial;
+    room.announcedLevel = -1;
+    room.modules.add(`tournament:${c.id}`, {
+      mayDeal: () => this.state === 'running' && !this.breaks.on,
+      snapshot: (viewer, snap) => this.addToSnapshot(room, viewer, snap),
+      handStarting: () => this.announceLevel(room),
+      handOver: () => this.afterHand(room),
     });
-    for (let i = 0; i < c.bots; i++) this.registerBot(i);
+    return room;
   }
 
-  get id() {
-    return this.cfg.id;
+  /** The number the client shows for a table: 0 is the final table. */
+  tableNumber(room) {
+    return this.finalTable ? 0 : room.tableNumber;
   }
+
+  tableOf(entrant) {
+    return entrant && entrant.table ? this.match.tables.get(entrant.table) || null : null;
+  }
+
+  seatedCount(room) {
+    return room.seats.filter(Boolean).length;
+  }
+
+  emptiestTable({ withSeat = false } = {}) {
+    const open = this.tables().filter((r) => !withSeat || r.freeSeat() >= 0);
+    return open.reduce((a, r) => (a && this.seatedCount(a) <= this.seatedCount(r) ? a : r), null);
+  }
+
+  // ---- entry and registration ----
 
   registerBot(i) {
     const uid = `${this.id}-bot${i + 1}`;
-    const user = this.table.sessions.addBot(uid, BOT_NAMES[i % BOT_NAMES.length]);
-    this.seatEntrant(user, true);
+    const user = this.sessions.addBot(uid, BOT_NAMES[i % BOT_NAMES.length]);
+    this.addEntrant(user, true);
   }
 
-  seatEntrant(user, bot) {
-    const seat = this.table.freeSeat();
-    this.table.seatWithChips(user, seat, this.cfg.startBankroll, { bot });
-    this.entrants.set(user.uid, { user, bot, place: 0, prize: 0 });
-    if (this.entrants.size === this.cfg.seats) this.start();
+  addEntrant(user, bot) {
+    const entrant = { user, bot, place: 0, prize: 0, table: '', rebuys: 0, addons: 0 };
+    this.entrants.set(user.uid, entrant);
+    this.pool += this.cfg.joinFee;
+    if (this.state === 'running') {
+      this.placesLeft += 1;
+      this.seatEntrant(entrant, this.lateTable());
+      this.rebalance();
+    } else if (!this.isMtt) {
+      this.seatEntrant(entrant, this.table);
+      if (this.entrants.size === this.cfg.seats) this.start();
+    } else if (this.cfg.startWhen && this.entrants.size >= this.cfg.startWhen) {
+      this.start();
+    }
+    return entrant;
+  }
+
+  seatEntrant(entrant, room) {
+    room.seatWithChips(entrant.user, room.freeSeat(), this.cfg.startBankroll, { bot: entrant.bot });
+    entrant.table = room.id;
+    this.chipsIssued += this.cfg.startBankroll;
+  }
+
+  /** A late entrant sits at the emptiest table with a seat, or at a new one. */
+  lateTable() {
+    return this.emptiestTable({ withSeat: true }) || this.openTable();
+  }
+
+  /** Whether a person may still pay the entry fee. */
+  registrationOpen() {
+    if (this.state === 'registering') return this.isMtt || this.table.freeSeat() >= 0;
+    return this.state === 'running' && this.isMtt && !this.poolFrozen && this.level() < this.cfg.limitLevel;
   }
 
   /**
-   * A person comes to the tournament's table: an entrant to play on, anyone else to watch
-   * and, while seats are free, to be asked for the entry fee ("takecoin"). Returns { err, room }.
+   * A person comes to the tournament: an entrant still in plays on at their table; before a
+   * multi-table start everyone waits in the lobby; anyone else watches a table and is asked
+   * for the entry fee while registration is open. Returns { err, room, askEntry, look }.
    */
   enter(user) {
-    if (this.state === 'ended') return { err: errors.ROOM_NOT_FOUND };
-    const err = this.table.enter(user);
+    if (this.state === 'ended' || this.state === 'cancelled') return { err: errors.ROOM_NOT_FOUND };
+    const entrant = this.entrants.get(user.uid);
+    const askEntry = !entrant && this.registrationOpen();
+    if (this.isMtt && this.state === 'registering') return { err: 0, room: null, askEntry, look: this.matchLook(entrant) };
+    const mine = entrant && entrant.place === 0 ? this.tableOf(entrant) : null;
+    const room = mine || (askEntry && this.emptiestTable({ withSeat: true })) || this.table;
+    const err = room.enter(user);
     if (err) return { err };
-    return { err: 0, room: this.table, askEntry: !this.entrants.has(user.uid) && this.state === 'registering' };
+    return { err: 0, room, askEntry };
   }
 
-  /** The entry dialog's "takecoin": registers a person at the table, paying the entry fee. */
-  register(user) {
-    if (this.entrants.has(user.uid) || this.state !== 'registering' || this.table.freeSeat() < 0) {
-      return { err: errors.BAD_REQUEST };
-    }
+  /** "match_look": the waiting screen's tournament, start and the person's chips. */
+  matchLook(entrant) {
+    return {
+      code: this.id,
+      name: this.cfg.name,
+      myself: { bankroll: entrant ? this.cfg.startBankroll : 0, rank: 0 },
+      left_time: this.secondsToStart(),
+      match_state: MATCH_STATE[this.state],
+    };
+  }
+
+  secondsToStart() {
+    if (this.state !== 'registering' || !this.startTimer) return 0;
+    const at = this.createdAt + this.ms(this.cfg.startAfter);
+    return Math.max(0, Math.ceil((at - this.scheduler.now()) / this.ms(1)));
+  }
+
+  /**
+   * The entry dialog's "takecoin": registers a person, paying the entry fee. `watching` is the
+   * table the person watches: a late entrant seated elsewhere is sent there. Returns { err }.
+   */
+  register(user, watching = null) {
+    if (this.entrants.has(user.uid) || !this.registrationOpen()) return { err: errors.BAD_REQUEST };
     if (user.coins < this.cfg.joinFee) return { err: errors.NOT_ENOUGH_COINS };
     user.coins -= this.cfg.joinFee;
-    this.seatEntrant(user, false);
+    const entrant = this.addEntrant(user, false);
+    const room = this.tableOf(entrant);
+    if (watching && room && room !== watching) this.sendTo(user.uid, watching, room);
     return { err: 0 };
   }
 
   start() {
+    if (this.state !== 'registering') return;
+    this.scheduler.clearTimeout(this.startTimer);
+    this.startTimer = null;
+    if (this.isMtt && this.entrants.size < this.cfg.minEntrants) {
+      this.cancel(MTT_MATCH.TOO_FEW);
+      return;
+    }
     this.state = 'running';
+    this.startedAt = this.scheduler.now();
     this.placesLeft = this.entrants.size;
+    if (this.isMtt) this.seatEveryone();
     this.match.blinds.restart();
-    this.table.dealer.maybeStart();
+    this.breaks.schedule();
+    for (const room of this.tables()) room.dealer.maybeStart();
   }
 
-  prizePool() {
-    return this.cfg.joinFee * this.entrants.size;
+  /** Entrants in the order they came, dealt round the tables like cards. */
+  seatEveryone() {
+    const entrants = [...this.entrants.values()];
+    const rooms = Array.from({ length: Math.ceil(entrants.length / this.cfg.seats) }, () => this.openTable());
+    entrants.forEach((e, i) => this.seatEntrant(e, rooms[i % rooms.length]));
+    for (const e of entrants) if (!e.bot) this.lobby.seat(this.id, e.user.uid, this.tableOf(e));
   }
 
-  level() {
-    return this.match.blinds.index();
+  /** Called off before the start: fees back, the waiting screens told why. */
+  cancel(type = MTT_MATCH.CANCELLED) {
+    if (this.state !== 'registering') return false;
+    this.scheduler.clearTimeout(this.startTimer);
+    this.state = 'cancelled';
+    for (const e of this.entrants.values()) e.user.coins += this.cfg.joinFee;
+    this.pool = 0;
+    this.lobby.broadcast(this.id, 'mtt_match', { type });
+    for (const room of this.tables()) room.endGame();
+    return true;
   }
 
-  /** A new level shows from the hand that first plays it. */
-  announceLevel() {
+  // ---- hands ----
+
+  /** A new level shows from the hand that first plays it, at each table. */
+  announceLevel(room) {
     const lv = this.level();
-    if (lv === this.lastLevel) return;
-    const first = this.lastLevel < 0;
-    this.lastLevel = lv;
-    if (first) return;
+    if (lv === room.announcedLevel) return;
+    const first = room.announcedLevel < 0;
+    room.announcedLevel = lv;
+    if (first && lv === 0) return;
     const b = this.match.blinds.current();
-    this.table.broadcast('raise_blind', {
+    room.broadcast('raise_blind', {
       blind_lv: lv,
       big_blind: b.bigBlind,
       ante: b.ante,
@@ -173,32 +287,59 @@ class Tournament {
     });
   }
 
-  afterHand() {
+  afterHand(room) {
     if (this.state !== 'running') return;
-    const finished = this.table.dealer.finishedHand();
-    const busted = this.table.seats
-      .filter((s) => s && this.table.account(s.uid).bankroll === 0)
+    this.rebuys.applyControlBusts(room);
+    const finished = room.dealer.finishedHand();
+    const busted = room.seats
+      .filter((s) => s && room.account(s.uid).bankroll === 0 && !this.rebuys.waiting(s.uid))
       .map((s) => ({ uid: s.uid, stake: finished?.hand.playerByUid(s.uid)?.contributed ?? 0 }));
     // Of two who bust in the same hand, the one who came into it with more places higher.
     busted.sort((a, b) => a.stake - b.stake);
-    for (const { uid } of busted) this.eliminate(uid);
-    if (this.placesLeft === 1) this.finish();
-    else this.announceRanks();
+    for (const { uid } of busted) this.rebuys.busted(this.entrants.get(uid));
+    this.breaks.tell(room);
+    this.afterPlacesChanged();
+  }
+
+  /** After busts and eliminations: the end, the ranks, the bubble and the table balance. */
+  afterPlacesChanged() {
+    if (this.state !== 'running') return;
+    if (this.aliveCount() === 1) {
+      this.finish();
+      return;
+    }
+    this.announceRanks();
+    this.tellNearMoney();
+    this.rebalance();
+  }
+
+  aliveCount() {
+    let n = 0;
+    for (const e of this.entrants.values()) if (e.place === 0) n += 1;
+    return n;
   }
 
   eliminate(uid) {
     const entrant = this.entrants.get(uid);
+    const room = this.tableOf(entrant);
     this.place(entrant, this.placesLeft);
     this.placesLeft -= 1;
-    if (entrant.bot) this.table.release(uid);
-    else this.table.unseat(uid, 0);
+    if (entrant.bot) room.release(uid);
+    else room.unseat(uid, 0);
+  }
+
+  prizes() {
+    const paid = this.cfg.prizeSplit.slice(0, Math.max(1, this.entrants.size));
+    return prizeTable(this.pool, paid);
   }
 
   place(entrant, place) {
     entrant.place = place;
-    entrant.prize = prizeTable(this.prizePool(), this.cfg.prizeSplit)[place - 1] || 0;
+    entrant.prize = this.prizes()[place - 1] || 0;
+    // The pool is split now: no later entry fee or rebuy may change what the places are worth.
+    if (entrant.prize > 0) this.poolFrozen = true;
     entrant.user.coins += entrant.prize;
-    this.table.push(entrant.user.uid, 'match_rank', {
+    this.tableOf(entrant)?.push(entrant.user.uid, 'match_rank', {
       rank: place,
       score: entrant.prize,
       win: entrant.prize > 0 ? 1 : 0,
@@ -212,30 +353,145 @@ class Tournament {
     this.place(winner, 1);
     this.placesLeft = 0;
     this.state = 'ended';
-    this.table.endGame();
+    this.breaks.stop();
+    for (const room of this.tables()) room.endGame();
   }
 
-  /** Places of the players still in, by chips: what "current_rank" tells each person. */
+  /** Entrants still in, by chips: what "current_rank" tells each person. */
   standings() {
     const alive = [...this.entrants.values()].filter((e) => e.place === 0);
-    alive.sort((a, b) => this.table.tableBankroll(b.user.uid) - this.table.tableBankroll(a.user.uid));
+    const chips = new Map(alive.map((e) => [e, this.chipsOf(e)]));
+    alive.sort((a, b) => chips.get(b) - chips.get(a));
     return alive.map((e) => e.user.uid);
   }
 
+  chipsOf(entrant) {
+    const room = this.tableOf(entrant);
+    return room ? room.tableBankroll(entrant.user.uid) : entrant.place === 0 ? this.cfg.startBankroll : 0;
+  }
+
   announceRanks() {
-    const order = this.standings();
-    order.forEach((uid, i) => {
-      if (!this.entrants.get(uid).bot) this.table.push(uid, 'current_rank', { rank: i + 1 });
+    this.standings().forEach((uid, i) => {
+      const e = this.entrants.get(uid);
+      if (!e.bot) this.tableOf(e)?.push(uid, 'current_rank', { rank: i + 1 });
     });
   }
 
-  addToSnapshot(viewer, snap) {
+  /** Once, when one more elimination puts everyone left in the money. */
+  tellNearMoney() {
+    if (!this.isMtt || this.nearMoneyTold) return;
+    const paid = this.prizes().length;
+    if (this.aliveCount() !== paid + 1) return;
+    this.nearMoneyTold = true;
+    for (const room of this.tables()) room.broadcast('mtt_match', { type: MTT_MATCH.NEAR_MONEY });
+  }
+
+  /** The full ranking: players still in by chips, then the others by place ("gamerrank"). */
+  ranking() {
+    const alive = this.standings().map((uid) => this.entrants.get(uid));
+    const out = [...this.entrants.values()].filter((e) => e.place > 0).sort((a, b) => a.place - b.place);
+    return [...alive, ...out].map((e, i) => ({
+      uid: e.user.uid,
+      rank: e.place || i + 1,
+      bankroll: this.chipsOf(e),
+      profile: { name: e.user.name, avatar: e.user.avatar },
+      head_count: 0,
+      award_value: 0,
+    }));
+  }
+
+  // ---- table balance ----
+
+  /** Balance the tables between hands; a table in a hand is balanced after it. */
+  rebalance() {
+    if (!this.isMtt || this.state !== 'running') return;
+    for (let guard = 0; guard < 4 * this.entrants.size; guard++) {
+      const rooms = this.tables();
+      const plan = planBalance(
+        rooms.map((r) => ({ id: r.id, count: this.seatedCount(r) })),
+        this.cfg.seats,
+      );
+      if (!plan) return;
+      const from = this.match.table(plan.break || plan.from);
+      if (from.dealer.handInPlay()) return;
+      if (plan.break) this.breakTable(from);
+      else this.match.move(this.playerToMove(from), from.id, plan.to);
+    }
+  }
+
+  /** The player who would post the big blind next: moving them costs nobody a blind. */
+  playerToMove(room) {
+    const seated = room.seats.filter(Boolean).map((s) => s.index);
+    const last = room.dealer.finishedHand()?.hand.dealerSeat ?? -1;
+    const order = [...seated.filter((i) => i > last), ...seated.filter((i) => i <= last)];
+    return room.seats[order[Math.min(2, order.length - 1)]].uid;
+  }
+
+  breakTable(room) {
+    const others = this.tables().filter((r) => r !== room);
+    const players = room.seats.filter(Boolean).map((s) => s.uid);
+    const targets = spread(
+      others.map((r) => ({ id: r.id, count: this.seatedCount(r) })),
+      players.length,
+    );
+    players.forEach((uid, i) => this.match.move(uid, room.id, targets[i]));
+    this.retireTable(room, others[0]);
+  }
+
+  /** A broken table closes; who watched it is sent to another. */
+  retireTable(room, to) {
+    for (const [uid, user] of room.members) {
+      if (room.bots.has(uid) || room.seatOf(uid)) continue;
+      room.members.delete(uid);
+      const e = this.entrants.get(uid);
+      if (e) e.table = to.id;
+      to.members.set(uid, user);
+      room.out.push(uid, room.id, 'mtt_match', { type: MTT_MATCH.MOVE, data: to.id });
+    }
+    room.ended = true;
+    room.close();
+    this.match.tables.delete(room.id);
+    if (this.match.tables.size === 1) this.finalTable = true;
+  }
+
+  /** Move a player to another table (the control interface); waits for a hand they are in. */
+  moveEntrant(uid, toId) {
+    const e = this.entrants.get(uid);
+    const from = this.tableOf(e);
+    if (!from || e.place) throw new Error(`${uid} is not playing in ${this.id}`);
+    const to = toId ? this.match.table(toId) : this.tables().find((r) => r !== from && r.freeSeat() >= 0);
+    if (!to || to === from) throw new Error('no other table with a free seat');
+    return this.match.move(uid, from.id, to.id);
+  }
+
+  onMove(uid, fromId, toId) {
+    const e = this.entrants.get(uid);
+    if (e) e.table = toId;
+    if (e && !e.bot) this.sendTo(uid, this.match.tables.get(fromId), this.match.tables.get(toId));
+  }
+
+  /** Tell a person at (or watching) `from` to enter `to`: the client enters it by its id. */
+  sendTo(uid, from, to) {
+    from.out.push(uid, from.id, 'mtt_match', { type: MTT_MATCH.MOVE, data: to.id });
+  }
+
+  // ---- what the client reads ----
+
+  stateCode() {
+    if (this.state === 'running' && this.breaks.on) return MATCH_STATE.break;
+    return MATCH_STATE[this.state];
+  }
+
+  addToSnapshot(room, viewer, snap) {
     const c = this.cfg;
     snap.type = c.kind;
-    snap.name = c.name;
+    snap.name = this.isMtt ? String(this.tableNumber(room)) : c.name;
+    snap.match_name = c.name;
     snap.blind_lv = this.level();
-    snap.match_room_status = 0;
+    const resting = this.breaks.resting(room);
+    snap.match_room_status = resting ? MATCH_STATE.break : 0;
     snap.blind_countdown = this.state === 'running' ? this.match.blinds.secondsToNext() : c.levelSeconds;
+    if (resting) snap.half_break_countdown = this.breaks.secondsLeft();
     Object.assign(snap.options, {
       matchid: c.id,
       limit_level: c.limitLevel,
@@ -246,22 +502,31 @@ class Tournament {
       add_on: c.addOn,
       add_on_fee: c.addOnFee,
       join_fee: c.joinFee,
-      blind_type: 0,
+      blind_type: c.blindTypeCode,
       reward_ratio: 0,
     });
     const order = this.standings();
-    for (const p of Object.values(snap.gamers)) p.match_rank = order.indexOf(p.uid) + 1;
+    for (const p of Object.values(snap.gamers)) {
+      const e = this.entrants.get(p.uid);
+      // A multi-table room's player object carries the place as "rank".
+      p.match_rank = order.indexOf(p.uid) + 1;
+      p.rank = p.match_rank;
+      if (e) Object.assign(p, { rebuy_count: e.rebuys, add_on: e.addons });
+    }
   }
 
   /** Chips in play against chips handed out: a tournament makes and loses none. */
   chipCount() {
-    const { total } = this.table.chipCount();
-    return { total, issued: this.entrants.size * this.cfg.startBankroll };
+    const total = this.tables().reduce((s, r) => s + r.chipCount().total, 0);
+    return { total, issued: this.chipsIssued - this.chipsRemoved };
   }
 
   close() {
-    this.table.close();
+    this.scheduler.clearTimeout(this.startTimer);
+    this.rebuys.close();
+    this.breaks.stop();
+    for (const room of this.tables()) room.close();
   }
 }
 
-module.exports = { Tournament, tournamentConfig, prizeTable, TOURNAMENT_DEFAULTS };
+module.exports = { Tournament, tournamentConfig, prizeTable, TOURNAMENT_DEFAULTS, MTT_MATCH, MATCH_STATE };

@@ -45,7 +45,7 @@ test('a sit-and-go waits to be full, then plays to one winner: each place once, 
   const places = [...tournament.entrants.values()].map((e) => e.place).sort();
   assert.deepEqual(places, [1, 2, 3, 4, 5, 6], 'every place once');
   const prizes = [...tournament.entrants.values()].map((e) => e.prize);
-  assert.equal(prizes.reduce((s, p) => s + p, 0), tournament.prizePool());
+  assert.equal(prizes.reduce((s, p) => s + p, 0), tournament.pool);
 
   const mine = pushes.filter((p) => p.uid === me.uid);
   const result = mine.filter((p) => p.e === 'match_rank');

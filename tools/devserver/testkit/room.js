@@ -83,18 +83,32 @@ function playUntil({ room, clock, pushes }, uid, policy, done, maxTimers = 100_0
 module.exports.seatUser = seatUser;
 module.exports.playUntil = playUntil;
 
-/** A tournament on virtual time whose pushes are recorded: { tournament, room, clock, pushes, sessions }. */
+/**
+ * A tournament on virtual time whose pushes are recorded, the lobby's with roomid '':
+ * { tournament, room, clock, pushes, sessions, seated } (seated: the lobby's seat() calls).
+ */
 function makeTournament(overrides = {}) {
   const { Tournament } = require('../lib/tournament');
   const clock = virtualScheduler();
   const pushes = [];
+  const seated = [];
   const sessions = new Sessions({});
   const out = { push: (uid, roomid, e, args) => pushes.push({ uid, roomid, e, args }) };
+  const lobby = {
+    push: (matchid, uid, e, args) => pushes.push({ uid, roomid: '', e, args }),
+    broadcast: (matchid, e, args) => pushes.push({ uid: '*', roomid: '', e, args }),
+    seat: (matchid, uid, room) => seated.push({ uid, roomid: room.id }),
+  };
   const tournament = new Tournament(
     { botDelayMs: 5, timeScale: 0.01, ...overrides },
-    { scheduler: clock, createRoom: (cfg, blinds) => new Room(roomConfig(cfg), { sessions, scheduler: clock, out, seed: 7, blinds }) },
+    {
+      scheduler: clock,
+      sessions,
+      lobby,
+      createRoom: (cfg, blinds) => new Room(roomConfig(cfg), { sessions, scheduler: clock, out, seed: 7, blinds }),
+    },
   );
-  return { tournament, room: tournament.table, clock, pushes, sessions };
+  return { tournament, room: tournament.table, clock, pushes, sessions, seated };
 }
 
 module.exports.makeTournament = makeTournament;
