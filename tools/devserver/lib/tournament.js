@@ -414,8 +414,13 @@ class Tournament {
       if (!plan) return;
       const from = this.match.table(plan.break || plan.from);
       if (from.dealer.handInPlay()) return;
-      if (plan.break) this.breakTable(from);
-      else this.match.move(this.playerToMove(from), from.id, plan.to);
+      if (plan.break) {
+        if (!this.breakTable(from)) return;
+      } else {
+        // A seat left during a running hand is free only once that hand is over.
+        if (this.match.table(plan.to).freeSeat() < 0) return;
+        this.match.move(this.playerToMove(from), from.id, plan.to);
+      }
     }
   }
 
@@ -427,6 +432,7 @@ class Tournament {
     return room.seats[order[Math.min(2, order.length - 1)]].uid;
   }
 
+  /** Send every player of `room` to the others and close it; false when a seat was missing. */
   breakTable(room) {
     const others = this.tables().filter((r) => r !== room);
     const players = room.seats.filter(Boolean).map((s) => s.uid);
@@ -434,8 +440,12 @@ class Tournament {
       others.map((r) => ({ id: r.id, count: this.seatedCount(r) })),
       players.length,
     );
-    players.forEach((uid, i) => this.match.move(uid, room.id, targets[i]));
+    for (const [i, uid] of players.entries()) {
+      if (this.match.table(targets[i]).freeSeat() < 0) return false;
+      this.match.move(uid, room.id, targets[i]);
+    }
     this.retireTable(room, others[0]);
+    return true;
   }
 
   /** A broken table closes; who watched it is sent to another. */
