@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "net/Connect.h"
+#include "room/GamerList.h"
 #include "room/OwnerPanel.h"
 #include "state/GameData.h"
 #include "ui/dialogs/PokerUI.h"
@@ -26,7 +27,7 @@ void ShowSwitch(const Text& text, bool on) {
 } // namespace
 
 RoomMessage::RoomMessage(QObject* owner) {
-    Button pause, stop, ownerPage, close;
+    Button pause, stop, ownerPage, gamerList, close;
     Load(Templates::ModuleUrl(QStringLiteral("room"), QStringLiteral("RoomMessage.qml")),
          NameTable(QStringLiteral("RoomMessage"))
              .Add(QStringLiteral("OwnerName"), OwnerName)
@@ -52,6 +53,7 @@ RoomMessage::RoomMessage(QObject* owner) {
              .Add(QStringLiteral("PauseButton"), pause)
              .Add(QStringLiteral("StopButton"), stop)
              .Add(QStringLiteral("OwnerPageButton"), ownerPage)
+             .Add(QStringLiteral("GamerListButton"), gamerList)
              .Add(QStringLiteral("CloseButton"), close),
          nullptr, owner);
     popup_ = std::make_unique<DOPopup>(*this);
@@ -59,6 +61,7 @@ RoomMessage::RoomMessage(QObject* owner) {
     taps_ += pause.OnClick([this] { Pause(); });
     taps_ += stop.OnClick([this] { Stop(); });
     taps_ += ownerPage.OnClick([this] { OwnerPage(); });
+    taps_ += gamerList.OnClick([this] { GamerListPage(); });
     taps_ += close.OnClick([this] { Close(); });
 }
 
@@ -165,6 +168,11 @@ void RoomMessage::Stop() {
 void RoomMessage::OwnerPage() {
     Close();
     OwnerPanel::Open();
+}
+
+void RoomMessage::GamerListPage() {
+    Close();
+    GamerList::Open();
 }
 
 void RoomMessage::Close() {

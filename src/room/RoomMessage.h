@@ -41,6 +41,7 @@ public:
     void Pause();
     void Stop();
     void OwnerPage();
+    void GamerListPage();
 
     /// "月日   时:分" of the room's creation time.
     static QString StartTimeText(const QDateTime& created);

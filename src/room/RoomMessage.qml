@@ -126,5 +126,6 @@ Rectangle {
         }
         OwnerAction { objectName: "StopButton"; label: "提前结束" }
         OwnerAction { objectName: "OwnerPageButton"; label: "房间设置" }
+        OwnerAction { objectName: "GamerListButton"; label: "玩家列表" }
     }
 }

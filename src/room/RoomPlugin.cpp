@@ -1,6 +1,7 @@
 #include "room/RoomPlugin.h"
 
 #include "room/AuditMsg.h"
+#include "room/GamerOption.h"
 #include "room/MenuPopup.h"
 #include "room/RoomMessage.h"
 #include "room/WaitForAudit.h"
@@ -14,6 +15,7 @@ void RoomPlugin::Fill(TablePlugins& plugins) {
         return menu ? &menu->Popup() : nullptr;
     };
     plugins.OpenRoomInfo = [] { RoomMessage::Open(); };
+    plugins.OpenGamerOption = [](const QString& uid) { GamerOption::OpenFor(uid); };
     plugins.AuditNotice = [](std::function<void()> onTap) { return AuditMsg::Make(std::move(onTap)); };
     plugins.WaitForAudit = [](const ui::View& scene) -> std::unique_ptr<ui::ViewBase> {
         return std::make_unique<WaitForAudit>(scene);

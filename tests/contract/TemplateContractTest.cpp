@@ -14,6 +14,8 @@
 #include "match/RebuyOrAddon.h"
 #include "navigation/UIManager.h"
 #include "room/AuditMsg.h"
+#include "room/GamerList.h"
+#include "room/GamerOption.h"
 #include "room/MenuPopup.h"
 #include "room/OwnerPanel.h"
 #include "room/RoomMessage.h"
@@ -125,6 +127,9 @@ protected:
         ASSERT_NE(RoomMessage::Open(), nullptr);
         ASSERT_NE(OwnerPanel::Open(), nullptr);
         ASSERT_NE(AuditMsg::Make({}), nullptr);
+        ASSERT_NE(GamerList::Open(), nullptr);
+        ASSERT_NE(GamerOption::Open(GamerRow{}, true), nullptr);
+        gamerRow_ = std::make_unique<GamerListObj>(G::DialogCvs().Item(), nullptr);
 
         // Social.
         ASSERT_NE(ExpressionPage::Spawn(), nullptr);
@@ -165,6 +170,7 @@ protected:
 
     UIManager pages_;
     std::vector<std::unique_ptr<Card>> views_;
+    std::unique_ptr<GamerListObj> gamerRow_;
     std::vector<std::unique_ptr<ui::ViewBase>> startup_;
     std::unique_ptr<ExplainEvent> rules_;
     std::unique_ptr<Avatar> avatar_;

@@ -86,6 +86,10 @@ public:
     std::function<std::unique_ptr<ChatBubbleView>(const ui::View& place)> ChatBubble;
     /// The profile of the player `uid`, from a tap on an avatar.
     std::function<void(const QString& uid)> OpenProfile;
+    /// The room owner's options for the player `uid` (`GamerOption`: entry, seat and talk
+    /// limits, stand up, send out), from the profile's owner button; its back button returns
+    /// to `OpenProfile`.
+    std::function<void(const QString& uid)> OpenGamerOption;
 
     // Pages the table's buttons and swipes open. A button shows only while its page is
     // plugged in (and its own rule lets it show).
