@@ -32,9 +32,14 @@ protected:
         Push("look", Room(6, {{1, Gamer("ann")}}, QJsonObject{{"options", QJsonObject{{"ownerid", "me"}}}}));
     }
     static QJsonObject Row(const char* uid, bool inRoom, int seat, int enter = 0, int seatLimit = 0, int talk = 0) {
-        return QJsonObject{{"uid", uid},          {"name", QString::fromLatin1(uid) + "!"}, {"avatar", ""},
-                           {"in_room", inRoom},   {"seat", seat},
-                           {"enter_limit", enter}, {"seat_limit", seatLimit},              {"talk_limit", talk}};
+        return QJsonObject{{"uid", uid},
+                           {"name", QString::fromLatin1(uid) + "!"},
+                           {"avatar", ""},
+                           {"in_room", inRoom},
+                           {"seat", seat},
+                           {"enter_limit", enter},
+                           {"seat_limit", seatLimit},
+                           {"talk_limit", talk}};
     }
     QJsonArray ThreeRows() const {
         return {Row("ann", true, 1, 0, 1, 0), Row("bob", true, -1, 0, 0, 1), Row("cat", false, -1, 1, 0, 0)};
@@ -103,14 +108,17 @@ TEST_F(GamerListTest, ConfirmSendsOneCallPerChangedSwitchOnly) {
         QList<std::pair<QString, QJsonObject>> sent;
     };
     const Case cases[] = {
-        {"talk off", [](GamerOption& o) { o.TalkToggle.SetOn(false); },
+        {"talk off",
+         [](GamerOption& o) { o.TalkToggle.SetOn(false); },
          {{GamerOption::TalkCall, QJsonObject{{"uid", "bob"}, {"cancel", 1}}}}},
-        {"entry and seat on", [](GamerOption& o) {
+        {"entry and seat on",
+         [](GamerOption& o) {
              o.SeatToggle.SetOn(true);
              o.EnterToggle.SetOn(true);
          },
          {{GamerOption::EnterCall, QJsonObject{{"uid", "bob"}}}, {GamerOption::SeatCall, QJsonObject{{"uid", "bob"}}}}},
-        {"on and back off", [](GamerOption& o) {
+        {"on and back off",
+         [](GamerOption& o) {
              o.EnterToggle.SetOn(true);
              o.EnterToggle.SetOn(false);
          },
