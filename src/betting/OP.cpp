@@ -427,9 +427,20 @@ bool PressIf(const Button& button, const std::function<void()>& press) {
     return true;
 }
 
+// The dialog's backdrop takes every tap, so no other key reaches the panel behind it.
+bool AnswerDialog(AlertDialog& dialog, int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        dialog.Confirm();
+    else if (key == Qt::Key_Escape)
+        dialog.Dismiss();
+    return true;
+}
+
 } // namespace
 
 bool OP::OnKey(int key) {
+    if (AlertDialog* dialog = PokerUI::dialogAlert())
+        return AnswerDialog(*dialog, key);
     const bool typing = keypad_ && accurateType_ != AccurateType::Default;
     if (typing && key >= Qt::Key_0 && key <= Qt::Key_9) {
         keypad_->OnClick(key - Qt::Key_0);

@@ -73,7 +73,8 @@ public:
     /// centre), or comes up.
     void OnSliderFinger(bool down, double localX);
     /// A key pressed while the panel is up (Qt::Key): presses the button that the key stands
-    /// for when a tap could press it now. True when the key was the panel's.
+    /// for when a tap could press it now. While a dialog (the fold question) is open, Enter
+    /// confirms it, Esc dismisses it and other keys do nothing. True when the key was taken.
     bool OnKey(int key);
     /// Closes the raise slider (a tap on its dimming layer, a new turn, the panel leaving).
     void hideRaiseSlider();

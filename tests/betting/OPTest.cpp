@@ -246,6 +246,10 @@ TEST_F(OPTest, KeysPressWhatATapCouldPress) {
         {kCallOrRaise, {Qt::Key_C}, {"call"}, {}},
         {kCheckOrRaise, {Qt::Key_C}, {"check"}, {}},
         {kCallOrRaise, {Qt::Key_F}, {"fold"}, {}},
+        // While checking is allowed F asks first: Enter answers yes; Esc answers no, and
+        // no key reaches the panel behind the question.
+        {kCheckOrRaise, {Qt::Key_F, Qt::Key_Return}, {"fold"}, {}},
+        {kCheckOrRaise, {Qt::Key_F, Qt::Key_C, Qt::Key_Escape, Qt::Key_C}, {"check"}, {}},
         {R"({"call":200,"all_in":true,"raise":[800]})", {Qt::Key_A}, {"all_in"}, {}},
         // All-in inside the range: the slider at its top, sent by Enter.
         {kCallOrRaise, {Qt::Key_A, Qt::Key_Return}, {"all_in"}, {}},

@@ -1,7 +1,8 @@
 'use strict';
 
 // Raising without the slider: a pot-fraction shortcut in one tap, and an exact amount typed
-// on the keypad, and a call from the keyboard. The server's log shows what arrived.
+// on the keypad; a call from the keyboard, and the fold question answered from it. The
+// server's log shows what arrived.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -12,6 +13,7 @@ const ME = '10001';
 const MY_SEAT = 3;
 const BOT_SEAT = 1;
 const HALF_POT = '1/2\n底池';
+const QUESTION = /\/AlertDialog\/Panel\/.*Body$/;
 
 /** Our call after the first `before` as the server logged it: "raise 120", "call", ... */
 async function sentAfter(d, before) {
@@ -114,5 +116,29 @@ describe('raising by shortcut and keypad', () => {
       return 'call';
     });
     assert.ok(called, 'a call was offered');
+  });
+
+  it('answers the fold question with Esc, then with Enter', async () => {
+    await d.waitForState((s) => s.GameStarted && !t.handOver(s), { timeoutMs: 30000, what: 'the next hand' });
+    let folded = false;
+    await t.playHand(d, async (panel) => {
+      if (folded || !panel.CheckGo) return stay(d, panel);
+      const before = d.callsFrom(ME).length;
+      await d.key('F');
+      const question = await d.waitForItem(QUESTION, () => true, { timeoutMs: 5000, what: 'the fold question' });
+      assert.equal(question.text, '当前可以看牌，您确定要弃牌？');
+      await d.key('Esc');
+      await d.waitFor(async () => (await d.find(QUESTION)).length === 0, { timeoutMs: 5000, what: 'the question gone' });
+      assert.ok(t.turnPanel(await d.tree()), 'no answer keeps the turn');
+      assert.equal(d.callsFrom(ME).length, before, 'Esc sent nothing');
+      await d.key('F');
+      await d.waitForItem(QUESTION, () => true, { timeoutMs: 5000, what: 'the fold question again' });
+      await d.key('Enter');
+      await d.waitFor(async () => !t.turnPanel(await d.tree()), { timeoutMs: 5000, what: 'the panel gone after Enter' });
+      folded = true;
+      assert.equal(await sentAfter(d, before), 'fold', 'Enter folded');
+      return 'fold';
+    });
+    assert.ok(folded, 'a check was offered');
   });
 });

@@ -10,7 +10,8 @@ namespace brivane {
 using namespace ui;
 
 AlertDialog::AlertDialog(const View& parent, const QString& text, Action yesAction, const QString& yesText,
-                         Action cancelAction, const QString& cancelText, bool withCancel) {
+                         Action cancelAction, const QString& cancelText, bool withCancel)
+    : yesAction_(std::move(yesAction)), cancelAction_(std::move(cancelAction)) {
     QQuickItem* item = Templates::Shared().Create(Templates::UiUrl(QStringLiteral("dialogs/AlertDialog.qml")),
                                                   parent.Item(), parent.Item(), &errors_);
     root_ = View(item);
@@ -32,14 +33,23 @@ AlertDialog::AlertDialog(const View& parent, const QString& text, Action yesActi
     yesText_.SetText(yesText);
     cancelText_.SetText(cancelText);
     cancel_.SetActive(withCancel);
-    yesTap_ = yes_.OnClick([this, yesAction] { Press(yesAction); });
-    cancelTap_ = cancel_.OnClick([this, cancelAction] { Press(cancelAction); });
+    yesTap_ = yes_.OnClick([this] { Confirm(); });
+    cancelTap_ = cancel_.OnClick([this] { Dismiss(); });
     // Slides in from the left.
     panel_.SetAnchoredPosition({-parent.Width(), 0});
     Tweens::Move(panel_, {0, 0}, kSlideSeconds);
 }
 
 AlertDialog::~AlertDialog() = default;
+
+void AlertDialog::Confirm() {
+    Press(yesAction_);
+}
+
+void AlertDialog::Dismiss() {
+    if (cancel_.ActiveSelf())
+        Press(cancelAction_);
+}
 
 void AlertDialog::Press(const Action& action) {
     if (!shown_)

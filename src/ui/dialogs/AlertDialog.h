@@ -30,6 +30,10 @@ public:
     /// Slides the dialog out and destroys it; no action runs. Later calls do nothing.
     void Hide();
     bool IsShown() const { return shown_; }
+    /// What a tap on the confirm button does.
+    void Confirm();
+    /// What a tap on the dismiss button does; nothing when the dialog has none.
+    void Dismiss();
     QString Text() const { return body_.PlainText(); }
 
     ui::View Root() const { return root_; }
@@ -44,6 +48,7 @@ private:
     ui::View root_, panel_;
     ui::Text body_, yesText_, cancelText_;
     ui::Button yes_, cancel_;
+    Action yesAction_, cancelAction_;
     Disposable yesTap_, cancelTap_;
     QStringList errors_;
     bool shown_ = true;
