@@ -5,10 +5,12 @@
 #include "host/Commander.h"
 #include "state/GameData.h"
 #include "state/GameSetting.h"
+#include "ui/assets/Assets.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/G.h"
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/NameTable.h"
+#include "ui/widgets/ThemeColors.h"
 
 namespace brivane {
 
@@ -19,6 +21,9 @@ namespace {
 /// The host hears of the voice (2) and chat-bubble (1) switches.
 constexpr int kVoiceToggle = 2;
 constexpr int kBubbleToggle = 1;
+/// Classic, four colours, colour blocks; an ace opens each suit's block of display indices.
+constexpr std::size_t kCardSchemes = 3;
+constexpr int kRanks = 13;
 
 void TellHost(bool on, int type) {
     if (Commander::HasShared())
@@ -32,8 +37,8 @@ Option::Option(QObject* owner) {
          NameTable(QStringLiteral("Option"))
              .AddList(QStringLiteral("Toggles/Toggle"), Toggles, 4)
              .Add(QStringLiteral("TurnAlert"), TurnAlert)
-             .AddList(QStringLiteral("PokerCol/Choice"), PokerCol, 3)
-             .AddList(QStringLiteral("BgCol/Choice"), BgCol, 2)
+             .AddList(QStringLiteral("PokerCol/Choice"), PokerCol, kCardSchemes)
+             .AddList(QStringLiteral("BgCol/Choice"), BgCol, std::size_t(ThemeColors::Count()))
              .AddList(QStringLiteral("RBtnParent/Choice"), RBtnParent, 4)
              .AddList(QStringLiteral("RBtnParent/RBtnText"), RBtnTexts, 4)
              .Add(QStringLiteral("Triangle"), Triangle)
@@ -42,6 +47,7 @@ Option::Option(QObject* owner) {
              .Add(QStringLiteral("CloseButton"), close_),
          nullptr, owner);
     popup_ = std::make_unique<DOPopup>(*this);
+    DrawChoices();
     Wire();
 }
 
@@ -53,6 +59,16 @@ PoolTemplate Option::Template() {
 
 Option* Option::Spawn() {
     return PoolMan::Spawn<Option>(Template(), G::DialogCvs());
+}
+
+void Option::DrawChoices() {
+    for (std::size_t scheme = 0; scheme < PokerCol.size(); ++scheme) {
+        const auto faces = NameTable::FindAll(PokerCol[scheme].Item(), QStringLiteral("Face"));
+        for (std::size_t block = 0; block < faces.size(); ++block)
+            Image(faces[block]).SetSource(Assets::CardFaceUrl(int(block) * kRanks, int(scheme)));
+    }
+    for (std::size_t theme = 0; theme < BgCol.size(); ++theme)
+        BgCol[theme].SetProperty("face", ThemeColors::BgColor(int(theme)));
 }
 
 void Option::Wire() {

@@ -52,6 +52,8 @@ protected:
     void OnSpawn() override;
 
 private:
+    /// Each card-colour choice shows the four aces in its scheme, each background its theme.
+    void DrawChoices();
     void Wire();
     void OnSwitch(std::size_t index, bool on);
     void OnShortcutSwitch(std::size_t index, bool on);

@@ -56,6 +56,7 @@ Rectangle {
         }
         contentItem: Text {
             text: choice.text
+            color: "white"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 24
@@ -105,15 +106,54 @@ Rectangle {
         text: "轮到我时提醒"
     }
 
+    // A card-colour choice: its name over the four aces as that scheme draws them.
+    component CardChoice: Button {
+        id: cards
+        objectName: "Choice"
+        checkable: true
+        width: 190
+        height: 110
+        background: Rectangle {
+            radius: 14
+            color: "#37474F"
+            border.width: cards.checked ? 6 : 0
+            border.color: "#18FFFF"
+        }
+        contentItem: Column {
+            spacing: 4
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: cards.text
+                color: "white"
+                font.pixelSize: 24
+                font.bold: true
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 4
+                Repeater {
+                    model: 4
+                    Image {
+                        objectName: "Face"
+                        width: 36
+                        height: 49
+                        sourceSize.width: 72
+                        sourceSize.height: 98
+                    }
+                }
+            }
+        }
+    }
+
     Label { x: 40; y: 330; text: "牌面颜色" }
     Row {
         objectName: "PokerCol"
         x: 40
         y: 376
         spacing: 15
-        Choice { text: "经典\n♠♥♣♦"; face: "white" }
-        Choice { text: "四色\n♠♥♣♦"; face: "#E3F2FD" }
-        Choice { text: "色块\n♠♥♣♦"; face: "#FFF3E0" }
+        CardChoice { text: "经典" }
+        CardChoice { text: "四色" }
+        CardChoice { text: "色块" }
     }
 
     Label { x: 40; y: 510; text: "牌桌背景" }
@@ -122,8 +162,9 @@ Rectangle {
         x: 40
         y: 556
         spacing: 15
-        Choice { text: "蓝色"; face: "#2196F3" }
-        Choice { text: "绿色"; face: "#3fa360" }
+        Choice { text: "蓝色" }
+        Choice { text: "绿色" }
+        Choice { text: "紫色" }
     }
 
     Label { x: 40; y: 690; text: "加注快捷键（点选按钮后选择类型）" }

@@ -22,6 +22,8 @@
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/G.h"
+#include "ui/widgets/BackgroundSprite.h"
+#include "ui/widgets/ButtonColor.h"
 #include "ui/widgets/NoviceBoot.h"
 
 #include <QJsonObject>
@@ -58,7 +60,9 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
     Load(TableTemplate::Url(QStringLiteral("Controller.qml")),
          ui::NameTable(QStringLiteral("Controller"))
              .Add(QStringLiteral("GameScene"), v.GameScene)
+             .Add(QStringLiteral("TableBg"), v.TableBg)
              .Add(QStringLiteral("startButton"), v.startButton)
+             .Add(QStringLiteral("startButton/StartBg"), v.StartBg)
              .AddList(QStringLiteral("PublicCardContainers"), v.PublicCardContainers, 5)
              .AddList(QStringLiteral("gameInfoTexts"), v.gameInfoTexts, 3)
              .AddList(QStringLiteral("cardBorders"), v.cardBorders, 5)
@@ -86,6 +90,8 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
              .Add(QStringLiteral("PublicCardRow"), v.PublicCardRow)
              .Add(QStringLiteral("BoardNotes"), v.BoardNotes),
          G::UICvs().Item());
+    BackgroundSprite::Attach(v.TableBg);
+    ButtonColor::Attach(v.StartBg);
     LogoVector = v.Logo.ScenePosition();
     cover_ = std::make_unique<ConnectingCover>(G::UICvs());
     v.LoadingModal = cover_->Root();

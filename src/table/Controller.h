@@ -44,6 +44,7 @@ public:
         ui::View GameScene;    ///< the scene; its parent (the controller's root) holds the whole table
         ui::View LoadingModal; ///< the connecting cover, on the UI layer over the whole table
         ui::Button startButton;
+        ui::Image TableBg, StartBg; ///< the table picture and the start button's face, in the chosen theme
         std::vector<ui::View> PublicCardContainers; ///< five, left to right
         std::vector<ui::Text> gameInfoTexts;        ///< room name, limits or table, insurance
         std::vector<ui::Image> cardBorders;

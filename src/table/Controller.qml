@@ -30,8 +30,8 @@ Item {
     }
 
     Image {
+        objectName: "TableBg"
         anchors.fill: parent
-        source: "qrc:/brivane/assets/table/table.svg"
     }
     Text {
         objectName: "Logo"
@@ -136,7 +136,11 @@ Item {
             anchors.top: parent.top
             width: 240
             height: 72
-            background: Image { source: "qrc:/brivane/assets/buttons/button_green.svg" }
+            background: Rectangle {
+                objectName: "StartBg"
+                radius: 36
+                border.width: 3
+            }
             contentItem: Text {
                 text: "开始游戏"
                 color: "white"

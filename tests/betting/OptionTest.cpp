@@ -1,7 +1,10 @@
 #include "betting/Option.h"
 #include "BettingWorld.h"
 #include "state/GameSetting.h"
+#include "ui/assets/Assets.h"
 #include "ui/pool/PoolMan.h"
+#include "ui/toolkit/Image.h"
+#include "ui/toolkit/NameTable.h"
 
 using namespace brivane;
 using namespace brivane::test;
@@ -35,7 +38,7 @@ TEST_F(OptionTest, EverySwitchAndChoiceIsStoredAndReadBack) {
         t.SetOn(false);
     page.TurnAlert.SetOn(false);
     page.PokerCol[1].SetOn(true);
-    page.BgCol[1].SetOn(true);
+    page.BgCol[2].SetOn(true);
     EXPECT_FALSE(page.PokerCol[0].IsOn()) << "one card colour at a time";
     EXPECT_EQ(GameSetting::CardColor().Value(), 1); // the cards restyle at once
     // The host hears of the voice and chat-bubble switches only.
@@ -48,12 +51,24 @@ TEST_F(OptionTest, EverySwitchAndChoiceIsStoredAndReadBack) {
         EXPECT_FALSE(t.IsOn());
     EXPECT_FALSE(again.TurnAlert.IsOn());
     EXPECT_TRUE(again.PokerCol[1].IsOn());
-    EXPECT_TRUE(again.BgCol[1].IsOn());
-    EXPECT_EQ(GameSetting::TableSprite().Value(), 1);
+    EXPECT_TRUE(again.BgCol[2].IsOn());
+    EXPECT_EQ(GameSetting::TableSprite().Value(), 2);
 
     // Turning the chosen colour off keeps it chosen: there is always one.
     again.PokerCol[1].SetOn(false);
     EXPECT_TRUE(again.PokerCol[1].IsOn());
+}
+
+TEST_F(OptionTest, EachCardColourChoiceShowsTheFourAcesOfItsScheme) {
+    const Option& page = Open();
+    ASSERT_EQ(page.PokerCol.size(), 3u);
+    for (std::size_t scheme = 0; scheme < page.PokerCol.size(); ++scheme) {
+        const auto faces = ui::NameTable::FindAll(page.PokerCol[scheme].Item(), "Face");
+        ASSERT_EQ(faces.size(), 4u);
+        for (std::size_t block = 0; block < faces.size(); ++block)
+            EXPECT_EQ(ui::Image(faces[block]).Source(), Assets::CardFaceUrl(int(block) * 13, int(scheme)))
+                << scheme << " " << block;
+    }
 }
 
 TEST_F(OptionTest, ChoosingATypeThatAnotherButtonHasSwapsTheTwo) {

@@ -1,9 +1,11 @@
 #include "TableFixture.h"
 
+#include "state/GameSetting.h"
 #include "ui/card/Card.h"
 #include "ui/dialogs/PokerUI.h"
 #include "ui/toolkit/G.h"
 #include "ui/toolkit/NameTable.h"
+#include "ui/widgets/ThemeColors.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -82,6 +84,17 @@ TEST_F(ControllerTest, TheOwnerStartsTheGame) {
     socket->AnswerLast(0);
     EXPECT_FALSE(v.startButton.ActiveSelf());
     EXPECT_TRUE(v.cardBorders[0].ActiveSelf());
+}
+
+TEST_F(ControllerTest, TheTableAndItsStartButtonWearTheChosenTheme) {
+    MakeTable();
+    const auto& v = table->views();
+    EXPECT_EQ(v.TableBg.Sprite(), QStringLiteral("table"));
+    GameSetting::TableSprite().Set(2);
+    EXPECT_EQ(v.TableBg.Sprite(), QStringLiteral("table_purple"));
+    EXPECT_EQ(v.StartBg.Color(), ThemeColors::BgColor(2));
+    GameSetting::TableSprite().Set(0);
+    EXPECT_EQ(v.StartBg.Color(), ThemeColors::BgColor(0));
 }
 
 TEST_F(ControllerTest, WaitingTextsBeforeTheGameStarts) {

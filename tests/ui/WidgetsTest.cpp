@@ -16,6 +16,7 @@
 #include "ui/widgets/TexturePool.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace brivane::test {
@@ -43,19 +44,28 @@ TEST_F(WidgetsTest, TheThemeRecoloursButtonsAndSwapsTheTablePicture) {
     ButtonColor::Attach(button);
     BackgroundSprite::Attach(table);
     const auto border = [&] { return button.Property("border").value<QObject*>()->property("color").value<QColor>(); };
-    EXPECT_EQ(Image(button.Item()).Color(), QColor::fromString("#2196F3"));
-    EXPECT_EQ(border(), QColor::fromString("#4FC3F7"));
-    EXPECT_EQ(table.Sprite(), QStringLiteral("table"));
-    GameSetting::TableSprite().Set(1);
-    EXPECT_EQ(Image(button.Item()).Color(), QColor::fromString("#3fa360"));
-    EXPECT_EQ(border(), QColor::fromString("#5fce83"));
-    EXPECT_EQ(table.Sprite(), QStringLiteral("table_green"));
-    EXPECT_EQ(table.Source(), QUrl(QStringLiteral("qrc:/brivane/assets/table/table_green.svg")));
-    GameSetting::TableSprite().Set(2);
-    EXPECT_EQ(Image(button.Item()).Color(), QColor::fromString("#2196F3")) << "blue buttons…";
-    EXPECT_EQ(table.Sprite(), QStringLiteral("table_green")) << "…on the green table";
-    GameSetting::TableSprite().Set(0);
-    EXPECT_EQ(table.Sprite(), QStringLiteral("table"));
+    struct ThemeCase {
+        int value;
+        const char* background;
+        const char* border;
+        const char* picture;
+    };
+    const ThemeCase cases[] = {
+        {0, "#2196F3", "#4FC3F7", "table"},
+        {1, "#3fa360", "#5fce83", "table_green"},
+        {2, "#7E57C2", "#B39DDB", "table_purple"},
+        // A value with no theme of its own: blue buttons on the green table.
+        {7, "#2196F3", "#4FC3F7", "table_green"},
+        {-1, "#2196F3", "#4FC3F7", "table_green"},
+        {0, "#2196F3", "#4FC3F7", "table"},
+    };
+    for (const ThemeCase& c : cases) {
+        GameSetting::TableSprite().Set(c.value);
+        EXPECT_EQ(Image(button.Item()).Color(), QColor::fromString(c.background)) << c.value;
+        EXPECT_EQ(border(), QColor::fromString(c.border)) << c.value;
+        EXPECT_EQ(table.Sprite(), QLatin1String(c.picture)) << c.value;
+        EXPECT_TRUE(QFile::exists(":" + table.Source().path())) << c.value; // the picture is drawn
+    }
 }
 
 TEST_F(WidgetsTest, ADisabledButtonDimsItsTextsAndBackground) {

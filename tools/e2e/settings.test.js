@@ -1,7 +1,7 @@
 'use strict';
 
-// The settings page from the table menu: a card colour chosen there is still chosen when
-// the desktop host starts again on the same data folder.
+// The settings page from the table menu: a card colour and a table background chosen there
+// are still chosen when the desktop host starts again on the same data folder.
 
 const { describe, it, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -12,6 +12,7 @@ const { Driver } = require('./driver');
 const t = require('./table');
 
 const FOUR_COLOUR = 1;
+const PURPLE = 2;
 
 async function openSettings(d) {
   await d.tap((await d.findOne(/\/MenuButton$/)).path);
@@ -24,6 +25,10 @@ async function cardColours(d) {
   return (await d.find(/\/Option\/PokerCol\/Choice#\d$/)).map((c) => c.checked);
 }
 
+async function backgrounds(d) {
+  return (await d.find(/\/Option\/BgCol\/Choice#\d$/)).map((c) => c.checked);
+}
+
 describe('settings page', () => {
   const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brivane-settings-'));
   let d;
@@ -32,7 +37,7 @@ describe('settings page', () => {
     fs.rmSync(dataDir, { recursive: true, force: true });
   });
 
-  it('keeps the four-colour deck across a restart', async () => {
+  it('keeps the four-colour deck and the purple table across a restart', async () => {
     d = await Driver.start({ server: { seats: 6, bots: 1, seed: 1 }, dataDir });
     await t.enterTable(d);
     await t.dismissGuide(d);
@@ -40,6 +45,9 @@ describe('settings page', () => {
     assert.deepEqual(await cardColours(d), [true, false, false], 'the classic deck by default');
     await d.tap((await d.findOne(new RegExp(`/Option/PokerCol/Choice#${FOUR_COLOUR}$`))).path);
     assert.deepEqual(await cardColours(d), [false, true, false]);
+    assert.deepEqual(await backgrounds(d), [true, false, false], 'the blue table by default');
+    await d.tap((await d.findOne(new RegExp(`/Option/BgCol/Choice#${PURPLE}$`))).path);
+    assert.deepEqual(await backgrounds(d), [false, false, true]);
     await t.docScreenshot(d, 'settings-page');
     await d.stop();
 
@@ -47,5 +55,6 @@ describe('settings page', () => {
     await t.enterTable(d);
     await openSettings(d);
     assert.deepEqual(await cardColours(d), [false, true, false], 'still the four-colour deck');
+    assert.deepEqual(await backgrounds(d), [false, false, true], 'still the purple table');
   });
 });

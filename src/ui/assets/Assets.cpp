@@ -87,8 +87,13 @@ QStringList Assets::GlyphNames() {
     return BaseNamesIn("glyphs", ".svg");
 }
 
+QString Assets::TablePicture(int tableSprite) {
+    static const QStringList pictures{"table", "table_green", "table_purple"};
+    return tableSprite >= 0 && tableSprite < pictures.size() ? pictures[tableSprite] : pictures[1];
+}
+
 QUrl Assets::TableUrl(int tableSprite) {
-    return Url(tableSprite == 0 ? "table/table.svg" : "table/table_green.svg");
+    return Url("table/" + TablePicture(tableSprite) + ".svg");
 }
 
 const QList<int>& Assets::ChipDenominations() {

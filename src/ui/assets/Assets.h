@@ -19,7 +19,7 @@ namespace brivane {
 ///                               "six_plus", and "pause", "play", "limit_enter", "limit_seat", "limit_talk",
 ///                               "voice", "away", "chat", "mic", "smile", "menu", "close", "back")
 ///   icons/<game type>.svg       full-colour game-type badges
-///   table/table.svg, table/table_green.svg, table/dealer.svg, table/pot_bg.svg, table/logo.svg
+///   table/table.svg, table/table_green.svg, table/table_purple.svg, table/dealer.svg, table/pot_bg.svg, table/logo.svg
 ///   chips/chip_<denomination>.svg, seat/*.svg, buttons/*.svg
 ///   match/digit_<0..9>.svg, match/medal_<1..3>.svg, match/result_bg_prize.svg, match/result_bg_out.svg
 ///   sounds/<name>.wav           16-bit PCM, 44.1 kHz, one per sound name the program plays
@@ -56,7 +56,9 @@ public:
     /// Every glyph name, lower case.
     static QStringList GlyphNames();
 
-    /// The table picture of the table-background setting: "table" for 0, "table_green" otherwise.
+    /// The table picture of the table-background setting: "table" for 0, "table_green" for 1,
+    /// "table_purple" for 2, and "table_green" for a value with no picture of its own.
+    static QString TablePicture(int tableSprite);
     static QUrl TableUrl(int tableSprite);
     /// The chip picture of the largest denomination not above the amount (the smallest for less).
     static QUrl ChipUrl(qint64 amount);

@@ -1,9 +1,37 @@
 #include "ui/widgets/ThemeColors.h"
 
+#include "ui/assets/Assets.h"
+
+#include <array>
+
 namespace brivane {
 
+namespace {
+
+struct Theme {
+    const char* background;
+    const char* border;
+};
+
+constexpr std::array<Theme, 3> kThemes = {{
+    {"#2196F3", "#4FC3F7"},
+    {"#3fa360", "#5fce83"},
+    {"#7E57C2", "#B39DDB"},
+}};
+
+const Theme& Of(int tableSprite) {
+    const bool known = tableSprite >= 0 && tableSprite < int(kThemes.size());
+    return kThemes[known ? std::size_t(tableSprite) : 0];
+}
+
+} // namespace
+
+int ThemeColors::Count() {
+    return int(kThemes.size());
+}
+
 QColor ThemeColors::BgColor(int tableSprite) {
-    return QColor::fromString(tableSprite == 1 ? "#3fa360" : "#2196F3");
+    return QColor::fromString(Of(tableSprite).background);
 }
 
 QColor ThemeColors::BgColorA0(int tableSprite) {
@@ -13,11 +41,11 @@ QColor ThemeColors::BgColorA0(int tableSprite) {
 }
 
 QColor ThemeColors::BorderColor(int tableSprite) {
-    return QColor::fromString(tableSprite == 1 ? "#5fce83" : "#4FC3F7");
+    return QColor::fromString(Of(tableSprite).border);
 }
 
 QString ThemeColors::TablePicture(int tableSprite) {
-    return tableSprite == 0 ? QStringLiteral("table") : QStringLiteral("table_green");
+    return Assets::TablePicture(tableSprite);
 }
 
 } // namespace brivane

@@ -127,9 +127,13 @@ TEST(Assets, GlyphsAreFoundByNameWithoutRegardToCase) {
 }
 
 TEST(Assets, TableFollowsTheBackgroundSettingAndChipsTheAmount) {
-    EXPECT_EQ(Assets::TableUrl(0), Assets::Url("table/table.svg"));
-    EXPECT_EQ(Assets::TableUrl(1), Assets::Url("table/table_green.svg"));
-    EXPECT_EQ(Assets::TableUrl(7), Assets::Url("table/table_green.svg")); // any value but 0
+    const std::pair<int, const char*> tables[] = {{0, "table/table.svg"},
+                                                  {1, "table/table_green.svg"},
+                                                  {2, "table/table_purple.svg"},
+                                                  {7, "table/table_green.svg"},
+                                                  {-1, "table/table_green.svg"}}; // no picture of their own
+    for (auto [setting, picture] : tables)
+        EXPECT_EQ(Assets::TableUrl(setting), Assets::Url(picture)) << setting;
     const std::pair<qint64, int> chips[] = {
         {-5, 1}, {0, 1}, {4, 1}, {5, 5}, {99, 25}, {100, 100}, {4999, 1000}, {5000, 5000}, {1'000'000'000, 5000}};
     for (auto [amount, denomination] : chips) {

@@ -1,6 +1,7 @@
 """Table backgrounds for the 750 x 1334 portrait canvas, chips, the dealer button and the pot plate.
 
-"table" is the blue theme (table-background setting 0), "table_green" the green one. The seats
+"table" is the blue theme (table-background setting 0), "table_green" the green one (1),
+"table_purple" the purple one (2). The seats
 stand on the rail of a portrait racetrack; the bottom of the canvas is left dark for the action
 panel, the top for the header texts.
 """
@@ -25,6 +26,12 @@ THEMES = {
         "room": ("#112a1d", "#06120b"),
         "felt": ("#3a9a5c", "#23713f", "#134526"),
         "line": "#9fe0b4",
+        "rail": ("#3b2a1f", "#1e140e"),
+    },
+    "table_purple": {
+        "room": ("#231838", "#0d0817"),
+        "felt": ("#8458c0", "#5d3a93", "#361f5c"),
+        "line": "#d2bdf5",
         "rail": ("#3b2a1f", "#1e140e"),
     },
 }
