@@ -3,6 +3,10 @@
 #include "table/PlayerActGo.h"
 #include "ui/toolkit/G.h"
 #include "ui/widgets/CircleMask.h"
+#include "ui/widgets/RingArc.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <set>
@@ -103,6 +107,38 @@ TEST_F(BadgeAndRingTest, TheRingMovesADegreeAtATime) {
     // A second of 15 is 24 degrees: 24 or 25 fills drawn, not one per frame step.
     EXPECT_GE(drawn.size(), 24u);
     EXPECT_LE(drawn.size(), 25u);
+}
+
+// The ring empties clockwise from twelve o'clock, so the part still drawn is the time left:
+// a third of the turn left covers twelve to four o'clock and nothing past it.
+TEST_F(BadgeAndRingTest, TheRingIsDrawnClockwiseFromTwelveOClock) {
+    CircleMask ring(parent);
+    auto* arc = qobject_cast<ui::RingArc*>(ring.Ring().Item());
+    ASSERT_NE(arc, nullptr);
+    const auto draw = [&](double fill) {
+        ring.Ring().SetFillAmount(fill);
+        QImage image(arc->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        arc->paint(&painter);
+        return image;
+    };
+    // Points on the ring's centre line, clockwise from twelve o'clock.
+    const QPoint twelve(66, 6), three(126, 66), six(66, 126), nine(6, 66);
+    const QImage third = draw(1.0 / 3);
+    EXPECT_GT(qAlpha(third.pixel(twelve)), 200);
+    EXPECT_GT(qAlpha(third.pixel(three)), 200);
+    EXPECT_EQ(qAlpha(third.pixel(six)), 0);
+    EXPECT_EQ(qAlpha(third.pixel(nine)), 0);
+    const QImage full = draw(1);
+    for (const QPoint& p : {twelve, three, six, nine})
+        EXPECT_GT(qAlpha(full.pixel(p)), 200) << p.x() << "," << p.y();
+    const QImage empty = draw(0);
+    EXPECT_EQ(empty, [&] {
+        QImage blank(empty.size(), empty.format());
+        blank.fill(Qt::transparent);
+        return blank;
+    }());
 }
 
 // Green while there is time, amber from half-time, warning red in the last seconds: the ring

@@ -162,7 +162,15 @@ void PlayerOppo::StartCountdown(double left) {
     Countdown.SetFillAmount(total_ > 0 ? std::min(1.0, time_ / total_) : 0);
     base_->Ring->Number().Show();
     countdownParticle.Play(true);
-    frames_ = Scheduler::Shared().OnFrame([this](double dt) { Step(dt); });
+    // The ring shows whole degrees, so it is stepped once a degree of the turn rather than on
+    // every frame: a 15-second turn wakes the table 24 times a second, not 60.
+    const int stepMs = std::max(1000 / Scheduler::kFramesPerSecond, static_cast<int>(total_ * 1000 / 360));
+    steppedAt_ = Scheduler::Shared().NowMs();
+    frames_ = Scheduler::Shared().Every(stepMs, [this] {
+        const std::int64_t now = Scheduler::Shared().NowMs();
+        Step(static_cast<double>(now - steppedAt_) / 1000);
+        steppedAt_ = now;
+    });
 }
 
 void PlayerOppo::Step(double dt) {

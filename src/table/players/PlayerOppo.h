@@ -9,6 +9,7 @@
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/Text.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -82,8 +83,9 @@ private:
     std::vector<std::unique_ptr<CardContainer>> cardContainers_;
     bool activated_ = false;
     double time_ = 0, total_ = 0;
-    double started_ = 0; ///< the seconds left when the countdown started
-    double shown_ = -1;  ///< the ring's fill last drawn (CircleMask::Degrees)
+    double started_ = 0;         ///< the seconds left when the countdown started
+    double shown_ = -1;          ///< the ring's fill last drawn (CircleMask::Degrees)
+    std::int64_t steppedAt_ = 0; ///< the scheduler's time of the last step
     Disposable frames_;
 };
 

@@ -43,7 +43,7 @@ void ApplySource(QQuickItem* item) {
 
 bool Image::Accepts(const QQuickItem* item) {
     return item && (IsPicture(item) || item->inherits("QQuickRectangle") || item->inherits("QQuickShape") ||
-                    item->inherits("QQuickText"));
+                    item->inherits("brivane::ui::RingArc") || item->inherits("QQuickText"));
 }
 
 void Image::SetSprite(const QString& name) const {

@@ -7,10 +7,10 @@
 
 namespace brivane::ui {
 
-/// A picture: a QML Image, or a plain shape standing in for one (Rectangle, Shape, or a Text
-/// drawing a glyph). Sprites are set by name (see Sprites); the colour tints the picture (the
-/// shape's or glyph's colour); the fill amount (0..1) is read by templates that draw a
-/// partial ring or bar through `property real fillAmount`.
+/// A picture: a QML Image, or a plain shape standing in for one (Rectangle, Shape, the
+/// painted turn ring `RingArc`, or a Text drawing a glyph). Sprites are set by name (see
+/// Sprites); the colour tints the picture (the shape's or glyph's colour); the fill amount
+/// (0..1) is read by items that draw a partial ring or bar through `property real fillAmount`.
 class Image : public View {
 public:
     using View::View;

@@ -4,6 +4,7 @@
 #include "state/GameData.h"
 #include "ui/toolkit/G.h"
 #include "ui/toolkit/Templates.h"
+#include "ui/widgets/RingArc.h"
 
 #include <QQuickItem>
 
@@ -30,11 +31,17 @@ CircleMask::CircleMask(const ui::View& avatar)
                       if (InstalledVibrator())
                           InstalledVibrator()(ms);
                   }}) {
+    ui::View ringArea;
     Load(ui::Templates::UiUrl(QStringLiteral("widgets/CircleMask.qml")),
          ui::NameTable(QStringLiteral("CircleMask"))
-             .Add(QStringLiteral("proImage"), proImage_)
+             .Add(QStringLiteral("ringArea"), ringArea)
              .Add(QStringLiteral("Number"), numberText_),
          avatar.Item());
+    if (QQuickItem* area = ringArea.Item()) {
+        auto* ring = new ui::RingArc(area, area->property("radius").toDouble(), area->property("lineWidth").toDouble());
+        ring->setObjectName(QStringLiteral("proImage"));
+        proImage_ = ui::Image(ring);
+    }
     SetEnabled(false);
     // A hidden avatar has nobody thinking behind it.
     if (QQuickItem* item = avatar.Item())

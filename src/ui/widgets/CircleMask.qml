@@ -1,35 +1,18 @@
 import QtQuick
-import QtQuick.Shapes
 
 // The turn ring over an avatar: the drawn part of the ring is the time left; the number
-// in the middle counts the seconds.
+// in the middle counts the seconds. The ring itself is painted into "ringArea" from code.
 Item {
     objectName: "CircleMask"
     anchors.centerIn: parent
     width: 132
     height: 132
 
-    Shape {
-        id: ring
-        objectName: "proImage"
+    Item {
+        objectName: "ringArea"
         anchors.fill: parent
-        property real fillAmount: 1
-        property color color: "#69F0AE"
-
-        ShapePath {
-            strokeColor: ring.color
-            strokeWidth: 8
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: 66
-                centerY: 66
-                radiusX: 60
-                radiusY: 60
-                startAngle: -90
-                sweepAngle: 360 * ring.fillAmount
-            }
-        }
+        property real radius: 60
+        property real lineWidth: 8
     }
     Text {
         objectName: "Number"
