@@ -1,7 +1,6 @@
 #include "history/HoldCardPage.h"
 
 #include "core/CShapeExtensions.h"
-#include "net/Connect.h"
 #include "state/GameData.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/Button.h"
@@ -9,40 +8,27 @@
 #include "ui/toolkit/NameTable.h"
 #include "ui/toolkit/Templates.h"
 
-#include <algorithm>
-#include <cmath>
-
 using namespace brivane::CShapeExtensions;
 
 namespace brivane {
 
 using namespace ui;
 
-HoldCardPage::HoldCardPage(QObject* owner) {
-    Button left, right, toStart, toEnd, close;
-    Load(Templates::ModuleUrl(QStringLiteral("history"), QStringLiteral("HoldCardPage.qml")),
-         NameTable(PoolName)
-             .Add(QStringLiteral("Total"), Total)
-             .Add(QStringLiteral("Current"), Current)
-             .Add(QStringLiteral("PageSlider"), PageSlider)
-             .Add(QStringLiteral("Rect"), Rect)
-             .Add(QStringLiteral("Left"), left)
-             .Add(QStringLiteral("Right"), right)
-             .Add(QStringLiteral("Left2Start"), toStart)
-             .Add(QStringLiteral("Right2End"), toEnd)
-             .Add(QStringLiteral("Close"), close),
-         nullptr, owner);
-    PageSlider.SetWholeNumbers(true);
+HoldCardPage::HoldCardPage(QObject* owner)
+    : pager({QStringLiteral("holdcards"),
+             [](int page) {
+                 return QJsonObject{{"page", page}};
+             },
+             [this](const QJsonObject& ret) { reload(ret); }}) {
+    Button close;
+    NameTable names(PoolName);
+    pager.AddTo(names, QStringLiteral("PageSlider"))
+        .Add(QStringLiteral("Rect"), Rect)
+        .Add(QStringLiteral("Close"), close);
+    Load(Templates::ModuleUrl(QStringLiteral("history"), QStringLiteral("HoldCardPage.qml")), names, nullptr, owner);
+    pager.Wire();
     popup_ = std::make_unique<DOPopup>(*this);
-    wiring_ += left.OnClick([this] { Left(); });
-    wiring_ += right.OnClick([this] { Right(); });
-    wiring_ += toStart.OnClick([this] { Left2Start(); });
-    wiring_ += toEnd.OnClick([this] { Right2End(); });
     wiring_ += close.OnClick([this] { popup_->Close(); });
-    wiring_ += PageSlider.OnPressedChanged([this](bool down) {
-        if (!down)
-            OnPointUpSlider();
-    });
     wiring_ += GameData::Shared().Room.Subscribe([this](const QString& room) {
         if (IsSpawned() && !roomID.isEmpty() && room != roomID)
             popup_->Close();
@@ -65,37 +51,16 @@ HoldCardPage* HoldCardPage::Open() {
 void HoldCardPage::Opening() {
     popup_->Show();
     const QString room = GameData::Shared().Room.Value();
-    // A new room, or the last page (which may have grown): ask for the last page.
-    if (room != roomID || currentNumber == totalNumber)
-        currentNumber = 0;
-    request(currentNumber);
+    pager.request(pager.Reopen(room == roomID));
     roomID = room;
 }
 
 void HoldCardPage::OnDespawn() {
-    requesting = false;
-}
-
-void HoldCardPage::request(int page) {
-    if (requesting || !Connect::HasShared())
-        return;
-    requesting = true;
-    Connect::Shared().Emit(
-        QStringLiteral("holdcards"), QJsonObject{{"page", page}},
-        [this](const QJsonObject& ret) {
-            reload(ret);
-            requesting = false;
-        },
-        [this] { requesting = false; });
+    pager.Drop();
 }
 
 void HoldCardPage::reload(const QJsonObject& ret) {
-    totalNumber = std::max(0, Int(ret, u"total_page"));
-    currentNumber = std::clamp(Int(ret, u"currentPage"), 0, totalNumber);
-    PageSlider.SetRange(std::min(totalNumber, 1), totalNumber);
-    PageSlider.SetValue(currentNumber);
-    Total.SetText(QStringLiteral("/ %1").arg(totalNumber));
-    Current.SetText(QString::number(currentNumber));
+    pager.Show(Int(ret, u"total_page"), Int(ret, u"currentPage"));
     const GameType type = GameData::Shared().Type.Value();
     const QList<QJsonObject> hands = DL(ret, u"data");
     for (int k = 0; k < kPerPage; ++k) {
@@ -111,29 +76,6 @@ void HoldCardPage::reload(const QJsonObject& ret) {
         users[k]->Root().Show();
         users[k]->Show(hands[k], type);
     }
-}
-
-void HoldCardPage::Left() {
-    if (currentNumber > 1)
-        request(currentNumber - 1);
-}
-
-void HoldCardPage::Right() {
-    if (currentNumber < totalNumber)
-        request(currentNumber + 1);
-}
-
-void HoldCardPage::Left2Start() {
-    if (totalNumber > 0)
-        request(1);
-}
-
-void HoldCardPage::Right2End() {
-    request(0);
-}
-
-void HoldCardPage::OnPointUpSlider() {
-    request(int(std::trunc(PageSlider.Value())));
 }
 
 } // namespace brivane

@@ -2,11 +2,10 @@
 
 #include "core/DisposableGroup.h"
 #include "history/HoldCardMsg.h"
+#include "history/Pager.h"
 #include "ui/dialogs/DOPopup.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PooledView.h"
-#include "ui/toolkit/Slider.h"
-#include "ui/toolkit/Text.h"
 
 #include <memory>
 #include <vector>
@@ -27,21 +26,13 @@ public:
     static HoldCardPage* Open();
 
     void Opening();
-    void request(int page);
+    /// Fills the rows from the answer of "holdcards".
     void reload(const QJsonObject& ret);
-    void Left();
-    void Right();
-    void Left2Start();
-    void Right2End();
-    void OnPointUpSlider();
 
-    int totalNumber = 0, currentNumber = 0;
+    /// The page numbers, the paging bar and its one call in flight.
+    Pager pager;
     QString roomID;
-    bool requesting = false;
     std::vector<std::unique_ptr<HoldCardMsg>> users;
-
-    ui::Text Total, Current;
-    ui::Slider PageSlider;
     ui::View Rect;
     DOPopup& Popup() { return *popup_; }
 

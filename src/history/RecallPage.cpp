@@ -12,8 +12,7 @@
 
 #include <QJsonArray>
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 using namespace brivane::CShapeExtensions;
 
@@ -21,56 +20,41 @@ namespace brivane {
 
 using namespace ui;
 
-RecallPage::RecallPage(QObject* owner) {
-    Button left, right, toStart, toEnd, share, close;
-    Load(Templates::ModuleUrl(QStringLiteral("history"), QStringLiteral("RecallPage.qml")),
-         NameTable(PoolName)
-             .Add(QStringLiteral("Current"), Current)
-             .Add(QStringLiteral("Total"), Total)
-             .Add(QStringLiteral("InsuranceGo"), InsuranceGo)
-             .Add(QStringLiteral("InsuranceGo/Text"), InsuranceText)
-             .Add(QStringLiteral("Win27Go"), Win27Go)
-             .Add(QStringLiteral("Win27Go/Text"), Win27Text)
-             .Add(QStringLiteral("RecallUsers"), RecallUsersParent)
-             .Add(QStringLiteral("HandSlider"), HandSlider)
-             .Add(QStringLiteral("SelfToggle"), SelfToggle)
-             .Add(QStringLiteral("Collect"), Collect)
-             .Add(QStringLiteral("Left"), left)
-             .Add(QStringLiteral("Right"), right)
-             .Add(QStringLiteral("Left2Start"), toStart)
-             .Add(QStringLiteral("Right2End"), toEnd)
-             .Add(QStringLiteral("ShareRecord"), share)
-             .Add(QStringLiteral("Close"), close),
-         nullptr, owner);
+RecallPage::RecallPage(QObject* owner)
+    : pager({QStringLiteral("playback"),
+             [this](int num) {
+                 return QJsonObject{{"handid", num}, {"self", self ? 1 : 0}};
+             },
+             [this](const QJsonObject& ret) { reload(ret); }}) {
+    Button share, close;
+    NameTable names(PoolName);
+    pager.AddTo(names, QStringLiteral("HandSlider"))
+        .Add(QStringLiteral("InsuranceGo"), InsuranceGo)
+        .Add(QStringLiteral("InsuranceGo/Text"), InsuranceText)
+        .Add(QStringLiteral("Win27Go"), Win27Go)
+        .Add(QStringLiteral("Win27Go/Text"), Win27Text)
+        .Add(QStringLiteral("RecallUsers"), RecallUsersParent)
+        .Add(QStringLiteral("SelfToggle"), SelfToggle)
+        .Add(QStringLiteral("Collect"), Collect)
+        .Add(QStringLiteral("ShareRecord"), share)
+        .Add(QStringLiteral("Close"), close);
+    Load(Templates::ModuleUrl(QStringLiteral("history"), QStringLiteral("RecallPage.qml")), names, nullptr, owner);
+    pager.Wire();
     for (int i = 0; i < kRows; ++i) {
         auto row = std::make_unique<RecallUser>(RecallUsersParent.Item(), owner);
         row->Root().SetAutomationIndex(i);
         row->Root().Hide();
         RecallUsers.push_back(std::move(row));
     }
-    HandSlider.SetWholeNumbers(true);
     popup_ = std::make_unique<DOPopup>(*this);
     popup_->Animate = AnimType::Right2Left;
 
-    wiring_ += left.OnClick([this] { Left(); });
-    wiring_ += right.OnClick([this] { Right(); });
-    wiring_ += toStart.OnClick([this] { Left2Start(); });
-    wiring_ += toEnd.OnClick([this] { Right2End(); });
     wiring_ += share.OnClick([this] { ShareRecord(); });
     wiring_ += close.OnClick([this] { popup_->Close(); });
     // The toggles are flipped by the page itself too (a reload sets `Collect`): only the
     // user's press counts.
     wiring_ += Button(Collect.Item()).OnClick([this] { SaveOrRemove(); });
     wiring_ += Button(SelfToggle.Item()).OnClick([this] { OnSelfToggle(SelfToggle.IsOn()); });
-    wiring_ += HandSlider.OnValueChanged([this](double v) {
-        if (dragging_)
-            Current.SetText(QString::number(v, 'g', 15));
-    });
-    wiring_ += HandSlider.OnPressedChanged([this](bool down) {
-        dragging_ = down;
-        if (!down)
-            OnPointUpSlider();
-    });
     wiring_ += GameData::Shared().Room.Subscribe([this](const QString& room) { OnRoom(room); });
 }
 
@@ -90,14 +74,11 @@ RecallPage* RecallPage::Open() {
 void RecallPage::Opening() {
     popup_->Show();
     const QString room = GameData::Shared().Room.Value();
-    int num = 0;
-    if (room == roomID && currentNumber() != totalNumber) {
-        num = currentNumber();
-    } else {
-        // A new room, or the user had reached the newest hand: start from the newest.
-        totalCurrent = selfCurrent = 0;
-    }
-    request(num);
+    const int num = pager.Reopen(room == roomID);
+    // Starting from the newest hand starts both modes there.
+    if (num == 0)
+        otherModeCurrent = 0;
+    pager.request(num);
     roomID = room;
 }
 
@@ -107,32 +88,12 @@ void RecallPage::OnRoom(const QString& room) {
 }
 
 void RecallPage::OnDespawn() {
-    requesting = false;
-    dragging_ = false;
-}
-
-void RecallPage::request(int num) {
-    if (requesting || !Connect::HasShared())
-        return;
-    requesting = true;
-    const QJsonObject args{{"handid", num}, {"self", self ? 1 : 0}};
-    Connect::Shared().Emit(
-        QStringLiteral("playback"), args,
-        [this](const QJsonObject& ret) {
-            reload(ret);
-            requesting = false;
-        },
-        [this] { requesting = false; });
+    pager.Drop();
 }
 
 void RecallPage::reload(const QJsonObject& ret) {
-    totalNumber = std::max(0, Int(ret, u"total_hand"));
-    HandSlider.SetRange(std::min(totalNumber, 1), totalNumber);
-    setCurrentNumber(std::clamp(Int(ret, u"cur_hand"), 0, totalNumber));
-    HandSlider.SetValue(currentNumber());
+    pager.Show(Int(ret, u"total_hand"), Int(ret, u"cur_hand"));
     handId = Int(ret, u"handid");
-    Total.SetText(QStringLiteral("/ %1").arg(totalNumber));
-    Current.SetText(QString::number(currentNumber()));
     SetPublicValue(InsuranceGo, InsuranceText, Int(Dict(ret, u"insurance"), u"score"));
     SetPublicValue(Win27Go, Win27Text, Int(ret, u"award_27"));
 
@@ -164,32 +125,16 @@ void RecallPage::SetPublicValue(const View& badge, const Text& text, int value) 
     text.SetColor(_::GetTextColor(value));
 }
 
-void RecallPage::Left() {
-    if (currentNumber() > 1)
-        request(currentNumber() - 1);
-}
-
-void RecallPage::Right() {
-    if (currentNumber() < totalNumber)
-        request(currentNumber() + 1);
-}
-
-void RecallPage::Left2Start() {
-    if (totalNumber > 0)
-        request(1);
-}
-
-void RecallPage::Right2End() {
-    request(0);
-}
-
-void RecallPage::OnPointUpSlider() {
-    request(int(std::trunc(HandSlider.Value())));
-}
-
 void RecallPage::OnSelfToggle(bool on) {
+    // The answer in flight belongs to the mode shown: the switch waits for it.
+    if (pager.requesting) {
+        SelfToggle.SetOn(self);
+        return;
+    }
+    if (on != self)
+        std::swap(pager.currentNumber, otherModeCurrent);
     self = on;
-    request(currentNumber());
+    pager.request(pager.currentNumber);
 }
 
 void RecallPage::CollectOrCancel() {

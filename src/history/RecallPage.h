@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/DisposableGroup.h"
+#include "history/Pager.h"
 #include "history/RecallUser.h"
 #include "ui/dialogs/DOPopup.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PooledView.h"
 #include "ui/toolkit/Button.h"
-#include "ui/toolkit/Slider.h"
 #include "ui/toolkit/Text.h"
 #include "ui/toolkit/Toggle.h"
 
@@ -34,33 +34,26 @@ public:
 
     /// Shows the page and asks for the hand to show.
     void Opening();
-    /// Asks the server for hand `num` (1-based; 0 = the latest) unless a call is in flight.
-    void request(int num);
     /// Fills the page from the answer of "playback".
     void reload(const QJsonObject& ret);
 
-    void Left();
-    void Right();
-    void Left2Start();
-    void Right2End();
-    void OnPointUpSlider();
     /// Flips `Collect` and saves or removes the hand.
     void CollectOrCancel();
     void ShareRecord();
+    /// Shows all hands or only the user's own, each at the hand last shown in that mode.
     void OnSelfToggle(bool on);
 
-    int currentNumber() const { return self ? selfCurrent : totalCurrent; }
-    void setCurrentNumber(int n) { (self ? selfCurrent : totalCurrent) = n; }
-
-    int totalNumber = 0, totalCurrent = 0, selfCurrent = 0;
+    /// The hand shown (1-based ordinals; 0 asks for the latest), the paging bar and its one
+    /// "playback" in flight.
+    Pager pager;
+    /// The position of the mode not shown (own hands while all show, and the other way).
+    int otherModeCurrent = 0;
     bool self = false;
     int handId = 0;
     QString favhand_id, roomID;
-    bool requesting = false;
 
-    ui::Text Current, Total, InsuranceText, Win27Text;
+    ui::Text InsuranceText, Win27Text;
     ui::View InsuranceGo, Win27Go, RecallUsersParent;
-    ui::Slider HandSlider;
     ui::Toggle SelfToggle, Collect;
     std::vector<std::unique_ptr<RecallUser>> RecallUsers;
     DOPopup& Popup() { return *popup_; }
@@ -75,7 +68,6 @@ private:
     void SaveOrRemove();
 
     std::unique_ptr<DOPopup> popup_;
-    bool dragging_ = false;
     DisposableGroup wiring_;
 };
 

@@ -47,29 +47,29 @@ TEST_F(HoldCardPageTest, PagesOfTenThenAShortPageHideTheRowsNotNeeded) {
     EXPECT_EQ(page.users[0]->Pot.PlainText(), "80");
     EXPECT_FALSE(page.users[0]->CardTypeParent.ActiveSelf()) << "no hand name, none shown";
     EXPECT_FALSE(page.users[0]->CardContainers[2]->Place().ActiveSelf()) << "two cards outside omaha";
-    page.Right();
+    page.pager.Right();
     Answer(PageOf(2, 2, 3));
     EXPECT_EQ(CallsOf("holdcards").last(), (QJsonObject{{"page", 2}}));
     EXPECT_EQ(Visible(), 3);
     EXPECT_EQ(page.users.size(), 10u) << "rows are made once and reused";
-    EXPECT_EQ(page.Total.PlainText(), "/ 2");
+    EXPECT_EQ(page.pager.Total.PlainText(), "/ 2");
 }
 
 TEST_F(HoldCardPageTest, AnEmptyRoomAndReopeningOnTheLastPage) {
     HoldCardPage& page = Open();
     Answer(PageOf(0, 0, 0));
-    EXPECT_EQ(page.PageSlider.Max(), 0);
+    EXPECT_EQ(page.pager.Slider.Max(), 0);
     EXPECT_EQ(Visible(), 0);
-    page.Left2Start();
+    page.pager.Left2Start();
     EXPECT_EQ(CallsOf("holdcards").size(), 1);
-    page.Right2End();
+    page.pager.Right2End();
     Answer(PageOf(3, 3, 4));
     page.Popup().Close();
     StepFrames(30);
     Open();
     EXPECT_EQ(CallsOf("holdcards").last(), (QJsonObject{{"page", 0}})) << "the last page, grown meanwhile";
     Answer(PageOf(3, 3, 4));
-    page.Left();
+    page.pager.Left();
     Answer(PageOf(3, 2, 10));
     page.Popup().Close();
     StepFrames(30);

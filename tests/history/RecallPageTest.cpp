@@ -53,8 +53,8 @@ protected:
 TEST_F(RecallPageTest, EachRowShowsItsPlayersHandAsTheServerRecordedIt) {
     const RecallPage& page = OpenWith(kHand);
     ASSERT_EQ(CallsOf("playback").value(0), (QJsonObject{{"handid", 0}, {"self", 0}}));
-    EXPECT_EQ(page.Current.PlainText(), "3");
-    EXPECT_EQ(page.Total.PlainText(), "/ 3");
+    EXPECT_EQ(page.pager.Current.PlainText(), "3");
+    EXPECT_EQ(page.pager.Total.PlainText(), "/ 3");
     EXPECT_EQ(page.handId, 41);
     EXPECT_TRUE(page.InsuranceGo.ActiveSelf());
     EXPECT_EQ(page.InsuranceText.PlainText(), "-30");
@@ -120,12 +120,12 @@ TEST_F(RecallPageTest, TwoPlayersAreTheBlindsWithoutADealer) {
 
 TEST_F(RecallPageTest, AnEmptyHistoryShowsNoRowAndGoesNowhere) {
     RecallPage& page = OpenWith(R"({"total_hand":0,"cur_hand":0,"handid":0,"list":[]})");
-    EXPECT_EQ(page.HandSlider.Min(), 0);
-    EXPECT_EQ(page.HandSlider.Max(), 0);
+    EXPECT_EQ(page.pager.Slider.Min(), 0);
+    EXPECT_EQ(page.pager.Slider.Max(), 0);
     for (const auto& row : page.RecallUsers)
         EXPECT_FALSE(row->Root().ActiveSelf());
-    page.Left2Start();
-    page.Left();
+    page.pager.Left2Start();
+    page.pager.Left();
     page.ShareRecord();
     page.CollectOrCancel();
     EXPECT_EQ(CallsOf("playback").size(), 1);
@@ -135,14 +135,14 @@ TEST_F(RecallPageTest, AnEmptyHistoryShowsNoRowAndGoesNowhere) {
 
 TEST_F(RecallPageTest, OneCallAtATimeAndATimeOutKeepsTheHandShown) {
     RecallPage& page = OpenWith(kHand);
-    page.Left();
-    page.Left(); // ignored: the first is in flight
+    page.pager.Left();
+    page.pager.Left(); // ignored: the first is in flight
     ASSERT_EQ(CallsOf("playback").size(), 2);
     EXPECT_EQ(CallsOf("playback")[1].value("handid").toInt(), 2);
     scheduler.Advance(5100);
-    EXPECT_FALSE(page.requesting);
-    EXPECT_EQ(page.Current.PlainText(), "3");
-    page.Left2Start();
+    EXPECT_FALSE(page.pager.requesting);
+    EXPECT_EQ(page.pager.Current.PlainText(), "3");
+    page.pager.Left2Start();
     EXPECT_EQ(CallsOf("playback").last().value("handid").toInt(), 1);
 }
 
@@ -163,7 +163,12 @@ TEST_F(RecallPageTest, ReopeningReturnsToTheHandLastViewedOrToTheNewest) {
 }
 
 TEST_F(RecallPageTest, EachModeKeepsItsOwnPosition) {
-    RecallPage& page = OpenWith(R"({"total_hand":9,"cur_hand":4,"handid":40,"list":[]})");
+    RecallPage& page = Open();
+    page.SelfToggle.SetOn(true);
+    page.OnSelfToggle(true);
+    EXPECT_FALSE(page.self) << "the switch waits for the answer in flight";
+    EXPECT_FALSE(page.SelfToggle.IsOn());
+    Answer(Json(R"({"total_hand":9,"cur_hand":4,"handid":40,"list":[]})"));
     page.SelfToggle.SetOn(true);
     page.OnSelfToggle(true);
     EXPECT_EQ(CallsOf("playback").last(), (QJsonObject{{"handid", 0}, {"self", 1}}));
