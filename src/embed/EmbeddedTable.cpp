@@ -56,6 +56,7 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
     UIManager::Buttons buttons;
     buttons.Chat = table_->views().ChatButton;
     buttons.Menu = table_->views().MenuButton;
+    buttons.HoldCards = table_->views().HoldCardsButton;
     pages_->BindButtons(buttons);
 }
 

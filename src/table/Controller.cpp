@@ -81,6 +81,7 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
              .Add(QStringLiteral("SNGBtn/Background"), v.SNGBtnBackground)
              .Add(QStringLiteral("SNGMsgButton"), v.SNGMsgButton)
              .Add(QStringLiteral("OwnerButton"), v.OwnerButton)
+             .Add(QStringLiteral("HoldCardsButton"), v.HoldCardsButton)
              .Add(QStringLiteral("ExpressionButton"), v.ExpressionButton)
              .Add(QStringLiteral("ChatButton"), v.ChatButton)
              .Add(QStringLiteral("TalkButton"), v.TalkButton)

@@ -53,7 +53,8 @@ public:
         ui::Text BBValue, TimeLeftValue;
         ui::View InviteCodeGo, Logo;
         ui::Image matchLogo;
-        ui::Button MenuButton, SNGBtn, SNGMsgButton, OwnerButton, ExpressionButton, ChatButton, TalkButton;
+        ui::Button MenuButton, SNGBtn, SNGMsgButton, OwnerButton, HoldCardsButton, ExpressionButton, ChatButton,
+            TalkButton;
         ui::Text SNGBtnMsg, SNGBtnLabel; ///< the place on the rank button, its label without one
         ui::Image SNGBtnBackground;
         ui::Button SeeLeftCard;

@@ -242,6 +242,7 @@ Item {
         }
         RoundButton { objectName: "SNGMsgButton"; label: "赛事" }
         RoundButton { objectName: "OwnerButton"; label: "房间" }
+        RoundButton { objectName: "HoldCardsButton"; label: "牌谱" }
     }
     Column {
         anchors.left: parent.left

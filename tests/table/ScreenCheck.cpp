@@ -25,7 +25,8 @@ const QSet<QString>& InformationNames() {
         QStringLiteral("SliderOK"), QStringLiteral("MaxText"), QStringLiteral("Allin"), QStringLiteral("RaiseNumber"),
         QStringLiteral("AutoOpera"), QStringLiteral("BackGameBtn"), QStringLiteral("ChatButton"),
         QStringLiteral("TalkButton"), QStringLiteral("ExpressionButton"), QStringLiteral("MenuButton"),
-        QStringLiteral("SNGBtn"), QStringLiteral("SNGMsgButton"), QStringLiteral("OwnerButton")};
+        QStringLiteral("SNGBtn"), QStringLiteral("SNGMsgButton"), QStringLiteral("OwnerButton"),
+        QStringLiteral("HoldCardsButton")};
     return names;
 }
 

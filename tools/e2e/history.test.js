@@ -1,7 +1,9 @@
 'use strict';
 
 // The room's history at the desktop host: after three hands of our own the left swipe opens
-// the replay of the last hand with the players, results and actions the server recorded.
+// the replay of the last hand with the players, results and actions the server recorded, the
+// table's hand-list button lists the hands page by page, and the right swipe shows the
+// scoreboard.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -14,6 +16,34 @@ const LABELS = { fold: '弃牌', check: '让牌', call: '跟注', raise: '加注
 
 /** The signed result text the rows show (small amounts carry no unit). */
 const signed = (n) => (n > 0 ? `+${n}` : String(n));
+/** Hands on one page of the hand list: small, so that three hands make two pages. */
+const PER_PAGE = 2;
+
+/** The row of the hand list the server's record `rec` gives: its winner, result and pot. */
+function listRow(rec) {
+  const winner = rec.players.reduce((a, b) => (b.coin - b.chips > a.coin - a.chips ? b : a));
+  return { name: winner.name, score: signed(winner.coin - winner.chips), pot: String(rec.pot) };
+}
+
+/** The hand list's page once it shows `page` with `count` rows: its rows and the bar. */
+async function handListPage(d, page, count) {
+  return d.waitFor(
+    async () => {
+      const items = await d.tree();
+      const at = (re) => items.find((it) => re.test(it.path));
+      const current = at(/\/HoldCardPage\/(.+\/)?Current$/);
+      if (!current || current.text !== String(page)) return null;
+      const rows = [];
+      for (let i = 0; ; i++) {
+        const name = at(new RegExp(`/HoldCardMsg#${i}/Name$`));
+        if (!name) break;
+        rows.push({ name: name.text, score: at(new RegExp(`/HoldCardMsg#${i}/Score$`)).text, pot: at(new RegExp(`/HoldCardMsg#${i}/(.+/)?Pot$`)).text });
+      }
+      return rows.length === count ? { rows, total: at(/\/HoldCardPage\/(.+\/)?Total$/).text, items } : null;
+    },
+    { timeoutMs: 10000, what: `page ${page} of the hand list with ${count} rows` },
+  );
+}
 
 /** The action texts the server's record of `player` gives, one per betting round. */
 function actionTexts(player) {
@@ -44,7 +74,7 @@ describe('hand history', () => {
 
   before(async () => {
     d = await Driver.start({
-      server: { seats: 6, bots: 2, seed: 4, botDelayMs: 100, timeScale: 0.2, room: { handGap: 6 } },
+      server: { seats: 6, bots: 2, seed: 4, botDelayMs: 100, timeScale: 0.2, room: { handGap: 6, handsPerPage: PER_PAGE } },
     });
     await t.enterTable(d);
     await t.dismissGuide(d);
@@ -98,9 +128,31 @@ describe('hand history', () => {
     assert.deepEqual(calls.map((c) => c.args.handid), [0, hands.length - 1]);
   });
 
-  it('the right swipe shows the scoreboard with each player\'s result as the server counts it', async () => {
+  it('the hand-list button lists the hands with the figures the server recorded, page by page', async () => {
     await d.tap((await d.findOne(/\/RecallPage\/Close$/)).path);
     await d.waitFor(async () => !(await d.find(/\/RecallPage$/)).length, { what: 'the replay closed' });
+    const { hands } = await d.control('GET', 'hands');
+    const pages = Math.ceil(hands.length / PER_PAGE);
+    const pageOf = (p) => hands.slice((p - 1) * PER_PAGE, p * PER_PAGE).map(listRow);
+
+    await d.tap((await d.findOne(/\/HoldCardsButton$/)).path);
+    const last = await handListPage(d, pages, pageOf(pages).length);
+    assert.deepEqual(last.rows, pageOf(pages), 'the last page first');
+    assert.equal(last.total, `/ ${pages}`);
+    await t.docScreenshot(d, 'hand-list');
+
+    await d.tap((await d.findOne(/\/HoldCardPage\/(.+\/)?Left$/)).path);
+    const before = await handListPage(d, pages - 1, PER_PAGE);
+    assert.deepEqual(before.rows, pageOf(pages - 1), 'the page before');
+    await d.tap((await d.findOne(/\/HoldCardPage\/(.+\/)?Right2End$/)).path);
+    await handListPage(d, pages, pageOf(pages).length);
+    const calls = d.callsFrom(ME).filter((c) => c.name === 'holdcards');
+    assert.deepEqual(calls.map((c) => c.args.page), [0, pages - 1, 0]);
+  });
+
+  it('the right swipe shows the scoreboard with each player\'s result as the server counts it', async () => {
+    await d.tap((await d.findOne(/\/HoldCardPage\/Close$/)).path);
+    await d.waitFor(async () => !(await d.find(/\/HoldCardPage$/)).length, { what: 'the hand list closed' });
     const area = await d.findOne(/\/SwipeArea$/);
     await d.swipe(area.path, area.w * 0.6);
     const room = await d.control('GET', 'state');

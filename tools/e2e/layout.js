@@ -17,7 +17,7 @@ const INFORMATION = new Set([
   // the action panel, the pre-actions and the page buttons
   'FoldGo', 'CheckGo', 'CallGo', 'RaiseGo', 'AllinGo', 'Shortcut', 'AccurateBtn', 'AccurateYes', 'AccurateCacel',
   'BuyTurnTime', 'SliderOK', 'MaxText', 'Allin', 'RaiseNumber', 'AutoOpera', 'BackGameBtn', 'ChatButton', 'TalkButton',
-  'ExpressionButton', 'MenuButton', 'SNGBtn', 'SNGMsgButton', 'OwnerButton',
+  'ExpressionButton', 'MenuButton', 'SNGBtn', 'SNGMsgButton', 'OwnerButton', 'HoldCardsButton',
 ]);
 
 /** The last segment of a path without its "#n" index. */

@@ -32,6 +32,7 @@ const ROOM_DEFAULTS = Object.freeze({
   dealGap: 0.6,
   runOutGap: 1.2,
   handGap: 4,
+  handsPerPage: 10, // rows of a "holdcards" page
   reserveTime: 180,
   insurance: false,
   insuranceTime: 15,
@@ -61,6 +62,7 @@ function roomConfig(overrides = {}) {
     throw new Error(`bots must be between 0 and ${cfg.seats - 1}`);
   }
   if (!(cfg.timeScale > 0)) throw new Error('timeScale must be above 0');
+  if (!Number.isInteger(cfg.handsPerPage) || cfg.handsPerPage < 1) throw new Error('handsPerPage must be a whole number above 0');
   return cfg;
 }
 

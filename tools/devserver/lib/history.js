@@ -21,7 +21,8 @@ function bestOf(hand, cards) {
 }
 
 class HandHistory {
-  constructor() {
+  constructor(pageSize = PAGE_SIZE) {
+    this.pageSize = pageSize;
     this.hands = []; // finished records, oldest first
     this.open = null; // the record of the hand in play
     this.favs = new Map(); // favhand_id -> { uid, handid }
@@ -135,12 +136,13 @@ class HandHistory {
     };
   }
 
-  /** "holdcards": ten hands a page, oldest first; page 0 or out of range = the last page. */
+  /** "holdcards": `pageSize` hands a page, oldest first; page 0 or out of range = the last page. */
   holdcards(viewer, page) {
-    const totalPage = Math.ceil(this.hands.length / PAGE_SIZE);
+    const size = this.pageSize;
+    const totalPage = Math.ceil(this.hands.length / size);
     if (!totalPage) return { total_page: 0, currentPage: 0, data: [] };
     const current = page >= 1 && page <= totalPage ? page : totalPage;
-    const slice = this.hands.slice((current - 1) * PAGE_SIZE, current * PAGE_SIZE);
+    const slice = this.hands.slice((current - 1) * size, current * size);
     return { total_page: totalPage, currentPage: current, data: slice.map((rec) => HandHistory.listRow(rec, viewer)) };
   }
 

@@ -57,7 +57,7 @@ class Room {
     this.endsAtMs = scheduler.now() + this.ms(cfg.duration);
     this.blindLevels = blinds || BlindLevels.fixed(cfg, { scheduler, ms: (s) => this.ms(s) });
     this.dealer = new Dealer(this);
-    this.history = new HandHistory();
+    this.history = new HandHistory(cfg.handsPerPage);
     this.modules = new RoomModules(this, modules);
     this.endTimer = scheduler.setTimeout(() => this.onDurationOver(), this.ms(cfg.duration));
     this.seatBots(cfg.bots);
