@@ -4,8 +4,8 @@ namespace brivane {
 
 class TablePlugins;
 
-/// Plugs the history pages into the table: the hand replay behind the left swipe and the
-/// scoreboard behind the right swipe.
+/// Plugs the history pages into the table: the hand replay behind the left swipe, the
+/// scoreboard behind the right swipe, the hand list and the player profile behind an avatar.
 class HistoryPlugin {
 public:
     static void Fill(TablePlugins& plugins);

@@ -4,6 +4,8 @@
 #include "history/HoldCardPage.h"
 #include "history/RecallPage.h"
 #include "history/ScoreCtrl.h"
+#include "history/UserDetail.h"
+#include "history/UserRemark.h"
 #include "host/startup/GameLoading.h"
 #include "host/startup/Loading.h"
 #include "host/startup/StatusBar.h"
@@ -143,6 +145,8 @@ protected:
         auto* hands = HoldCardPage::Open();
         ASSERT_NE(hands, nullptr);
         hands->reload(QJsonObject{{"total_page", 1}, {"currentPage", 1}, {"data", QJsonArray{QJsonObject{}}}});
+        ASSERT_NE(UserDetail::Open(QStringLiteral("someone")), nullptr);
+        ASSERT_NE(UserRemark::Open(QStringLiteral("someone"), QStringLiteral("紧")), nullptr);
 
         // Start-up views.
         startup_.push_back(std::make_unique<GameLoading>(G::MaterialCvs()));

@@ -91,6 +91,13 @@ public:
     /// to `OpenProfile`.
     std::function<void(const QString& uid)> OpenGamerOption;
 
+    // Pages of the profile, for the player it shows.
+    /// The owner's management of the player (`GamerOption`), with what the player is barred
+    /// from as the profile read it (entering, sitting, talking); shown by the owner only.
+    std::function<void(const QString& uid, bool enterLimit, bool seatLimit, bool talkLimit)> OpenGamerOption;
+    /// The player's partner data (`PartnerList`).
+    std::function<void(const QString& uid)> OpenPartnerList;
+
     // Pages the table's buttons and swipes open. A button shows only while its page is
     // plugged in (and its own rule lets it show).
     /// The hand replay (left swipe, `Recalls`); shows itself.

@@ -17,6 +17,7 @@ Avatar::Avatar(const View& root) : root_(root) {
     // The avatar may be drawn inside another view's template: its root keeps that view's name.
     NameTable::Report(QStringLiteral("Avatar"), NameTable::TemplateOf(root.Item()),
                       NameTable(root.Name()).Add(QStringLiteral("Picture"), picture_).Bind(root.Item()));
+    default_ = picture_.Source();
     ClickObject = root.Find(QStringLiteral("ClickObject"));
     if (!ClickObject) {
         // The tap object gets a button when it has none.
@@ -61,6 +62,13 @@ void Avatar::SetImage(const QString& address) {
             return; // destroyed, or showing another address by now
         picture_.SetSource(AvatarPictures::Url(next));
     });
+}
+
+void Avatar::Reset() {
+    if (!url.isEmpty())
+        TexturePool::Instance().Despawn(url);
+    url.clear();
+    picture_.SetSource(default_);
 }
 
 void Avatar::SetAlpha(bool isInRoom) {

@@ -6,6 +6,7 @@
 #include "ui/toolkit/View.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -33,6 +34,9 @@ public:
     /// Shows the picture at `address` (asked for as a 124 × 124 PNG); an empty address does
     /// nothing.
     void SetImage(const QString& address);
+    /// Gives back the picture held and shows the one the avatar was made with (a reused view
+    /// never shows the previous player).
+    void Reset();
     /// Full look when `isInRoom`, dimmed otherwise.
     void SetAlpha(bool isInRoom);
     /// The address with the picture server's size and format set to 124 × 124 PNG.
@@ -49,6 +53,7 @@ private:
 
     ui::View root_;
     ui::Image picture_;
+    QUrl default_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Disposable tap_;
 };
