@@ -50,6 +50,7 @@ NameTable& AddTexts(NameTable& table, const auto& names, std::vector<Text>& text
 UserDetail::UserDetail(QObject* owner) {
     NameTable table(QStringLiteral("UserDetail"));
     View avatarPlace;
+    Button close;
     table.Add(QStringLiteral("Name"), Name)
         .Add(QStringLiteral("CoinsNumber"), CoinsNumber)
         .Add(QStringLiteral("RemarkText"), RemarkText)
@@ -63,6 +64,7 @@ UserDetail::UserDetail(QObject* owner) {
         .Add(QStringLiteral("Btn_GameOption"), Btn_GameOption)
         .Add(QStringLiteral("Btn_Partner"), Btn_Partner)
         .Add(QStringLiteral("RemarkButton"), RemarkButton)
+        .Add(QStringLiteral("Close"), close)
         .AddList(QStringLiteral("EmoticonButton"), EmoticonButtons, kEmoticonCount)
         .AddList(QStringLiteral("Price"), Prices, kEmoticonCount);
     AddTexts(table, kCashNames, CashFigures);
@@ -78,6 +80,8 @@ UserDetail::UserDetail(QObject* owner) {
     wiring_ += Btn_GameOption.OnClick([this] { OnGamerOptionClick(); });
     wiring_ += Btn_Partner.OnClick([this] { OnGamerData(); });
     wiring_ += RemarkButton.OnClick([this] { OnRemark(); });
+    // The backdrop closes it too, but a tall profile leaves little of it to tap.
+    wiring_ += close.OnClick([this] { popup_->Close(); });
     wiring_ += RxSubjects::Shared().Emoticon.Subscribe([this](const RxData&) {
         if (IsSpawned())
             SetBGCol();
@@ -233,7 +237,7 @@ void UserDetail::OnGamerOptionClick() {
     if (!open)
         return TablePlugins::Missing("OpenGamerOption");
     // A single-instance page: it replaces the profile, and its way back opens it again.
-    open(Uid, enterLimit, seatLimit, talkLimit);
+    open(Uid);
 }
 
 void UserDetail::OnGamerData() {

@@ -89,6 +89,21 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
     }
+    AbstractButton {
+        id: close
+        objectName: "Close"
+        z: 1
+        x: parent.width - 80
+        y: 20
+        width: 60
+        height: 60
+        Text {
+            anchors.centerIn: parent
+            text: "✕"
+            color: close.pressed ? "#B0BEC5" : "white"
+            font.pixelSize: 32
+        }
+    }
     Column {
         id: content
         objectName: "Content"

@@ -139,12 +139,10 @@ TEST_F(UserDetailTest, EmoticonsNeedBothSeatsAndTheSettingOn) {
     EXPECT_FALSE(view_->EmoticonsList.ActiveSelf()) << "the user watches";
 }
 
-TEST_F(UserDetailTest, TheOwnersButtonOpensThePlayersManagementWithTheBarsRead) {
+TEST_F(UserDetailTest, TheOwnersAndPartnerButtonsOpenTheirPagesForThePlayerShown) {
     QList<QStringList> opened;
-    plugins.OpenGamerOption = [&](const QString& uid, bool enter, bool seat, bool talk) {
-        opened << QStringList{uid, QString::number(enter), QString::number(seat), QString::number(talk)};
-    };
-    plugins.OpenPartnerList = [&](const QString& uid) { opened << QStringList{uid}; };
+    plugins.OpenGamerOption = [&](const QString& uid) { opened << QStringList{"options", uid}; };
+    plugins.OpenPartnerList = [&](const QString& uid) { opened << QStringList{"partner", uid}; };
     Open("ann");
     EXPECT_FALSE(view_->Btn_GameOption.ActiveSelf()) << "not the owner";
     EXPECT_TRUE(view_->Btn_Partner.ActiveSelf());
@@ -156,7 +154,7 @@ TEST_F(UserDetailTest, TheOwnersButtonOpensThePlayersManagementWithTheBarsRead) 
     ASSERT_TRUE(view_->Btn_GameOption.ActiveSelf());
     Tap(view_->Btn_GameOption.Item());
     Tap(view_->Btn_Partner.Item());
-    EXPECT_EQ(opened, (QList<QStringList>{{"ann", "0", "1", "1"}, {"ann"}}));
+    EXPECT_EQ(opened, (QList<QStringList>{{"options", "ann"}, {"partner", "ann"}}));
     Close();
 
     Open("bob");

@@ -3,7 +3,7 @@
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { ProcessGroup, LineLog } = require('./processes');
+const { ProcessGroup, LineLog, stopChild } = require('./processes');
 
 // Drives the desktop host against a dev server: starts both, speaks the host's line protocol
 // (host messages and automation requests in, host commands and automation replies out) and
@@ -127,19 +127,38 @@ class Driver {
       env.QT_QPA_PLATFORM = 'offscreen';
       env.QT_QUICK_BACKEND = env.QT_QUICK_BACKEND || 'software';
     }
+    const logFile = logDir && path.join(logDir, `brivane-table-${this.server.port}${join ? `-${sid}` : ''}.log`);
+    this._tableStart = { binary, args, env, logFile };
+    this._spawnTable();
+  }
+
+  /** Starts the desktop host with the arguments of this driver's start. */
+  _spawnTable() {
+    const { binary, args, env, logFile } = this._tableStart;
     const child = this.group.spawn(binary, args, { env });
     this.table = child;
     this.tableExit = new Promise((resolve) => child.once('exit', (code, signal) => resolve({ code, signal })));
     child.on('error', (e) => this._failPending(new Error(`brivane-table: ${e.message}`)));
     child.stdin.on('error', () => {}); // a write after it died; the exit handler reports that
     this.tableLog = new LineLog(child.stderr, {
-      file: logDir && path.join(logDir, `brivane-table-${this.server.port}${join ? `-${sid}` : ''}.log`),
+      file: logFile,
       onLine: (line) => this._onTableStderr(line),
     });
     new LineLog(child.stdout, { keep: 0, onLine: (line) => this._onTableStdout(line) });
     child.once('exit', (code, signal) =>
       this._failPending(describeError(`brivane-table exited (${signal || code})`, ['brivane-table', this.tableLog])),
     );
+  }
+
+  /**
+   * Stops the desktop host and starts it again on the same data folder, as a user closing and
+   * reopening the app does; the dev server keeps running with everything it holds.
+   */
+  async restartTable() {
+    const old = this.table;
+    this.table = null;
+    await stopChild(old);
+    this._spawnTable();
   }
 
   _startServer(options, logDir, recordCalls) {

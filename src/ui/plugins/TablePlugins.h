@@ -90,12 +90,7 @@ public:
     /// limits, stand up, send out), from the profile's owner button; its back button returns
     /// to `OpenProfile`.
     std::function<void(const QString& uid)> OpenGamerOption;
-
-    // Pages of the profile, for the player it shows.
-    /// The owner's management of the player (`GamerOption`), with what the player is barred
-    /// from as the profile read it (entering, sitting, talking); shown by the owner only.
-    std::function<void(const QString& uid, bool enterLimit, bool seatLimit, bool talkLimit)> OpenGamerOption;
-    /// The player's partner data (`PartnerList`).
+    /// The partner data of the player `uid` (`PartnerList`), from the profile's partner button.
     std::function<void(const QString& uid)> OpenPartnerList;
 
     // Pages the table's buttons and swipes open. A button shows only while its page is
