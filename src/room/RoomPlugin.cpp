@@ -3,6 +3,7 @@
 #include "room/AuditMsg.h"
 #include "room/GamerOption.h"
 #include "room/MenuPopup.h"
+#include "room/OffScore.h"
 #include "room/RoomMessage.h"
 #include "room/WaitForAudit.h"
 #include "ui/plugins/TablePlugins.h"
@@ -15,6 +16,9 @@ void RoomPlugin::Fill(TablePlugins& plugins) {
         return menu ? &menu->Popup() : nullptr;
     };
     plugins.OpenRoomInfo = [] { RoomMessage::Open(); };
+    plugins.ShowOffScore = [](const QString& avatar, int takeCoin, int profit) {
+        OffScore::Open(avatar, takeCoin, profit);
+    };
     plugins.OpenGamerOption = [](const QString& uid) { GamerOption::OpenFor(uid); };
     plugins.AuditNotice = [](std::function<void()> onTap) { return AuditMsg::Make(std::move(onTap)); };
     plugins.WaitForAudit = [](const ui::View& scene) -> std::unique_ptr<ui::ViewBase> {

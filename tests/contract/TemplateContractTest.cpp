@@ -19,6 +19,7 @@
 #include "room/GamerList.h"
 #include "room/GamerOption.h"
 #include "room/MenuPopup.h"
+#include "room/OffScore.h"
 #include "room/OwnerPanel.h"
 #include "room/RoomMessage.h"
 #include "room/RoomPlugin.h"
@@ -131,6 +132,7 @@ protected:
         ASSERT_NE(AuditMsg::Make({}), nullptr);
         ASSERT_NE(GamerList::Open(), nullptr);
         ASSERT_NE(GamerOption::Open(GamerRow{}, true), nullptr);
+        ASSERT_NE(OffScore::Open(QString(), 1000, -200), nullptr);
         gamerRow_ = std::make_unique<GamerListObj>(G::DialogCvs().Item(), nullptr);
 
         // Social.

@@ -1,9 +1,12 @@
-#include "table/TableWorld.h"
+#include "table/TableFixture.h"
 
+#include "core/Format.h"
 #include "room/GamerList.h"
 #include "room/GamerOption.h"
+#include "room/OffScore.h"
 #include "room/RoomMessage.h"
 #include "room/RoomPlugin.h"
+#include "state/GameData.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/dialogs/PokerUI.h"
 #include "ui/pool/PoolMan.h"
@@ -181,6 +184,43 @@ TEST_F(GamerListTest, StandUpForTheSeatedSendOutAfterAskingForThoseInTheRoom) {
     GamerOption& cat = OpenOption(OpenList(ThreeRows()), 2);
     EXPECT_FALSE(cat.StandUpButton.ActiveSelf());
     EXPECT_FALSE(cat.KickOutButton.ActiveSelf()) << "gone already";
+}
+
+} // namespace
+
+namespace {
+
+/// The table of a cash room where "me" sits with 1350 chips.
+class OffScoreTest : public TableFixture {
+protected:
+    OffScoreTest() {
+        RoomPlugin::Fill(plugins);
+        Enter(6, {{0, Gamer("me", 1350)}}, QJsonObject{{"bankroll", 1350}});
+        MakeTable();
+        Connected();
+    }
+};
+
+TEST_F(OffScoreTest, ASettledCashOutShowsTheBuyInAndTheResultInItsColour) {
+    for (const auto& [bankroll, profit] : {std::pair{1350, 350}, std::pair{600, -400}}) {
+        Push("offscore", QJsonObject{{"type", 1},
+                                     {"uid", "me"},
+                                     {"avatar", ""},
+                                     {"data", QJsonObject{{"takecoin", 1000}, {"bankroll", bankroll}}}});
+        Frames(20);
+        auto* shown = Shown<OffScore>(OffScore::PoolName);
+        ASSERT_NE(shown, nullptr) << bankroll;
+        EXPECT_EQ(shown->TakeCoinText.PlainText(), "1000");
+        EXPECT_EQ(shown->ProfitText.PlainText(), _::Number2Text(profit));
+        EXPECT_EQ(shown->ProfitText.Color(), _::GetTextColor(profit));
+        EXPECT_EQ(GameData::Shared().Bankroll.Value(), 0);
+        Tap(shown->Root().Find("ConfirmButton").Item());
+        Frames(30);
+        EXPECT_FALSE(shown->IsSpawned());
+    }
+    Push("offscore", QJsonObject{{"type", 0}, {"uid", "me"}});
+    EXPECT_EQ(Toasts(), QStringList{QStringLiteral("您已提前下分，将在本局结束后结算")});
+    EXPECT_EQ(Shown<OffScore>(OffScore::PoolName), nullptr);
 }
 
 } // namespace

@@ -186,3 +186,42 @@ describe('a buy-in in an audited room', () => {
     await owner.waitFor(async () => (await owner.find(/\/AuditMsg$/)).length === 0, { what: "the owner's notice gone" });
   });
 });
+
+describe('an early cash-out', () => {
+  let d;
+
+  before(async () => {
+    d = await Driver.start({
+      server: { seats: 6, bots: 2, seed: 6, botDelayMs: 100, timeScale: 0.2, room: { offScore: true } },
+    });
+  });
+  after(async () => {
+    if (d) await d.stop();
+  });
+
+  it('settles the chips from the menu, shows the result and keeps the player off the seats', async () => {
+    await t.enterTable(d);
+    await t.dismissGuide(d);
+    await t.sitDown(d, 0);
+    await t.buyIn(d, 1000);
+
+    await menuEntry(d, 'ExchangeGo');
+    await confirmIfAsked(d);
+    const profit = await d.waitForItem(/\/OffScore\/ProfitText$/, () => true, { timeoutMs: 60000, what: 'the result' });
+    const room = await d.control('GET', 'state');
+    const uid = (await d.state()).Uid;
+    const chips = room.chips.cashedOut;
+    assert.equal((await d.findOne(/\/OffScore\/TakeCoinText$/)).text, '1000');
+    const shown = Number(profit.text.replace(/[^\d-]/g, ''));
+    assert.equal(shown, chips - 1000, 'the result is what came off the table less the buy-in');
+    assert.equal(room.chips.total, room.chips.bought, 'every chip counted');
+    assert.ok(!room.seats.some((s) => s && s.uid === uid), 'stood up');
+    await d.waitForRest(/\/OffScore$/);
+    await t.docScreenshot(d, 'offscore');
+    await d.tap((await d.findOne(/\/OffScore\/ConfirmButton$/)).path);
+    await d.waitFor(async () => (await d.find(/\/OffScore$/)).length === 0, { what: 'the result closed' });
+
+    await d.tap((await d.findOne(/\/Controller\/Seat#0\/Container$/)).path);
+    await d.waitForItem(/\/AlertDialog\/.*$/, (i) => i.text === '您已提前下分，请参与其他牌局', { what: 'no seat after a cash-out' });
+  });
+});

@@ -16,6 +16,7 @@ module.exports = Object.freeze({
   BAD_SEAT: 1105,
   NOT_SEATED: 1107,
   SEAT_BARRED: 1108,
+  CASHED_OUT: 1106,
   NOT_ENOUGH_COINS: 1201,
   BAD_BUY_IN: 1204,
   BARRED: 1301,

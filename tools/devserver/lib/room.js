@@ -40,6 +40,8 @@ class Room {
     this.talkBarred = new Set(); // uids barred from talking: no emoticons, no expressions
     this.seatBarred = new Set(); // uids the owner does not let sit down
     this.admitted = new Set(); // uids past the entry audit
+    this.cashedOut = new Map(); // uid -> chips taken off the table early ("offscore")
+    this.cashOutsDue = new Set(); // uids whose early cash-out waits for the running hand
     this.accounts = new Map(); // uid -> { bankroll, takecoin, pending }
     this.bots = new Map(); // uid -> Bot
     this.lastCmds = new Map();
@@ -317,6 +319,7 @@ class Room {
   takeSeat(user, index) {
     if (!this.members.has(user.uid)) return { err: errors.NOT_IN_ROOM };
     if (this.seatBarred.has(user.uid)) return { err: errors.SEAT_BARRED };
+    if (this.cashedOut.has(user.uid)) return { innerErr: errors.CASHED_OUT };
     if (!Number.isInteger(index) || index < 0 || index >= this.seats.length) return { err: errors.BAD_SEAT };
     if (this.seatOf(user.uid)) return { err: errors.ALREADY_SEATED };
     if (this.seats[index] || this.blockedSeats.has(index)) return { err: errors.SEAT_TAKEN };
@@ -470,6 +473,39 @@ class Room {
     this.broadcast('takemore', (uid) => (uid === seat.uid ? null : args));
   }
 
+  // ---- early cash-out ----
+
+  /**
+   * "offscore" where the room allows it: the player's chips come off the table for good and
+   * the player stands up; during a hand they play it out first. A player who has cashed out
+   * may watch but not sit down again in this room. Returns an error code.
+   */
+  cashOut(uid) {
+    if (this.cfg.tournament || !this.cfg.offScore) return errors.ILLEGAL_ACTION;
+    if (this.cashOutsDue.has(uid)) return 0;
+    if (!(this.tableBankroll(uid) > 0)) return errors.BAD_REQUEST;
+    if (this.dealer.handInPlay()?.playerByUid(uid)) {
+      this.cashOutsDue.add(uid);
+      this.push(uid, 'offscore', { type: 0, uid });
+      return 0;
+    }
+    this.settleCashOut(uid);
+    return 0;
+  }
+
+  settleCashOut(uid) {
+    this.cashOutsDue.delete(uid);
+    const acc = this.account(uid);
+    const chips = acc.bankroll + acc.pending;
+    const user = this.visitors.get(uid) || this.sessions.user(uid);
+    if (this.seatOf(uid)) this.unseat(uid, 0);
+    acc.bankroll = 0;
+    acc.pending = 0;
+    this.cashedOut.set(uid, (this.cashedOut.get(uid) || 0) + chips);
+    this.push(uid, 'offscore', { type: 1, uid, avatar: user ? user.avatar : '', data: { takecoin: acc.takecoin, bankroll: chips } });
+    this.refreshPrompts();
+  }
+
   // ---- sitting out ----
 
   setState(seat, state, countdown = 0) {
@@ -533,6 +569,7 @@ class Room {
   afterHand() {
     applyPending(this);
     this.blockedSeats.clear();
+    for (const uid of [...this.cashOutsDue]) this.settleCashOut(uid);
     for (const seat of this.seats) {
       if (!seat) continue;
       const acc = this.account(seat.uid);
@@ -677,10 +714,13 @@ class Room {
     const pot = hand ? hand.totalPot() : 0;
     let bought = 0;
     for (const acc of this.accounts.values()) bought += acc.takecoin;
-    // What the house holds from insurance (premiums less payouts) left the table's chips.
+    // What the house holds from insurance (premiums less payouts) left the table's chips, and
+    // so did the early cash-outs.
     const ins = insuranceOf(this);
     const insurance = ins ? ins.balance() : 0;
-    return { onTable, pot, insurance, total: onTable + pot + insurance, bought };
+    let cashedOut = 0;
+    for (const chips of this.cashedOut.values()) cashedOut += chips;
+    return { onTable, pot, insurance, cashedOut, total: onTable + pot + insurance + cashedOut, bought };
   }
 }
 

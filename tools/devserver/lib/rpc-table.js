@@ -198,7 +198,9 @@ const handlers = {
     const seat = isObject(args) ? toInt(args.seat) : NaN;
     const r = conn.room.takeSeat(conn.user, seat);
     if (r.err) return { err: r.err };
-    return { err: 0, ret: { cmds: conn.room.cmdsFor(conn.user.uid) } };
+    const ret = { cmds: conn.room.cmdsFor(conn.user.uid) };
+    if (r.innerErr) ret.err = r.innerErr;
+    return { err: 0, ret };
   },
   takecoin(conn, args) {
     if (conn.room.tournament) {
@@ -236,6 +238,9 @@ const handlers = {
   showcard: showCard,
   ready(conn) {
     return { err: conn.room.ready(conn.user.uid) };
+  },
+  offscore(conn) {
+    return { err: conn.room.cashOut(conn.user.uid) };
   },
   hang(conn) {
     return { err: conn.room.hang(conn.user.uid) };
