@@ -180,9 +180,9 @@ void Controller::init() {
     setupDealer();
     setOptions();
     if (!GameSetting::Opened()) {
-        // On the dialog layer: the action panel and the other views made later on the UI
-        // layer would otherwise draw over the guide and take its taps.
-        NoviceBoot::Create(G::DialogCvs());
+        // Above the dialogs: the action panel and a dialog opened later (a tournament's entry
+        // dialog comes unasked) would otherwise draw over the guide and take its taps.
+        NoviceBoot::Create(G::MaterialCvs());
         GameSetting::setOpened(true);
     }
     isReady_ = true;

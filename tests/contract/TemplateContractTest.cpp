@@ -11,9 +11,11 @@
 #include "host/startup/StatusBar.h"
 #include "insurance/InsurancePlugin.h"
 #include "match/JoinMatch.h"
+#include "match/MTTMsg.h"
 #include "match/MTTWaiting.h"
 #include "match/MatchPlugin.h"
 #include "match/RebuyOrAddon.h"
+#include "match/SNGMsgPage.h"
 #include "navigation/UIManager.h"
 #include "room/AuditMsg.h"
 #include "room/GamerList.h"
@@ -123,6 +125,8 @@ protected:
         ASSERT_NE(JoinMatch::Spawn(), nullptr);
         ASSERT_NE(RebuyOrAddon::Open(false, true), nullptr);
         startup_.push_back(std::make_unique<MTTWaiting>(G::UICvs()));
+        ASSERT_NE(MTTMsg::Open(), nullptr);
+        ASSERT_NE(SNGMsgPage::Open(), nullptr);
 
         // Room management.
         ASSERT_NE(MenuPopup::Spawn(), nullptr);

@@ -80,4 +80,25 @@ TEST_F(JoinMatchTest, AnswersThatRefuseTheEntry) {
     EXPECT_EQ(again->Coins.PlainText(), "1");
 }
 
+// A first-time player meets the guide and the entry dialog together: the guide stays on top
+// and its taps never reach the dialog's backdrop (which would close the dialog).
+TEST_F(JoinMatchTest, TheFirstRunGuideStaysOverTheEntryDialog) {
+    GameSetting::setOpened(false);
+    MakeTable();
+    Push("takecoin", R"({"coins":1234500})");
+    ASSERT_NE(Opened(), nullptr);
+    clock.Advance(500);
+    const auto guides = ui::NameTable::FindAll(stage->Canvas().Item(), QStringLiteral("NoviceBoot"));
+    ASSERT_EQ(guides.size(), 1u);
+    const ui::View guide(guides[0]);
+    const auto pages = ui::NameTable::FindAll(guides[0], QStringLiteral("Page"));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        Tap(guide.Find(QStringLiteral("Tap")).Item());
+        clock.Advance(500);
+        EXPECT_NE(Opened(), nullptr) << "after guide tap " << i + 1;
+    }
+    EXPECT_TRUE(ui::NameTable::FindAll(stage->Canvas().Item(), QStringLiteral("NoviceBoot")).empty());
+    EXPECT_NE(Opened(), nullptr) << "the entry dialog is still there to pay";
+}
+
 } // namespace

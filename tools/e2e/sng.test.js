@@ -42,13 +42,25 @@ describe('sit-and-go', () => {
     await t.enterTable(d);
     // The server asks for the entry fee: the entry dialog pays it and the person is seated.
     const fee = await d.waitForItem(/\/JoinMatch\/EntryFee$/, () => true, { what: 'the entry dialog' });
+    // The first-run guide is over the dialog; tapping through it leaves the dialog open.
+    await t.dismissGuide(d);
+    await d.waitForItem(/\/JoinMatch\/EntryFee$/, () => true, { what: 'the entry dialog after the guide' });
     assert.equal(fee.text, '200');
     assert.match((await d.findOne(/\/JoinMatch\/InitialScoreboard$/)).text, /初始筹码量：1000/);
     await t.docScreenshot(d, 'sng-entry');
     await d.tap((await d.findOne(/\/JoinMatch\/Confirm$/)).path);
-    await t.dismissGuide(d); // under the entry dialog until now
     const s = await d.waitForState((st) => st.MySeat >= 0, { what: 'seated as an entrant' });
     assert.equal(s.Players[s.MySeat].Bankroll + s.Players[s.MySeat].PrChips, 1000, 'the starting stack');
+    // The rank button opens the sit-and-go's page: its entrants, level time and prizes.
+    await d.tap((await d.waitForItem(/\/Controller\/.*SNGBtn$/, () => true, { what: 'the rank button' })).path);
+    const entrants = await d.waitForItem(/\/SNGMsgPage\/.*PlayerNum$/, () => true, { what: 'the sit-and-go page' });
+    assert.equal(entrants.text, '6');
+    const look = d.serverLog.find((l) => l.kind === 'push' && l.name === 'look' && l.args && l.args.options);
+    const raiseTime = look ? look.args.options.raise_time : undefined;
+    assert.ok(Number.isInteger(raiseTime), 'the snapshot tells the level time');
+    assert.equal((await d.findOne(/\/SNGMsgPage\/(.*\/)?Time$/)).text, `${Math.floor(raiseTime / 60)}分钟`);
+    await t.docScreenshot(d, 'sng-info');
+    await d.tap((await d.findOne(/\/SNGMsgPage\/CloseButton$/)).path);
     const items = await playToResult(d);
     const result = d.serverLog.filter((l) => l.kind === 'push' && l.name === 'match_rank' && l.uid);
     assert.equal(result.length, 1, 'one result');

@@ -20,7 +20,7 @@ public:
     static inline const QColor kBackdrop = QColor(0, 0, 0, 153); // black at alpha 0.6
 
     /// Makes the guide on `layer`, with its backdrop just below it. The table puts it on the
-    /// dialog layer, above everything of the table.
+    /// notices' layer, above everything of the table and its dialogs.
     static NoviceBoot* Create(const ui::View& layer);
     ~NoviceBoot() override;
 
