@@ -18,6 +18,7 @@ ChipsGrp::ChipsGrp(const ui::View& parent, QObject* owner) {
              .Add(QStringLiteral("PotText"), potText_)
              .Add(QStringLiteral("PotBg"), background_),
          parent.Item(), owner);
+    potText_.SetFontSize(TableGeometry::PotTextPixels);
     disposables += RxSubjects::Shared().GameReset.Subscribe([this](const bool&) { Destroy(); });
 }
 

@@ -1,9 +1,11 @@
 import QtQuick
 
-// One pot: five chips and the pot's amount on a rounded plate.
+// One pot: five chips and the pot's amount on a rounded plate. The chips stand close so
+// that the amount gets most of the plate: with many pots the plates shrink, and the amount
+// must stay readable.
 Item {
     objectName: "ChipsGrp"
-    width: 112
+    width: 108
     height: 36
 
     Image {
@@ -11,21 +13,21 @@ Item {
         anchors.fill: parent
         source: "qrc:/brivane/assets/table/pot_bg.svg"
     }
-    Image { objectName: "Chips"; x: 4; y: 5; width: 26; height: 26; source: "qrc:/brivane/assets/chips/chip_5.svg" }
-    Image { objectName: "Chips"; x: 7; y: 3; width: 26; height: 26; source: "qrc:/brivane/assets/chips/chip_25.svg" }
-    Image { objectName: "Chips"; x: 10; y: 5; width: 26; height: 26; source: "qrc:/brivane/assets/chips/chip_100.svg" }
-    Image { objectName: "Chips"; x: 13; y: 3; width: 26; height: 26; source: "qrc:/brivane/assets/chips/chip_500.svg" }
-    Image { objectName: "Chips"; x: 16; y: 5; width: 26; height: 26; source: "qrc:/brivane/assets/chips/chip_1000.svg" }
+    Image { objectName: "Chips"; x: 3; y: 9; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_5.svg" }
+    Image { objectName: "Chips"; x: 5; y: 7; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_25.svg" }
+    Image { objectName: "Chips"; x: 7; y: 9; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_100.svg" }
+    Image { objectName: "Chips"; x: 9; y: 7; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_500.svg" }
+    Image { objectName: "Chips"; x: 11; y: 9; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_1000.svg" }
     Text {
         objectName: "PotText"
-        x: 46
-        width: 62
+        x: 33
+        width: 72
         height: parent.height
+        horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 14
         color: "white"
-        font.pixelSize: 22
         font.bold: true
     }
 }

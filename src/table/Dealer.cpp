@@ -29,8 +29,6 @@ void Dealer::subs(int value) {
     cancel_.Dispose();
     Seat& seat = *seats_[static_cast<std::size_t>(value)];
     Root().SetParent(seat.Root(), true);
-    // Beneath the seat's player view.
-    Root().SetAsFirstSibling();
     cancel_ = seat.SeatPos.Subscribe([this](const SeatPosition& pos) { setPosition(pos); });
 }
 

@@ -1,9 +1,11 @@
 import QtQuick
 
-// The dealer button; it stands beside the dealer's seat.
+// The dealer button; it stands beside the dealer's seat, over the corner of the avatar's
+// ring, which would otherwise cut it off.
 Image {
     objectName: "Dealer"
-    width: 48
-    height: 48
+    z: 1
+    width: 40
+    height: 40
     source: "qrc:/brivane/assets/table/dealer.svg"
 }

@@ -28,12 +28,13 @@ QPointF TableGeometry::DealerOffset(SeatPosition side) {
     // stands at its upper left, clear of the badge on its left.
     if (side == SeatPosition::Bottom)
         return {-100, 60};
-    // A side seat's button stands at the avatar's outer edge, under the name: towards the
-    // table it would land on the board of 8- and 9-seat tables.
+    // A side seat's button stands at the avatar's outer lower corner, above the stack plate
+    // and clear of the window's edge: towards the table it would land on the board of 8- and
+    // 9-seat tables.
     if (side == SeatPosition::Left)
-        return {-66, 26};
+        return {-60, 20};
     if (side == SeatPosition::Right)
-        return {66, 26};
+        return {60, 20};
     return {90, -65};
 }
 
@@ -47,10 +48,11 @@ constexpr double kBadgeHeight = -18;
 
 // The row of 8- and 9-seat tables stands between the lowest side seats' bets and the
 // badges of the side seats at mid-height; everywhere else it is full size at the middle.
-constexpr double kCrowdedCardScale = 0.75;
-constexpr QPointF kCards{0, -10}, kCrowdedCards{0, -76};
+// The row stands midway between the middle seats' shown cards and the lower seats'.
+constexpr double kCrowdedCardScale = 0.72;
+constexpr QPointF kCards{0, -10}, kCrowdedCards{0, -81};
 // The notes' top edge 8 under the row.
-constexpr QPointF kNotes{0, -155}, kCrowdedNotes{0, -204};
+constexpr QPointF kNotes{0, -155}, kCrowdedNotes{0, -207};
 } // namespace
 
 TableGeometry::BadgePlacement TableGeometry::Badge(SeatPosition side) {
@@ -63,9 +65,10 @@ namespace {
 // The shown cards start just outside the avatar (radius 54); the backs overlap its corner.
 constexpr double kCardsInnerEdge = 68;
 constexpr QPointF kBacks{70, 30};
-// Side seats lift their cards a little: on 8- and 9-seat tables the middle seat's cards end
-// above the board and the lower seat's below it.
-constexpr double kSideCardsHeight = 6;
+// Side seats above the middle lift their cards a little and those below lower them: on 8-
+// and 9-seat tables the middle seat's cards end above the board and the lower seat's start
+// below it, a few units clear.
+constexpr double kSideCardsHeight = 6, kLowSideCardsHeight = -4;
 // The name's centre from the row's inner edge, and from the row's middle line (half a
 // card and half the banner).
 constexpr double kBannerAcross = 58;
@@ -76,7 +79,7 @@ TableGeometry::HandPlacement TableGeometry::Hand(SeatPosition side, bool belowMi
     const bool top = side == SeatPosition::Top || side == SeatPosition::TopLeft || side == SeatPosition::TopRight;
     const double cardsSide = side == SeatPosition::Right || side == SeatPosition::TopLeft ? -1 : 1;
     const double backsSide = side == SeatPosition::Right ? -1 : 1;
-    const double cardsY = top ? 0 : kSideCardsHeight;
+    const double cardsY = top ? 0 : belowMiddle ? kLowSideCardsHeight : kSideCardsHeight;
     HandPlacement hand;
     hand.Backs = {backsSide * kBacks.x(), kBacks.y()};
     hand.Cards = {cardsSide * kCardsInnerEdge, cardsY};
@@ -88,10 +91,11 @@ TableGeometry::HandPlacement TableGeometry::Hand(SeatPosition side, bool belowMi
 
 TableGeometry::PotPlacement TableGeometry::PotArea(int seats) {
     // Under the upper side seats' badges and cards, above the board (or, at mid-height, the
-    // hand names), between the side seats' names.
+    // hand names), between the side seats' stack plates; the total stands between the upper
+    // side seats' cards. Two rows of four plates fit at nine tenths of their size.
     if (seats >= 8)
-        return {{0, 65}, {0, 2}, {340, 72}};
-    return {{0, 25}, {0, -28}, {340, 60}};
+        return {{0, 65}, {0, 2}, {400, 72}};
+    return {{0, 36}, {0, -24}, {400, 68}};
 }
 
 TableGeometry::PotGrid TableGeometry::FitPots(int count, QSizeF box) {

@@ -58,8 +58,9 @@ public:
         QSizeF Box;
     };
     static PotPlacement PotArea(int seats);
-    /// One pot's plate, and the gaps between plates.
-    static constexpr QSizeF PotPill{112, 36};
+    /// One pot's plate, the size of its amount at full scale, and the gaps between plates.
+    static constexpr QSizeF PotPill{108, 36};
+    static constexpr double PotTextPixels = 24;
     static constexpr double PotGapX = 6, PotGapY = 4;
     /// How `count` pots fill a box: `PerRow` plates a row, drawn at `Scale` (at most 1), the
     /// largest that fits them all.

@@ -168,7 +168,7 @@ TEST_F(ChipsTest, DealerButtonStandsBesideTheDealerSeat) {
     Dealer& dealer = table->dealer();
     EXPECT_TRUE(dealer.Root().ActiveSelf());
     EXPECT_EQ(dealer.Root().Parent(), SeatAt(5).Root());
-    EXPECT_EQ(dealer.Root().SiblingIndex(), 0);
+    EXPECT_GT(dealer.Root().Item()->z(), 0) << "drawn over the avatar's ring, whole";
     clock.Advance(200);
     EXPECT_EQ(SeatAt(5).SeatPos.Value(), SeatPosition::Right);
     EXPECT_EQ(dealer.Root().AnchoredPosition(), TableGeometry::DealerOffset(SeatPosition::Right));

@@ -53,14 +53,24 @@ protected:
     QStringList AllFaults() {
         return LayoutFaults(ShownInformation(window.contentItem()), window.contentItem()->size());
     }
-    /// A full table at the showdown: the board, four pots and every player's hand shown
-    /// (`holeCards` cards each), the cards turned and the pots not yet given out.
+    /// The pots of an all-in hand on `seats`: one per all-in level, a seat fewer than the
+    /// table has, and four at least; the first with a five-figure amount.
+    static QList<int> AllInPots(int seats) {
+        QList<int> pots{10800, 1800, 1600, 1400, 1200, 207, 54, 30};
+        return pots.mid(0, std::max(4, seats - 1));
+    }
+    /// A full table at the showdown: the board, a pot per all-in level and every player's
+    /// hand shown (`holeCards` cards each), the cards turned and the pots not yet given out.
     void Showdown(int seats, const QString& type, int holeCards) {
         FullTable(seats, type);
+        QJsonArray pots, won;
+        for (int chips : AllInPots(seats)) {
+            pots.append(QJsonObject{{"chips", chips}});
+            won.append(QJsonObject{{"chips", chips}, {"win_uids", QJsonArray{"p1"}}});
+        }
         Push("deal", QJsonObject{{"state", 6},
                                  {"deals", QJsonObject{{"-1", QJsonArray{0x2e, 0x3d, 0x1c, 0x4a, 0x32}}}},
-                                 {"pots", QJsonArray{QJsonObject{{"chips", 400}}, QJsonObject{{"chips", 310}},
-                                                     QJsonObject{{"chips", 207}}, QJsonObject{{"chips", 70}}}}});
+                                 {"pots", pots}});
         QJsonObject scores;
         for (int i = 0; i < seats; ++i) {
             const bool winner = i == 1;
@@ -70,15 +80,13 @@ protected:
             scores[QString::number(i)] =
                 QJsonObject{{"uid", i == 0 ? QStringLiteral("me") : QStringLiteral("p%1").arg(i)},
                             {"seat", i},
-                            {"prize", winner ? 20 * seats : 0},
-                            {"chips", 20},
+                            // every seat shows its result, with the widest amounts
+                            {"prize", winner ? 16800 : 10},
+                            {"chips", 3000},
                             {"cards", cards},
                             {"maxFiveRank", (2 << 20) + i}};
         }
-        QJsonArray pots;
-        for (int chips : {400, 310, 207, 70})
-            pots.append(QJsonObject{{"chips", chips}, {"win_uids", QJsonArray{"p1"}}});
-        Push("gameover", QJsonObject{{"scorelist", scores}, {"room", QJsonObject{{"pot", 987}, {"pots", pots}}}});
+        Push("gameover", QJsonObject{{"scorelist", scores}, {"room", QJsonObject{{"pot", 987}, {"pots", won}}}});
         data.MaxFiveRank.Set(2 << 20);
         clock.Advance(700);
     }

@@ -13,9 +13,9 @@ const QSet<QString>& InformationNames() {
         QStringLiteral("NameLabel"), QStringLiteral("ScoreLabel"), QStringLiteral("Avt"), QStringLiteral("CardDesc"),
         QStringLiteral("WinBanner"), QStringLiteral("ActText"), QStringLiteral("Cardfaces"), QStringLiteral("YouWin"),
         QStringLiteral("StateArea"),
-        // bets, pots, the button
-        QStringLiteral("Chip"), QStringLiteral("TextNumber"), QStringLiteral("TotalPot"), QStringLiteral("PotText"),
-        QStringLiteral("Dealer"),
+        // bets, pots (a pot counts as its whole plate, chips and amount), the button
+        QStringLiteral("Chip"), QStringLiteral("TextNumber"), QStringLiteral("TotalPot"), QStringLiteral("ChipsGrp"),
+        QStringLiteral("PotText"), QStringLiteral("Dealer"),
         // cards
         QStringLiteral("Card"),
         // the action panel, the pre-actions and the page buttons
@@ -37,14 +37,24 @@ double Opacity(const QQuickItem* item) {
     return alpha;
 }
 
-// A bet counts once it has landed: its amount shows then (a chip in flight has none).
+const QQuickItem* Child(const QQuickItem* item, const QString& name) {
+    for (const QQuickItem* child : item->childItems())
+        if (child->objectName() == name)
+            return child;
+    return nullptr;
+}
+
+// A bet counts once it has landed: its amount shows then (a chip in flight has none). A pot
+// counts while it rests with its amount (the copy flying to a winner has none).
 bool Landed(const QQuickItem* item) {
+    if (item->objectName() == QStringLiteral("ChipsGrp")) {
+        const QQuickItem* amount = Child(item, QStringLiteral("PotText"));
+        return amount && amount->isVisible() && !amount->property("text").toString().isEmpty();
+    }
     if (item->objectName() != QStringLiteral("Chip") || !item->parentItem())
         return true;
-    for (const QQuickItem* sibling : item->parentItem()->childItems())
-        if (sibling->objectName() == QStringLiteral("TextNumber"))
-            return sibling->isVisible();
-    return true;
+    const QQuickItem* amount = Child(item->parentItem(), QStringLiteral("TextNumber"));
+    return !amount || amount->isVisible();
 }
 
 bool Shows(const QQuickItem* item) {

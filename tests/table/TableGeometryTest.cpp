@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(EverySide, PiecesBySide,
                          ::testing::Values(SideCase{SeatPosition::Top, {0, -110}, {90, -65}, -72, false},
                                            SideCase{SeatPosition::TopLeft, {0, -110}, {90, -65}, -72, false},
                                            SideCase{SeatPosition::TopRight, {0, -110}, {90, -65}, 72, true},
-                                           SideCase{SeatPosition::Left, {136, 20}, {-66, 26}, 72, true},
-                                           SideCase{SeatPosition::Right, {-136, 20}, {66, 26}, -72, false},
+                                           SideCase{SeatPosition::Left, {136, 20}, {-60, 20}, 72, true},
+                                           SideCase{SeatPosition::Right, {-136, 20}, {60, 20}, -72, false},
                                            SideCase{SeatPosition::Bottom, {0, 120}, {-100, 60}, -72, false}));
 
 TEST(TableGeometry, WinningChipsAreStaggered) {
@@ -75,9 +75,11 @@ namespace brivane {
 namespace {
 
 // However many pots there are (one per seat at most), their plates fit the pot area of
-// every table size, and a single pot keeps its full size.
+// every table size, and a single pot keeps its full size. Up to one pot per all-in level
+// (a seat fewer than the table has) every amount stays readable.
 TEST(PotArea, EveryPotFitsTheBox) {
-    for (int seats : {2, 6, 9}) {
+    constexpr double readablePixels = 18;
+    for (int seats : {2, 6, 7, 8, 9}) {
         const QSizeF box = TableGeometry::PotArea(seats).Box;
         for (int count = 1; count <= 9; ++count) {
             const auto grid = TableGeometry::FitPots(count, box);
@@ -90,6 +92,10 @@ TEST(PotArea, EveryPotFitsTheBox) {
             EXPECT_LE(width, box.width() + 1e-6) << seats << " seats, " << count << " pots";
             EXPECT_LE(height, box.height() + 1e-6) << seats << " seats, " << count << " pots";
             EXPECT_GT(grid.Scale, 0.45) << seats << " seats, " << count << " pots";
+            if (count < seats) {
+                EXPECT_GE(grid.Scale * TableGeometry::PotTextPixels, readablePixels)
+                    << seats << " seats, " << count << " pots";
+            }
         }
         EXPECT_DOUBLE_EQ(TableGeometry::FitPots(1, box).Scale, 1.0) << seats;
     }

@@ -10,8 +10,8 @@ const { windowSize } = require('./table');
 const INFORMATION = new Set([
   // seats
   'NameLabel', 'ScoreLabel', 'Avt', 'CardDesc', 'WinBanner', 'ActText', 'Cardfaces', 'YouWin', 'StateArea',
-  // bets, pots, the button
-  'Chip', 'TextNumber', 'TotalPot', 'PotText', 'Dealer',
+  // bets, pots (a pot counts as its whole plate, chips and amount), the button
+  'Chip', 'TextNumber', 'TotalPot', 'ChipsGrp', 'PotText', 'Dealer',
   // cards
   'Card',
   // the action panel, the pre-actions and the page buttons
@@ -36,9 +36,14 @@ function shownInformation(items) {
   const picked = items.filter(
     (i) => INFORMATION.has(nameOf(i.path)) && i.w > 0 && i.h > 0 && (i.text === undefined || i.text !== ''),
   );
-  // A bet counts once it has landed: its amount shows then (a chip in flight has none).
+  // A bet counts once it has landed: its amount shows then (a chip in flight has none). A pot
+  // counts while it rests with its amount (the copy flying to a winner has none).
   const all = new Set(items.map((i) => i.path));
-  const landed = (i) => nameOf(i.path) !== 'Chip' || all.has(`${parentPath(i.path)}/TextNumber`);
+  const amounts = new Set(items.filter((i) => i.text).map((i) => i.path));
+  const landed = (i) => {
+    if (nameOf(i.path) === 'ChipsGrp') return amounts.has(`${i.path}/PotText`);
+    return nameOf(i.path) !== 'Chip' || all.has(`${parentPath(i.path)}/TextNumber`);
+  };
   const paths = new Set(picked.map((i) => i.path));
   const insideAnother = (i) => {
     for (let p = parentPath(i.path); p; p = parentPath(p)) if (paths.has(p)) return true;

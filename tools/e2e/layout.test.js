@@ -49,6 +49,16 @@ test('a landed bet counts: its chip and amount against a card', () => {
   assert.match(faults[0], /TextNumber and .*Card overlap/);
 });
 
+test("a resting pot counts as its whole plate, its chips on the next pot's amount too; a pot flying to a winner does not", () => {
+  const pot = (n, x, amount) => [
+    item(`Pots/PotList/ChipsGrp#${n}`, x, 520, 81, 26),
+    item(`Pots/PotList/ChipsGrp#${n}/Chips#0`, x + 2, 522, 18, 18),
+    item(`Pots/PotList/ChipsGrp#${n}/PotText`, x + 30, 520, 48, 26, amount),
+  ];
+  const faults = layoutFaults([stage, ...pot(0, 200, '1800'), ...pot(1, 270, '30'), ...pot(2, 400, '')]);
+  assert.deepEqual(faults, ['Stage/Pots/PotList/ChipsGrp#0 and Stage/Pots/PotList/ChipsGrp#1 overlap']);
+});
+
 /** A driver whose tree moves through `frames`, one per look, staying on the last. */
 const playing = (frames) => {
   let shown = 0;

@@ -9,6 +9,8 @@ const assert = require('node:assert/strict');
 const { Driver } = require('./driver');
 const t = require('./table');
 const { assertLayout } = require('./layout');
+const fs = require('node:fs');
+const path = require('node:path');
 
 const MY_SEAT = 0;
 
@@ -33,6 +35,19 @@ function untilRoom(d, probe, what, options = {}) {
     },
     { timeoutMs: 60000, what },
   );
+}
+
+/**
+ * The layout check of one moment. With $BRIVANE_E2E_MOMENTS set, it also saves the moment's
+ * screenshot and automation tree there at full size, to look at.
+ */
+async function check(d, seats, moment) {
+  await assertLayout(d, moment);
+  const dir = process.env.BRIVANE_E2E_MOMENTS;
+  if (!dir) return;
+  const base = path.join(dir, `${seats}-${moment.replace(/[^\w]+/g, '-')}`);
+  await d.screenshot(`${base}.png`);
+  fs.writeFileSync(`${base}.json`, JSON.stringify(await d.tree(), null, 1));
 }
 
 /** Holds the dealer while `look` runs. */
@@ -82,16 +97,16 @@ function describeMoments(seats, { shots = {} } = {}) {
     it('entering and seated', async () => {
       await t.enterTable(d);
       await t.dismissGuide(d);
-      await assertLayout(d, 'entering');
+      await check(d, seats, 'entering');
       await t.sitDown(d, MY_SEAT);
       await t.buyIn(d, 3000);
-      await assertLayout(d, 'seated');
+      await check(d, seats, 'seated');
     });
 
     it('the own turn, with the panel and with the raise slider', async () => {
       const panel = await t.waitForTurn(d, { timeoutMs: 60000 });
       await paused(d, async () => {
-        await assertLayout(d, 'the own turn');
+        await check(d, seats, 'the own turn');
         // What a screen reader hears: the turn announced, the buttons and the seats named.
         const items = await d.tree();
         const named = (re) => items.find((i) => re.test(i.path));
@@ -103,14 +118,14 @@ function describeMoments(seats, { shots = {} } = {}) {
         await screenshot(d, shots, 'turn');
         await d.tap(panel.RaiseGo.path);
         await d.waitForItem(/\/OP\/SlidArea\/Slid$/, () => true, { timeoutMs: 5000, what: 'the raise slider' });
-        await assertLayout(d, 'the raise slider');
+        await check(d, seats, 'the raise slider');
       });
       await stayIn(d, t.turnPanel(await d.tree()));
     });
 
     it("an opponent's turn", async () => {
       await untilRoom(d, (room) => room.phase === 'hand' && room.actor_seat > MY_SEAT, "an opponent's turn");
-      await paused(d, () => assertLayout(d, "an opponent's turn"));
+      await paused(d, () => check(d, seats, "an opponent's turn"));
     });
 
     it('four pots, the showdown and the results', async () => {
@@ -129,7 +144,7 @@ function describeMoments(seats, { shots = {} } = {}) {
           { timeoutMs: 60000, what: 'four pots' },
         );
         assert.ok(state.Pots.length >= 4);
-        await assertLayout(d, 'four pots');
+        await check(d, seats, 'four pots');
       } else {
         // Heads-up: two strong hands that go to the showdown.
         await untilRoom(d, (room) => room.phase !== 'hand', 'the end of the hand');
@@ -146,11 +161,14 @@ function describeMoments(seats, { shots = {} } = {}) {
       );
       const shownHands = Object.values(over.Players).filter((p) => p.OverData && t.shown(p.OverData.cards).length);
       assert.ok(shownHands.length >= 2, 'two hands or more shown');
-      await t.sleep(400); // the cards turn; the pots are given out a second after the result
-      await assertLayout(d, 'the showdown');
-      await screenshot(d, shots, 'showdown');
-      await t.sleep(1200);
-      await assertLayout(d, 'the results');
+      // The dealer waits while the results are read: the pots are given out a second after
+      // the result, and the results stay until the next hand.
+      await paused(d, async () => {
+        await check(d, seats, 'the showdown');
+        await screenshot(d, shots, 'showdown');
+        await t.sleep(1200);
+        await check(d, seats, 'the results');
+      });
       if (seats >= 6) await d.control('POST', 'bots', { style: 'normal' });
     });
   });

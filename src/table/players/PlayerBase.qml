@@ -95,11 +95,13 @@ Item {
         width: 150
         height: 60
     }
+    // As wide as the stack plate whose place it takes: wider, it ran onto the shown cards
+    // and the pots.
     Item {
         objectName: "WinBanner"
-        x: 0
+        x: 11
         y: 0
-        width: 150
+        width: 128
         height: 44
         visible: false
 
@@ -108,9 +110,16 @@ Item {
             anchors.fill: parent
             source: "qrc:/brivane/assets/seat/win_banner.svg"
         }
+        // A long amount shrinks to the banner's width rather than run over the neighbours.
         Text {
             objectName: "WinNumber"
-            anchors.centerIn: parent
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            anchors.rightMargin: 4
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 20
             font.pixelSize: 32
             font.bold: true
         }
