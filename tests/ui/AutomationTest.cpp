@@ -2,6 +2,7 @@
 
 #include "state/Player.h"
 #include "ui/automation/Automation.h"
+#include "ui/pool/PoolMan.h"
 #include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/Slider.h"
@@ -182,6 +183,29 @@ TEST_F(AutomationTest, StateGivesTheRoomAndItsPlayers) {
     state = Ask({{"automation", "state"}}).value("state").toObject();
     const QJsonObject result = state["Players"].toObject()["2"].toObject()["OverData"].toObject();
     EXPECT_EQ(result.value("prize").toInt(), 100);
+}
+
+// A long run reads the census to tell a leak from a pool that has grown to what the table
+// needs: views made against views in use, and the items in the window shown or not.
+TEST_F(AutomationTest, TheCensusCountsPooledViewsAndEveryItem) {
+    struct Box : PooledView {
+        explicit Box(QObject* owner) {
+            Load(UiTestEnv::Fixture(QStringLiteral("Box.qml")), NameTable(QStringLiteral("Box")), nullptr, owner);
+        }
+    };
+    ObjectsPool::RegisterTemplate(
+        {QStringLiteral("CensusBox"), [](QObject* owner) { return std::make_unique<Box>(owner); }});
+    const auto census = [&] { return Ask({{"automation", "census"}}); };
+    const int itemsBefore = census().value("items").toInt();
+
+    PooledView* a = PoolMan::Spawn(QStringLiteral("CensusBox"), stage->UICanvas());
+    PoolMan::Spawn(QStringLiteral("CensusBox"), stage->UICanvas());
+    PoolMan::Despawn(a);
+    const QJsonObject reply = census();
+    EXPECT_TRUE(reply.value("ok").toBool());
+    EXPECT_EQ(reply["pools"].toObject()["CensusBox"].toObject(), (QJsonObject{{"made", 2}, {"taken", 1}}));
+    EXPECT_GT(reply.value("items").toInt(), itemsBefore) << "a returned view stays in the window, hidden";
+    EXPECT_EQ(reply.value("tweens").toInt(), 0);
 }
 
 TEST_F(AutomationTest, AnUnknownVerbIsRefused) {

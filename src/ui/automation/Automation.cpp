@@ -2,9 +2,11 @@
 
 #include "state/GameData.h"
 #include "ui/automation/RoomStateJson.h"
+#include "ui/pool/ObjectsPool.h"
 #include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/ItemSignal.h"
 #include "ui/toolkit/RichText.h"
+#include "ui/tween/TweenEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,6 +114,8 @@ QJsonObject Automation::Handle(const QJsonObject& request) {
         return Swipe(request);
     if (verb == QLatin1String("screenshot"))
         return Screenshot(request);
+    if (verb == QLatin1String("census"))
+        return Census();
     if (verb == QLatin1String("state")) {
         if (!GameData::HasShared())
             return Reply(verb, false, QStringLiteral("no room state"));
@@ -297,6 +301,29 @@ QJsonObject Automation::Screenshot(const QJsonObject& request) {
         return Reply(verb, false, QStringLiteral("cannot write ") + file);
     QJsonObject reply = Reply(verb, true);
     reply.insert("path", info.absoluteFilePath());
+    return reply;
+}
+
+namespace {
+int ItemsUnder(const QQuickItem* item) {
+    int count = 1;
+    for (const QQuickItem* child : item->childItems())
+        count += ItemsUnder(child);
+    return count;
+}
+} // namespace
+
+QJsonObject Automation::Census() const {
+    QJsonObject reply = Reply(QStringLiteral("census"), true);
+    reply.insert("items", ItemsUnder(window_->contentItem()));
+    reply.insert("tweens", ui::TweenEngine::HasShared() ? ui::TweenEngine::Shared().Count() : 0);
+    QJsonObject pools;
+    if (ui::ObjectsPool::HasShared()) {
+        const ui::ObjectsPool& pool = ui::ObjectsPool::Shared();
+        for (const QString& name : ui::ObjectsPool::RegisteredNames())
+            pools.insert(name, QJsonObject{{"made", pool.InstanceCount(name)}, {"taken", pool.SpawnedCount(name)}});
+    }
+    reply.insert("pools", pools);
     return reply;
 }
 

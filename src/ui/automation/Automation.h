@@ -21,6 +21,9 @@ namespace brivane {
 ///                                               toggle's state), as the user would set it
 ///   {"automation":"screenshot","path":FILE}     writes a PNG of the window (FILE ends in ".png")
 ///   {"automation":"state"}                      → "state": the room state (RoomStateJson)
+///   {"automation":"census"}                     → "items" (every item under the window, shown
+///       or not), "tweens" (running), "pools": {template: {"made","taken"}}: what a long run
+///       watches for leaks
 ///
 /// Every reply is {"automation":"<verb>","ok":true|false,...}, with "error" when not ok.
 ///
@@ -53,6 +56,7 @@ private:
     QJsonObject Set(const QJsonObject& request);
     QJsonObject Swipe(const QJsonObject& request);
     QJsonObject Screenshot(const QJsonObject& request);
+    QJsonObject Census() const;
 
     QPointer<QQuickWindow> window_;
 };
