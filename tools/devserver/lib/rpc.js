@@ -55,10 +55,7 @@ function createRpc({ sessions, rooms, tournaments = new Map(), server, modules =
         return {
           err: 0,
           ret: { roomid: '', coins: conn.user.coins },
-          after: () => {
-            server.lobbyPush(match, uid, 'match_look', entry.look);
-            if (entry.askEntry) server.lobbyPush(match, uid, 'takecoin', { coins: conn.user.coins });
-          },
+          after: () => server.lobbyPush(match, uid, 'match_look', entry.look),
         };
       }
       return {
@@ -79,12 +76,8 @@ function createRpc({ sessions, rooms, tournaments = new Map(), server, modules =
     },
   };
 
-  // Calls of a person waiting in a tournament's lobby: the entry dialog and the ranking.
+  // Calls of a person waiting in a tournament's lobby.
   const lobbyCalls = {
-    takecoin: (conn, match) => {
-      const r = match ? match.register(conn.user) : { err: errors.NOT_IN_ROOM };
-      return r.err ? { err: r.err } : { err: 0, ret: { coins: conn.user.coins } };
-    },
     gamerrank: (conn, match) => (match ? { err: 0, ret: { list: match.ranking() } } : { err: errors.NOT_IN_ROOM }),
   };
 

@@ -191,14 +191,27 @@ class Tournament {
    */
   enter(user) {
     if (this.state === 'ended' || this.state === 'cancelled') return { err: errors.ROOM_NOT_FOUND };
+    if (this.isMtt && this.state === 'registering') return this.enterLobby(user);
     const entrant = this.entrants.get(user.uid);
     const askEntry = !entrant && this.registrationOpen();
-    if (this.isMtt && this.state === 'registering') return { err: 0, room: null, askEntry, look: this.matchLook(entrant) };
     const mine = entrant && entrant.place === 0 ? this.tableOf(entrant) : null;
     const room = mine || (askEntry && this.emptiestTable({ withSeat: true })) || this.table;
     const err = room.enter(user);
     if (err) return { err };
     return { err: 0, room, askEntry };
+  }
+
+  /**
+   * Before a multi-table start the table view opens for a tournament the person signed up to:
+   * coming in registers them, paying the entry fee (1201 without the coins). There is no
+   * table yet to show an entry dialog on.
+   */
+  enterLobby(user) {
+    if (!this.entrants.has(user.uid)) {
+      const r = this.register(user);
+      if (r.err) return r;
+    }
+    return { err: 0, room: null, askEntry: false, look: this.matchLook(this.entrants.get(user.uid)) };
   }
 
   /** "match_look": the waiting screen's tournament, start and the person's chips. */

@@ -17,10 +17,10 @@ function mtt(overrides = {}) {
   return ctx;
 }
 
+/** Before the start coming in registers: the person is the twelfth entrant and starts it. */
 function registerMe(ctx) {
   const { tournament, me } = ctx;
   assert.equal(tournament.enter(me).err, 0);
-  assert.equal(tournament.register(me).err, 0);
   return tournament.entrants.get(me.uid);
 }
 
@@ -96,39 +96,47 @@ test('tournament settings: a multi-table tournament needs a start and takes its 
   assert.throws(() => tournamentConfig({ kind: 'knockout' }), /sng or mtt/);
 });
 
-test('before the start the person waits in the lobby; the last entrant starts it over two tables', () => {
-  const ctx = mtt();
-  const { tournament, me, seated, pushes } = ctx;
+test('before the start the person waits in the lobby, registered by coming in; the last entrant starts it', () => {
+  const ctx = mtt({ startWhen: 13 });
+  const { tournament, me, seated, sessions } = ctx;
+  const coins = me.coins;
   const entry = tournament.enter(me);
   assert.equal(entry.room, null, 'no table before the start');
-  assert.equal(entry.askEntry, true);
+  assert.equal(entry.askEntry, false);
   assert.deepEqual(entry.look, {
     code: tournament.id,
     name: tournament.cfg.name,
-    myself: { bankroll: 0, rank: 0 },
+    myself: { bankroll: 2000, rank: 0 },
     left_time: 600,
     match_state: 0,
   });
+  assert.equal(me.coins, coins - tournament.cfg.joinFee, 'the entry fee');
   ctx.clock.advance(1000);
   assert.equal(tournament.enter(me).look.left_time, 500, 'the countdown runs on the tournament clock');
-  const coins = me.coins;
-  assert.equal(tournament.register(me).err, 0);
-  assert.equal(me.coins, coins - tournament.cfg.joinFee);
-  assert.equal(tournament.register(me).err, 1000, 'registered once');
+  assert.equal(me.coins, coins - tournament.cfg.joinFee, 'charged once');
+  const poor = sessions.login('poor');
+  poor.coins = 199;
+  assert.equal(tournament.enter(poor).err, 1201);
+  assert.equal(tournament.entrants.has(poor.uid), false);
 
+  const last = sessions.login('last');
+  assert.equal(tournament.enter(last).err, 0);
   assert.equal(tournament.state, 'running');
-  assert.deepEqual(seatCounts(tournament), [6, 6]);
-  const mine = tournament.entrants.get(me.uid);
-  assert.deepEqual(seated, [{ uid: me.uid, roomid: mine.table }], 'the waiting person is taken to the table');
-  assert.equal(tournament.pool, 12 * tournament.cfg.joinFee);
-  assert.deepEqual(tournament.chipCount(), { total: 12 * 2000, issued: 12 * 2000 });
+  assert.deepEqual(seatCounts(tournament), [5, 4, 4], 'thirteen dealt round three tables of six');
+  const tableOf = (user) => tournament.entrants.get(user.uid).table;
+  assert.deepEqual(seated, [
+    { uid: me.uid, roomid: tableOf(me) },
+    { uid: last.uid, roomid: tableOf(last) },
+  ], 'the waiting people are taken to their tables');
+  assert.equal(tournament.pool, 13 * tournament.cfg.joinFee);
+  assert.deepEqual(tournament.chipCount(), { total: 13 * 2000, issued: 13 * 2000 });
 
+  const mine = tournament.entrants.get(me.uid);
   const snap = roomSnapshot(tournament.tableOf(mine), me.uid);
   assert.equal(snap.type, 'mtt');
-  assert.equal(snap.name, mine.table.endsWith('t1') ? '1' : '2', 'the table number');
+  assert.equal(snap.name, mine.table.at(-1), 'the table number');
   assert.equal(snap.match_name, tournament.cfg.name);
   assert.equal(snap.options.blind_type, 0);
-  assert.equal(pushes.filter((p) => p.roomid === '' && p.e === 'mtt_match').length, 0);
 });
 
 test('too few entrants at the start time call the tournament off and give the fees back', () => {
