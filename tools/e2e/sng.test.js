@@ -8,25 +8,7 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { Driver } = require('./driver');
 const t = require('./table');
-
-/** Plays every turn with the most chips the panel offers until the result dialog shows. */
-async function playToResult(d) {
-  return d.waitFor(
-    async () => {
-      const items = await d.tree();
-      const award = items.find((i) => /\/MatchWinner\/AwardText$/.test(i.path) && i.visible !== false);
-      if (award) return items;
-      const panel = t.turnPanel(items);
-      if (panel) {
-        if (panel.AllinGo) await t.press(d, panel, 'AllinGo');
-        else if (panel.CallGo) await t.press(d, panel, 'CallGo');
-        else if (panel.CheckGo) await t.press(d, panel, 'CheckGo');
-      }
-      return null;
-    },
-    { timeoutMs: 150000, intervalMs: 200, what: 'the result dialog' },
-  );
-}
+const { playToResult } = require('./tournament');
 
 describe('sit-and-go', () => {
   let d;

@@ -146,7 +146,9 @@ class Tournament {
 
   registerBot(i) {
     const uid = `${this.id}-bot${i + 1}`;
-    const user = this.sessions.addBot(uid, BOT_NAMES[i % BOT_NAMES.length]);
+    // More bots than names: the second round of names gets a number, so nobody is seen twice.
+    const round = Math.floor(i / BOT_NAMES.length);
+    const user = this.sessions.addBot(uid, `${BOT_NAMES[i % BOT_NAMES.length]}${round ? round + 1 : ''}`);
     this.addEntrant(user, true);
   }
 

@@ -1,0 +1,57 @@
+'use strict';
+
+// A multi-table tournament of bots and one desktop host: entered by its match id, the person
+// is the twelfth entrant and starts it, sits at one of the two tables, is moved to the other
+// ("mtt_match"), enters it through the session without a restart and plays on there.
+
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { Driver } = require('./driver');
+const t = require('./table');
+
+describe('multi-table tournament', () => {
+  let d;
+  before(async () => {
+    d = await Driver.start({
+      server: { seed: 5, timeScale: 0.25, botDelayMs: 40, extra: ['--mtt'] },
+      match: 'demo-mtt',
+    });
+  });
+  after(async () => d && d.stop());
+
+  it('moves the person to the other table, where the next hands deal them in', async () => {
+    await t.enterTable(d, { timeoutMs: 30000 });
+    await t.dismissGuide(d);
+    const seated = await d.waitForState((s) => s.MySeat >= 0 && s.Room, { what: 'seated at a table' });
+    assert.equal(seated.Type, 2, 'a multi-table tournament room');
+    assert.equal(seated.Players[seated.MySeat].Bankroll + seated.Players[seated.MySeat].PrChips, 2000, 'the starting stack');
+    const first = seated.Room;
+    assert.match(first, /^demo-mtt-t[12]$/);
+    await t.docScreenshot(d, 'mtt-table');
+
+    // Both tables are full: a bot of the other table goes out, then the person is moved there.
+    const state = await d.control('GET', 'match?matchid=demo-mtt');
+    const other = state.tables.find((r) => r.roomid !== first);
+    const me = state.entrants.find((e) => !e.bot).uid;
+    await d.control('POST', 'match/bust', { matchid: 'demo-mtt', uids: [other.seats.find(Boolean)] });
+    await d.waitFor(
+      async () => (await d.control('GET', 'match?matchid=demo-mtt')).tables.find((r) => r.roomid === other.roomid).seats.includes(null),
+      { timeoutMs: 60000, what: 'a free seat at the other table' },
+    );
+    const moved = await d.control('POST', 'match/move', { matchid: 'demo-mtt', uid: me, to: other.roomid });
+    assert.match(moved.move, /^(moved|pending)$/);
+
+    const there = await d.waitForState((s) => s.Room === other.roomid && s.MySeat >= 0, {
+      timeoutMs: 60000,
+      what: 'seated at the other table',
+    });
+    assert.ok(Object.values(there.Players).length > 1, 'the other table with its players');
+    await d.waitForState((s) => s.Room === other.roomid && s.MySeat >= 0 && s.Players[s.MySeat].InGame, {
+      timeoutMs: 60000,
+      what: 'a hand dealt at the new table',
+    });
+    const moveLog = d.serverLog.filter((l) => l.kind === 'push' && l.name === 'mtt_match' && l.uid === me);
+    assert.equal(moveLog.length, 1, 'one move');
+    await t.docScreenshot(d, 'mtt-moved');
+  });
+});

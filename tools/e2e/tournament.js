@@ -1,0 +1,76 @@
+'use strict';
+
+// Playing a tournament through the desktop host: every turn with the most chips the panel
+// offers, until the person's result dialog shows; the offscreen tournament demo on top.
+
+const fs = require('node:fs');
+const path = require('node:path');
+const t = require('./table');
+
+/**
+ * Plays every turn (all in, else call, else check) until the result dialog shows; resolves
+ * with the view tree of that moment. every(items) runs on each look at the tree.
+ */
+async function playToResult(d, { timeoutMs = 150000, every = async () => {} } = {}) {
+  return d.waitFor(
+    async () => {
+      const items = await d.tree();
+      const award = items.find((i) => /\/MatchWinner\/AwardText$/.test(i.path) && i.visible !== false);
+      if (award) return items;
+      await every(items);
+      const panel = t.turnPanel(items);
+      if (panel) {
+        if (panel.AllinGo) await t.press(d, panel, 'AllinGo');
+        else if (panel.CallGo) await t.press(d, panel, 'CallGo');
+        else if (panel.CheckGo) await t.press(d, panel, 'CheckGo');
+      }
+      return null;
+    },
+    { timeoutMs, intervalMs: 200, what: 'the result dialog' },
+  );
+}
+
+/**
+ * The offscreen demo of a tournament (`kind` sng or mtt, entered by `--match`): pays the
+ * sit-and-go's entry, plays to the result dialog and saves a screenshot every `everyMs`.
+ */
+async function playTournament(d, { kind, out, everyMs = 15000, log = () => {} }) {
+  fs.mkdirSync(out, { recursive: true });
+  for (const old of fs.readdirSync(out)) if (/^\d\d-.+\.png$/.test(old)) fs.rmSync(path.join(out, old));
+  let shotNumber = 0;
+  const shot = async (name) => {
+    shotNumber += 1;
+    const file = path.join(out, `${String(shotNumber).padStart(2, '0')}-${name}.png`);
+    await d.screenshot(file);
+    log(`screenshot ${path.basename(file)}`);
+  };
+  await t.enterTable(d, { timeoutMs: 60000 });
+  if (kind === 'sng') {
+    const confirm = await d.waitForItem(/\/JoinMatch\/Confirm$/, () => true, { what: 'the entry dialog' });
+    await shot('entry');
+    await d.tap(confirm.path);
+    log('paid the entry fee');
+  }
+  await t.dismissGuide(d);
+  await d.waitForState((s) => s.MySeat >= 0, { timeoutMs: 60000, what: 'seated as an entrant' });
+  await shot('table');
+  let next = Date.now() + everyMs;
+  let room = '';
+  await playToResult(d, {
+    timeoutMs: 600000,
+    every: async () => {
+      const s = await d.state();
+      if (s.Room && room && s.Room !== room) {
+        log(`moved to table ${s.Room}`);
+        await shot('moved');
+      }
+      room = s.Room || room;
+      if (Date.now() < next) return;
+      next = Date.now() + everyMs;
+      await shot('playing');
+    },
+  });
+  await shot('result');
+}
+
+module.exports = { playToResult, playTournament };
