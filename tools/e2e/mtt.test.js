@@ -2,7 +2,8 @@
 
 // A multi-table tournament of bots and one desktop host: entered by its match id, the person
 // is the twelfth entrant and starts it, sits at one of the two tables, is moved to the other
-// ("mtt_match"), enters it through the session without a restart and plays on there.
+// ("mtt_match"), enters it through the session without a restart and plays on there; busted,
+// the relive dialog buys a starting stack back.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -11,6 +12,7 @@ const t = require('./table');
 
 describe('multi-table tournament', () => {
   let d;
+  let me;
   before(async () => {
     d = await Driver.start({
       server: { seed: 5, timeScale: 0.25, botDelayMs: 40, extra: ['--mtt'] },
@@ -32,7 +34,7 @@ describe('multi-table tournament', () => {
     // Both tables are full: a bot of the other table goes out, then the person is moved there.
     const state = await d.control('GET', 'match?matchid=demo-mtt');
     const other = state.tables.find((r) => r.roomid !== first);
-    const me = state.entrants.find((e) => !e.bot).uid;
+    me = state.entrants.find((e) => !e.bot).uid;
     await d.control('POST', 'match/bust', { matchid: 'demo-mtt', uids: [other.seats.find(Boolean)] });
     await d.waitFor(
       async () => (await d.control('GET', 'match?matchid=demo-mtt')).tables.find((r) => r.roomid === other.roomid).seats.includes(null),
@@ -53,5 +55,29 @@ describe('multi-table tournament', () => {
     const moveLog = d.serverLog.filter((l) => l.kind === 'push' && l.name === 'mtt_match' && l.uid === me);
     assert.equal(moveLog.length, 1, 'one move');
     await t.docScreenshot(d, 'mtt-moved');
+  });
+
+  it('offers a rebuy after a bust, and the relive dialog buys the starting stack back', async () => {
+    await d.control('POST', 'match/bust', { matchid: 'demo-mtt', uids: [me] });
+    const enter = await d.waitForItem(/\/RebuyOrAddon\/Enter$/, (i) => i.visible !== false, {
+      timeoutMs: 60000,
+      what: 'the relive dialog',
+    });
+    assert.match((await d.findOne(/\/RebuyOrAddon\/Message$/)).text, /筹码量输光了/);
+    await d.tap(enter.path); // within the server's window (15 s of tournament time)
+    const back = await d.waitFor(
+      async () => {
+        const state = await d.control('GET', 'match?matchid=demo-mtt');
+        const mine = state.entrants.find((e) => e.uid === me);
+        return mine.rebuys === 1 && !mine.relive ? mine : null;
+      },
+      { timeoutMs: 20000, what: 'the rebuy at the server' },
+    );
+    assert.equal(back.place, 0, 'still in');
+    await d.waitForState((s) => s.MySeat >= 0 && s.Players[s.MySeat].Bankroll + s.Players[s.MySeat].PrChips > 0, {
+      timeoutMs: 30000,
+      what: 'chips again at the table',
+    });
+    await t.docScreenshot(d, 'mtt-rebuy');
   });
 });

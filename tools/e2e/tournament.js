@@ -11,7 +11,15 @@ const t = require('./table');
  * Plays every turn (all in, else call, else check) until the result dialog shows; resolves
  * with the view tree of that moment. every(items) runs on each look at the tree.
  */
-async function playToResult(d, { timeoutMs = 150000, every = async () => {} } = {}) {
+async function playToResult(d, { timeoutMs = 150000, every = async () => {}, retryPress = false } = {}) {
+  const press = async (panel, button) => {
+    try {
+      await t.press(d, panel, button);
+    } catch (e) {
+      // A loaded machine may miss a tap: the demo answers the turn again on the next look.
+      if (!retryPress || !/panel gone/.test(e.message)) throw e;
+    }
+  };
   return d.waitFor(
     async () => {
       const items = await d.tree();
@@ -20,9 +28,9 @@ async function playToResult(d, { timeoutMs = 150000, every = async () => {} } = 
       await every(items);
       const panel = t.turnPanel(items);
       if (panel) {
-        if (panel.AllinGo) await t.press(d, panel, 'AllinGo');
-        else if (panel.CallGo) await t.press(d, panel, 'CallGo');
-        else if (panel.CheckGo) await t.press(d, panel, 'CheckGo');
+        if (panel.AllinGo) await press(panel, 'AllinGo');
+        else if (panel.CallGo) await press(panel, 'CallGo');
+        else if (panel.CheckGo) await press(panel, 'CheckGo');
       }
       return null;
     },
@@ -58,7 +66,15 @@ async function playTournament(d, { kind, out, everyMs = 15000, log = () => {} })
   let room = '';
   await playToResult(d, {
     timeoutMs: 600000,
-    every: async () => {
+    retryPress: true,
+    every: async (items) => {
+      // Busted while a rebuy is still sold: the relive dialog buys the chips back.
+      const rebuy = items.find((i) => /\/RebuyOrAddon\/Enter$/.test(i.path) && i.visible !== false);
+      if (rebuy) {
+        await d.tap(rebuy.path);
+        log('bought back in from the relive dialog');
+        return;
+      }
       const s = await d.state();
       if (s.Room && room && s.Room !== room) {
         log(`moved to table ${s.Room}`);

@@ -95,7 +95,7 @@ class Rebuys {
     return true;
   }
 
-  /** Bots the control interface busted while in a hand lose their chips once it is over. */
+  /** Players the control interface busted while in a hand lose their chips once it is over. */
   applyControlBusts(room) {
     for (const seat of room.seats) {
       const e = seat && this.t.entrants.get(seat.uid);
@@ -113,11 +113,14 @@ class Rebuys {
     acc.pending = 0;
   }
 
-  /** Bust bots at once (between hands) or after their hand: `uids`, else the first `count`. */
-  bustBots({ uids, count = 1 }) {
+  /**
+   * Players lose every chip at once (between hands) or after their hand, and go out as from
+   * a lost hand (a person may be offered a rebuy): `uids`, else the first `count` bots.
+   */
+  bust({ uids, count = 1 }) {
     if (this.t.state !== 'running') throw new Error(`${this.t.id} is not running`);
-    const bots = [...this.t.entrants.values()].filter((e) => e.bot && e.place === 0 && !e.bustAfterHand);
-    const chosen = uids ? bots.filter((e) => uids.includes(e.user.uid)) : bots.slice(0, count);
+    const alive = [...this.t.entrants.values()].filter((e) => e.place === 0 && !e.bustAfterHand && !this.waiting(e.user.uid));
+    const chosen = uids ? alive.filter((e) => uids.includes(e.user.uid)) : alive.filter((e) => e.bot).slice(0, count);
     const idle = new Set();
     for (const e of chosen) {
       const room = this.t.tableOf(e);

@@ -64,7 +64,7 @@ const DEMO_MTT = Object.freeze({
   seats: 6,
   bots: 11,
   startWhen: 12,
-  startAfter: 60,
+  startAfter: 300,
   blindType: 'fast',
   levelSeconds: 30,
   limitLevel: 4,

@@ -67,7 +67,7 @@ function tournamentRoutes(tournaments) {
     },
     'POST match/bust': (body) => {
       const uids = Array.isArray(body.uids) ? body.uids.map(String) : undefined;
-      return { busted: of(body).rebuys.bustBots({ uids, count: Number(body.count) || 1 }) };
+      return { busted: of(body).rebuys.bust({ uids, count: Number(body.count) || 1 }) };
     },
     'POST match/move': (body) => {
       if (!body.uid) throw new Error('"uid" names the player to move');

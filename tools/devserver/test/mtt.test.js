@@ -160,15 +160,15 @@ test('the tables balance as players bust, the person is moved with "mtt_match", 
   assert.equal(mine.table, t2.id);
   const botsAt = (room) => room.seats.filter((s) => s && room.bots.has(s.uid)).map((s) => s.uid);
 
-  tournament.rebuys.bustBots({ uids: botsAt(t2).slice(0, 2) });
+  tournament.rebuys.bust({ uids: botsAt(t2).slice(0, 2) });
   assert.deepEqual(seatCounts(tournament), [5, 5], 'one player from the fuller table to the emptier');
-  tournament.rebuys.bustBots({ uids: botsAt(t2).slice(0, 2) });
+  tournament.rebuys.bust({ uids: botsAt(t2).slice(0, 2) });
   assert.deepEqual(seatCounts(tournament), [4, 4]);
   assert.equal(tournament.finalTable, false);
 
-  tournament.rebuys.bustBots({ uids: botsAt(t2).slice(0, 1) });
+  tournament.rebuys.bust({ uids: botsAt(t2).slice(0, 1) });
   assert.deepEqual(seatCounts(tournament), [4, 3], 'four and three: no break yet (7 > 6)');
-  tournament.rebuys.bustBots({ uids: botsAt(t2).slice(0, 1) });
+  tournament.rebuys.bust({ uids: botsAt(t2).slice(0, 1) });
   assert.deepEqual(seatCounts(tournament), [6], 'six fit at one table: the emptier table breaks');
   assert.equal(tournament.finalTable, true);
   assert.equal(mine.table, t1.id);
@@ -375,7 +375,7 @@ test('the ranking of all entrants: players still in by chips, then the others by
   pauseTables(tournament);
   const room = tournament.tableOf(mine);
   room.setStack(room.seatOf(ctx.me.uid).index, 5000);
-  const busted = tournament.rebuys.bustBots({ count: 3 });
+  const busted = tournament.rebuys.bust({ count: 3 });
   const list = tournament.ranking();
   assert.equal(list.length, 12);
   assert.deepEqual(list.map((r) => r.rank), Array.from({ length: 12 }, (_, i) => i + 1));
