@@ -4,7 +4,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { cashStats, matchStats } = require('../lib/stats');
 const { createProfileCalls } = require('../lib/profile');
-const { makeRoom, seatUser, playUntil } = require('../testkit/room');
+const { makeRoom, makeTournament, seatUser, playUntil } = require('../testkit/room');
 
 // Scripted hands in the recorded shape: who acted how on which round (0 = before the flop),
 // the board, and what each player put in (chips) and took back (coin).
@@ -172,4 +172,28 @@ test('"gamerdetail" answers the figures of the hands played, the viewer\'s remar
   assert.ok(Number(own.ret.achieve.total_hand_count) >= 4);
   for (const args of [{ uid: 'nobody' }, {}, null, 'x'])
     assert.notEqual(gamerdetail({ room: ctx.room, user: me }, args).err, 0, JSON.stringify(args));
+});
+
+test('"gamerdetail" counts a finished sit-and-go in the tournament figures and none of its hands as cash', () => {
+  const ctx = makeTournament({ seats: 2, bots: 1, joinFee: 200, prizeSplit: [65, 35], levelSeconds: 1 });
+  const { tournament, room, sessions } = ctx;
+  const me = sessions.login('demo');
+  tournament.enter(me);
+  assert.equal(tournament.register(me).err, 0);
+  const callDown = (args) => ({ kind: args.cmds.check ? 'check' : 'call' });
+  assert.ok(playUntil(ctx, me.uid, callDown, () => tournament.state === 'ended', 2_000_000));
+  const { gamerdetail } = createProfileCalls({
+    sessions,
+    rooms: new Map([[room.id, room]]),
+    tournaments: new Map([[tournament.id, tournament]]),
+    remarks: new Map(),
+  });
+  const { place, prize } = tournament.entrants.get(me.uid);
+  const { achieve } = gamerdetail({ room, user: me }, { uid: me.uid }).ret;
+  assert.equal(achieve.total_match_count, 1);
+  assert.equal(achieve.total_bankroll, 200);
+  assert.equal(achieve.total_bankroll_return, prize);
+  assert.equal(achieve.win_match_count, prize > 0 ? 1 : 0);
+  assert.deepEqual([achieve.golden_cup_count, achieve.silver_cup_count, achieve.copper_cup_count], [1, 2, 3].map((n) => (place === n ? 1 : 0)));
+  assert.equal(achieve.total_hand_count, '0', 'tournament hands are not cash hands');
 });
