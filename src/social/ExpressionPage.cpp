@@ -4,6 +4,7 @@
 #include "social/Emoticon.h"
 #include "state/GameData.h"
 #include "state/Player.h"
+#include "ui/dialogs/PayFor.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/G.h"
 #include "ui/toolkit/Image.h"
@@ -13,6 +14,10 @@
 #include <QJsonObject>
 
 namespace brivane {
+
+namespace {
+constexpr int kCoinsShort = 1201;
+} // namespace
 
 ExpressionPage::ExpressionPage(QObject* owner) {
     Load(ui::Templates::ModuleUrl(QStringLiteral("social"), QStringLiteral("ExpressionPage.qml")),
@@ -78,7 +83,12 @@ void ExpressionPage::Pick(std::size_t slot) {
 void ExpressionPage::OnEmoticonClick(int pid) {
     if (picked_.isEmpty())
         return;
-    Connect::Shared().Emit(QJsonObject{{"f", "emoticon"}, {"args", QJsonObject{{"uid", picked_}, {"pid", pid}}}});
+    Connect::Shared().Emit(QJsonObject{{"f", "emoticon"}, {"args", QJsonObject{{"uid", picked_}, {"pid", pid}}}},
+                           Connect::AnswerHandler([](const QJsonObject&, int err) {
+                               if (err == kCoinsShort)
+                                   _::PayFor({}); // a priced emoticon the thrower cannot pay for
+                           }),
+                           Connect::ErrorHandler{});
     popup_->Close();
 }
 

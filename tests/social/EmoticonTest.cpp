@@ -115,6 +115,17 @@ TEST_F(EmoticonTest, ThePageThrowsThePickedEmoticonAtThePickedPlayerAndCloses) {
     const QJsonObject args = socket->rpcs.last().value("args").toObject();
     EXPECT_EQ(socket->rpcs.last().value("f").toString(), QStringLiteral("emoticon"));
     EXPECT_EQ(args, (QJsonObject{{"uid", "bob"}, {"pid", 5}}));
+    socket->AnswerLast(0);
+    EXPECT_TRUE(DialogText().isEmpty());
+}
+
+TEST_F(EmoticonTest, AThrowerShortOfCoinsIsOfferedToBuyThem) {
+    ExpressionPage* page = ExpressionPage::Spawn();
+    ASSERT_NE(page, nullptr);
+    page->Popup().Show();
+    Tap(page->Emoticons[Emoticon::kCount - 1].Item());
+    socket->AnswerLast(1201);
+    EXPECT_EQ(DialogText(), QStringLiteral("金币不足，请购买"));
 }
 
 } // namespace
