@@ -60,6 +60,22 @@ TEST_F(ChatBubbleTest, AVoiceMessageIsNamedOnTheTableLineAndAResetHidesIt) {
     EXPECT_FALSE(TableLine().ActiveSelf());
 }
 
+TEST_F(ChatBubbleTest, TheTalkingBarTakesTheChipCountsPlaceOnTheSpeakersSeatOnly) {
+    const auto talking = [this](int seat) {
+        const PlayerBase* base = BaseAt(seat);
+        EXPECT_NE(base->Volume.ActiveSelf(), base->ScoreLabel.ActiveSelf()) << seat;
+        return base->Volume.ActiveSelf();
+    };
+    bus.ShowAudio.OnNext(R"({"uid":"ann","name":"安"})");
+    EXPECT_TRUE(talking(1));
+    EXPECT_FALSE(talking(3));
+    bus.HideAudio.OnNext(R"({"uid":"me"})"); // someone else's end changes nothing here
+    EXPECT_TRUE(talking(1));
+    bus.HideAudio.OnNext(R"({"uid":"ann"})");
+    EXPECT_FALSE(talking(1));
+    EXPECT_EQ(BaseAt(1)->ScoreLabel.PlainText(), QStringLiteral("1000")) << "the count is back as it was";
+}
+
 TEST_F(ChatBubbleTest, SwitchedOffInTheSettingsNoBubbleShows) {
     GameSetting::setChatBubbleClose(true);
     bus.SendChat.OnNext(R"({"uid":"ann","name":"安","text":"你好"})");

@@ -57,6 +57,16 @@ describe('social play between two tables', () => {
     await t.docScreenshot(b, 'chat-bubble');
   });
 
+  it('shows the talking bar on the sender\'s seat of the other table while the voice message plays', async () => {
+    const sender = (await a.state()).Uid;
+    const bar = /Seat#0\/.*\/Volume$/;
+    b.send('ShowAudio', JSON.stringify({ uid: sender, name: '甲' }));
+    await b.waitForItem(bar, () => true, { timeoutMs: 5000, what: 'the talking bar on the sender\'s seat' });
+    await t.docScreenshot(b, 'voice-bar');
+    b.send('HideAudio', JSON.stringify({ uid: sender }));
+    await b.waitFor(async () => (await b.find(bar)).length === 0, { timeoutMs: 5000, what: 'the talking bar gone' });
+  });
+
   it('throws an emoticon from the expression page that lands on the target\'s seat on both tables', async () => {
     const pid = EMOTICON_PRICES.findIndex((p) => p > 0) + 1;
     const coins = (await a.state()).Coins;

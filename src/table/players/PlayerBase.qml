@@ -63,14 +63,15 @@ Item {
             font.bold: true
         }
     }
+    // In the chip count's place while the player's voice message plays.
     Image {
         objectName: "Volume"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 127
-        width: 34
-        height: 34
+        y: 129
+        width: 128
+        height: 30
         visible: false
-        source: "qrc:/brivane/assets/glyphs/voice.svg"
+        source: "qrc:/brivane/assets/seat/voice_bar.svg"
     }
     Rectangle {
         objectName: "StateArea"

@@ -57,6 +57,18 @@ def name_plate_svg():
     ])
 
 
+def voice_bar_svg():
+    """Over the chip count while the player's voice message plays: a speaker and its levels."""
+    levels = (8, 14, 20, 12, 18, 10, 16, 8, 12)
+    bars = [rect(44 + 8 * i, 15 - h / 2, 4, h, rx=2, fill="#ffffff") for i, h in enumerate(levels)]
+    return document(128, 30, [
+        rect(1, 1, 126, 28, rx=14, fill="#00a86b", stroke="#7df0b8", stroke_width=1.5),
+        g([path("M12,38 H30 L52,18 V82 L30,62 H12 Z", fill="#ffffff"),
+           path("M64,34 Q72,50 64,66", fill="none", stroke="#ffffff", stroke_width=8, stroke_linecap="round")],
+          transform="translate(10,3) scale(0.24)"),
+    ] + bars)
+
+
 def empty_seat_svg():
     return document(124, 124, [
         circle(62, 62, 58, fill="#000000", fill_opacity=0.35, stroke="#ffffff", stroke_opacity=0.45, stroke_width=3,
@@ -193,6 +205,7 @@ def write_all(out):
         out.write(f"buttons/{name.replace('button_', 'round_')}.svg", round_button_svg(fill, border))
     out.write("seat/frame.svg", seat_frame_svg())
     out.write("seat/name_plate.svg", name_plate_svg())
+    out.write("seat/voice_bar.svg", voice_bar_svg())
     out.write("seat/empty.svg", empty_seat_svg())
     out.write("seat/avatar_default.svg", avatar_default_svg())
     out.write("seat/turn_ring.svg", turn_ring_svg())
