@@ -2,6 +2,7 @@
 
 #include "net/Connect.h"
 #include "social/Emoticon.h"
+#include "social/Expression.h"
 #include "state/GameData.h"
 #include "state/Player.h"
 #include "ui/dialogs/PayFor.h"
@@ -20,14 +21,24 @@ constexpr int kCoinsShort = 1201;
 } // namespace
 
 ExpressionPage::ExpressionPage(QObject* owner) {
+    const QStringList& expressions = Expression::Names();
+    Buttons.resize(std::size_t(expressions.size()));
+    ui::NameTable names(PoolName);
+    for (qsizetype i = 0; i < expressions.size(); ++i)
+        names.Add(QStringLiteral("Buttons/") + expressions[i], Buttons[std::size_t(i)]);
     Load(ui::Templates::ModuleUrl(QStringLiteral("social"), QStringLiteral("ExpressionPage.qml")),
-         ui::NameTable(PoolName)
-             .AddList(QStringLiteral("Target"), Targets, kTargets)
+         names.AddList(QStringLiteral("Target"), Targets, kTargets)
              .AddList(QStringLiteral("TargetName"), TargetNames, kTargets)
              .AddList(QStringLiteral("Emo"), Emoticons, Emoticon::kCount)
              .Add(QStringLiteral("NobodyText"), NobodyText),
          nullptr, owner);
     popup_ = std::make_unique<DOPopup>(*this);
+    for (qsizetype i = 0; i < expressions.size(); ++i) {
+        const ui::Button& button = Buttons[std::size_t(i)];
+        const QString name = expressions[i];
+        ui::Image(button.Find(QStringLiteral("Picture")).Item()).SetSource(Expression::FaceUrl(name));
+        taps_.push_back(button.OnClick([this, name] { OnExpressionClick(name); }));
+    }
     popup_->Animate = AnimType::Down2Up;
     for (std::size_t i = 0; i < Targets.size(); ++i)
         taps_.push_back(Targets[i].OnClick([this, i] { Pick(i); }));
@@ -78,6 +89,11 @@ void ExpressionPage::Pick(std::size_t slot) {
     picked_ = uids_[slot];
     for (std::size_t i = 0; i < Targets.size(); ++i)
         Targets[i].SetAlpha(i == slot ? 1 : kUnpicked);
+}
+
+void ExpressionPage::OnExpressionClick(const QString& name) {
+    Connect::Shared().Emit(QJsonObject{{"f", "expression"}, {"args", QJsonObject{{"expression", name}}}});
+    popup_->Close();
 }
 
 void ExpressionPage::OnEmoticonClick(int pid) {

@@ -11,8 +11,9 @@
 
 namespace brivane {
 
-/// The page the table's expression button opens: pick another seated player, then an
-/// emoticon to throw at them ("emoticon"). The throw itself shows when the room sends it back.
+/// The page the table's expression button opens: a face to show over one's own seat
+/// ("expression"), or another seated player and an emoticon to throw at them ("emoticon").
+/// Either shows when the room sends it back.
 class ExpressionPage : public ui::PooledView {
 public:
     static inline const QString PoolName = QStringLiteral("ExpressionPage");
@@ -29,9 +30,13 @@ public:
 
     /// Throws emoticon `pid` at the picked player and closes the page.
     void OnEmoticonClick(int pid);
+    /// Shows the expression `name` over one's seat and closes the page.
+    void OnExpressionClick(const QString& name);
     /// The uid of the player an emoticon would be thrown at (empty when nobody else sits).
     const QString& Picked() const { return picked_; }
 
+    /// One per expression, in `Expression::Names()` order; each named after its expression.
+    std::vector<ui::Button> Buttons;
     std::vector<ui::Button> Targets, Emoticons;
     std::vector<ui::Text> TargetNames;
     ui::Text NobodyText;

@@ -1,11 +1,11 @@
 import QtQuick
 
-// The expression page, sliding up from the bottom: the players to throw at in a row of name
-// chips, then the fifteen emoticons in three rows.
+// The expression page, sliding up from the bottom: the faces to show over one's own seat,
+// then the players to throw at in a row of name chips and the fifteen emoticons in three rows.
 Rectangle {
     objectName: "ExpressionPage"
     width: 750
-    height: 560
+    height: 770
     color: "#263238"
     radius: 24
     property point anchor: Qt.point(0.5, 0)
@@ -32,6 +32,17 @@ Rectangle {
             font.pixelSize: 26
         }
     }
+    component FaceButton: MouseArea {
+        width: 78
+        height: 78
+        Image {
+            objectName: "Picture"
+            anchors.fill: parent
+            anchors.margins: 4
+            sourceSize.width: 140
+            sourceSize.height: 140
+        }
+    }
     component EmoButton: MouseArea {
         width: 120
         height: 120
@@ -52,6 +63,28 @@ Rectangle {
     Text {
         x: 30
         y: 20
+        text: "表情"
+        color: "#B0BEC5"
+        font.pixelSize: 26
+    }
+    Row {
+        objectName: "Buttons"
+        x: 30
+        y: 60
+        spacing: 8
+        FaceButton { objectName: "smile" }
+        FaceButton { objectName: "laugh" }
+        FaceButton { objectName: "cry" }
+        FaceButton { objectName: "angry" }
+        FaceButton { objectName: "cool" }
+        FaceButton { objectName: "shock" }
+        FaceButton { objectName: "love" }
+        FaceButton { objectName: "sleepy" }
+    }
+
+    Text {
+        x: 30
+        y: 160
         text: "扔给"
         color: "#B0BEC5"
         font.pixelSize: 26
@@ -59,14 +92,14 @@ Rectangle {
     Text {
         objectName: "NobodyText"
         x: 30
-        y: 70
+        y: 210
         text: "桌上还没有其他玩家"
         color: "white"
         font.pixelSize: 28
     }
     Grid {
         x: 30
-        y: 62
+        y: 202
         columns: 4
         spacing: 12
         TargetChip { objectName: "Target" }
@@ -78,9 +111,10 @@ Rectangle {
         TargetChip { objectName: "Target" }
         TargetChip { objectName: "Target" }
     }
+    // Below both rows of names, which a full table of nine fills.
     Grid {
         x: 30
-        y: 146
+        y: 358
         columns: 5
         spacing: 22
         rowSpacing: 14

@@ -1,6 +1,7 @@
 #include "social/SocialPlugin.h"
 
 #include "social/Emoticon.h"
+#include "social/Expression.h"
 #include "social/ExpressionPage.h"
 #include "social/SpkTextGo.h"
 #include "ui/plugins/TablePlugins.h"
@@ -12,6 +13,9 @@ void SocialPlugin::Fill(TablePlugins& plugins) {
         return std::make_unique<SpkTextGo>(place);
     };
     plugins.ThrowEmoticon = [](const EmoticonThrow& emoticon) { Emoticon::Throw(emoticon); };
+    plugins.PlayExpression = [](const QString& name, const ui::View& place, std::function<void()> onDone) {
+        return Expression::Play(name, place, std::move(onDone));
+    };
     plugins.ExpressionPage = []() -> DOPopup* {
         ExpressionPage* page = ExpressionPage::Spawn();
         return page ? &page->Popup() : nullptr;

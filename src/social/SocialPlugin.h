@@ -5,7 +5,7 @@ namespace brivane {
 class TablePlugins;
 
 /// Plugs the social views into the table: the chat bubbles of the seats and of the table,
-/// the thrown emoticons and the expression page they are thrown from.
+/// the thrown emoticons, the faces players show, and the expression page both come from.
 class SocialPlugin {
 public:
     static void Fill(TablePlugins& plugins);

@@ -27,6 +27,7 @@
 #include "room/RoomPlugin.h"
 #include "room/RuleHelp.h"
 #include "social/Emoticon.h"
+#include "social/Expression.h"
 #include "social/ExpressionPage.h"
 #include "social/SocialPlugin.h"
 #include "state/Player.h"
@@ -143,6 +144,7 @@ protected:
         ASSERT_NE(ExpressionPage::Spawn(), nullptr);
         for (int pid = 1; pid <= Emoticon::kCount; ++pid)
             ASSERT_NE(ui::PoolMan::Spawn(Emoticon::Template(pid), G::UICvs()), nullptr);
+        ASSERT_NE(ui::PoolMan::Spawn(Expression::Template(), G::UICvs()), nullptr);
         pages_.AttachSwipes(table->views().GameScene);
 
         // History pages.

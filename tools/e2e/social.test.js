@@ -1,7 +1,7 @@
 'use strict';
 
-// Social play between two desktop hosts at one dev server: chat lines from the host app, an
-// emoticon thrown from the expression page.
+// Social play between two desktop hosts at one dev server: chat lines and voice notices from
+// the host app, a face shown and an emoticon thrown from the expression page.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -12,10 +12,17 @@ const { EMOTICON_PRICES } = require('../devserver/lib/rpc-table');
 const BUBBLE_TEXT = /\/SpkTextGo\/TextCont\/Window\/Text$/;
 
 const EMOTICON = /\/Emoticon$/;
+const EXPRESSION = /\/Expression$/;
 
 /** The emoticons on screen now. */
 async function emoticons(d) {
   return (await d.tree()).filter((i) => EMOTICON.test(i.path) && i.visible !== false);
+}
+
+/** Opens the expression page from the table's button and waits for it to come to rest. */
+async function openExpressionPage(d) {
+  await d.tap((await d.findOne(/\/ExpressionButton$/)).path);
+  await d.waitForRest(/\/ExpressionPage$/, { what: 'the expression page at rest' });
 }
 
 /** The shown chat bubbles' texts by the path of the bubble. */
@@ -67,12 +74,34 @@ describe('social play between two tables', () => {
     await b.waitFor(async () => (await b.find(bar)).length === 0, { timeoutMs: 5000, what: 'the talking bar gone' });
   });
 
+  it('shows a face from the expression page over the sender on both tables', async () => {
+    await openExpressionPage(a);
+    await t.docScreenshot(a, 'expression-page');
+    await a.tap((await a.findOne(/\/ExpressionPage\/Buttons\/love$/)).path);
+    // Over our own expression button on the sender's table, over seat 0 on the other.
+    const [ownFace, button] = await a.waitFor(async () => {
+      const [face] = await a.find(EXPRESSION);
+      return face ? [face, await a.findOne(/\/ExpressionButton$/)] : null;
+    }, { timeoutMs: 5000, what: 'the face on the sender\'s table' });
+    const gap = (p, q) => Math.hypot(t.centre(p).x - t.centre(q).x, t.centre(p).y - t.centre(q).y);
+    assert.ok(gap(ownFace, button) < 5, 'over the expression button');
+    const face = await b.waitFor(async () => (await b.find(EXPRESSION))[0] || null, {
+      timeoutMs: 5000,
+      what: 'the face on the other table',
+    });
+    await t.sleep(300); // it pops up
+    await t.docScreenshot(b, 'expression');
+    const seats = t.seatItems(await b.tree());
+    const nearest = [...seats.entries()].sort((x, y) => gap(face, x[1]) - gap(face, y[1]))[0][0];
+    assert.equal(nearest, 0, 'over the sender\'s seat');
+    assert.ok(a.callsFrom((await a.state()).Uid).some((c) => c.name === 'expression' && c.args.expression === 'love'));
+    await b.waitFor(async () => (await b.find(EXPRESSION)).length === 0, { timeoutMs: 8000, what: 'the face gone' });
+  });
+
   it('throws an emoticon from the expression page that lands on the target\'s seat on both tables', async () => {
     const pid = EMOTICON_PRICES.findIndex((p) => p > 0) + 1;
     const coins = (await a.state()).Coins;
-    await a.tap((await a.findOne(/\/ExpressionButton$/)).path);
-    await a.waitForItem(/\/ExpressionPage$/, () => true, { what: 'the expression page' });
-    await t.sleep(400); // it slides up
+    await openExpressionPage(a);
     const targets = (await a.find(/\/ExpressionPage\/.*TargetName(#\d+)?$/)).filter((i) => i.text);
     assert.equal(targets.length, 1, 'the other player is the one to throw at');
     const buttons = await a.find(/\/ExpressionPage\/.*Emo(#\d+)?$/);

@@ -1,6 +1,7 @@
-"""The social pictures: the speech bubble's pointer and the thrown emoticons."""
+"""The social pictures: the speech bubble's pointer, the thrown emoticons, and the faces a
+player shows over their seat (expressions) with the little effect each face gives off."""
 
-from .svg import circle, document, ellipse, path, rect
+from .svg import circle, defs, document, ellipse, g, path, radial, rect
 
 
 def bubble_arrow_svg():
@@ -115,7 +116,138 @@ def emoticon_svg(number):
     return document(120, 120, EMOTICONS[number - 1]())
 
 
+# The expressions: a round face in a 120 x 120 box, its features by name. The names are the
+# wire names of the "expression" call and the page's buttons.
+SKIN = ("#FFE082", "#FFC107", "#F59F00")
+ANGRY_SKIN = ("#FFAB91", "#FF7043", "#E64A19")
+INK = "#4E342E"
+
+
+def _face(features, skin=SKIN):
+    return [defs([radial("skin", [(0, skin[0]), (0.7, skin[1]), (1, skin[2])], cx=0.4, cy=0.35, r=0.7)]),
+            circle(60, 62, 50, fill="#000000", opacity=0.25), circle(60, 60, 50, fill="url(#skin)"),
+            ellipse(44, 32, 14, 8, fill="#FFFFFF", fill_opacity=0.35)] + features
+
+
+def _stroke(d, width=5):
+    return path(d, fill="none", stroke=INK, stroke_width=width, stroke_linecap="round", stroke_linejoin="round")
+
+
+def _heart(cx, cy, r, colour):
+    return path(f"M{cx},{cy + r} C{cx - 2.2 * r},{cy - 0.4 * r} {cx - 0.9 * r},{cy - 1.9 * r} {cx},{cy - 0.8 * r} "
+                f"C{cx + 0.9 * r},{cy - 1.9 * r} {cx + 2.2 * r},{cy - 0.4 * r} {cx},{cy + r} Z", fill=colour)
+
+
+def _drop(cx, cy, r, colour):
+    return path(f"M{cx},{cy - 2 * r} Q{cx + r},{cy - 0.4 * r} {cx + r},{cy + 0.3 * r} "
+                f"A{r},{r} 0 0 1 {cx - r},{cy + 0.3 * r} Q{cx - r},{cy - 0.4 * r} {cx},{cy - 2 * r} Z", fill=colour)
+
+
+def _rest():
+    return [circle(42, 52, 6, fill=INK), circle(78, 52, 6, fill=INK), _stroke("M46,84 H74")]
+
+
+def _smile():
+    return [_stroke("M34,52 Q42,44 50,52"), _stroke("M70,52 Q78,44 86,52"), _stroke("M38,74 Q60,98 82,74"),
+            ellipse(30, 70, 8, 5, fill="#FF8A80", fill_opacity=0.6), ellipse(90, 70, 8, 5, fill="#FF8A80",
+                                                                            fill_opacity=0.6)]
+
+
+def _laugh():
+    return [_stroke("M32,50 L44,44 L32,38"), _stroke("M88,50 L76,44 L88,38"),
+            path("M30,68 H90 Q86,104 60,104 Q34,104 30,68 Z", fill=INK),
+            path("M44,94 Q60,84 76,94 Q70,104 60,104 Q50,104 44,94 Z", fill="#FF7A8A")]
+
+
+def _cry():
+    return [_stroke("M32,46 Q42,40 52,48"), _stroke("M68,48 Q78,40 88,46"), circle(42, 56, 5, fill=INK),
+            circle(78, 56, 5, fill=INK), _stroke("M42,92 Q60,76 78,92"),
+            path("M38,62 Q34,80 40,100", fill="none", stroke="#4FC3F7", stroke_width=7, stroke_linecap="round"),
+            path("M82,62 Q86,80 80,100", fill="none", stroke="#4FC3F7", stroke_width=7, stroke_linecap="round")]
+
+
+def _angry():
+    return [_stroke("M30,40 L52,50", 6), _stroke("M90,40 L68,50", 6), circle(44, 58, 6, fill=INK),
+            circle(76, 58, 6, fill=INK), _stroke("M40,90 Q60,76 80,90", 6)]
+
+
+def _cool():
+    return [path("M22,46 H98 V52 Q96,66 82,66 H70 Q62,66 60,54 Q58,66 50,66 H38 Q24,66 22,52 Z", fill="#212121"),
+            path("M30,50 L40,50", stroke="#FFFFFF", stroke_opacity=0.6, stroke_width=3, stroke_linecap="round"),
+            _stroke("M46,86 Q64,94 80,80")]
+
+
+def _shock():
+    return [circle(42, 50, 12, fill="#FFFFFF", stroke=INK, stroke_width=3), circle(42, 50, 5, fill=INK),
+            circle(78, 50, 12, fill="#FFFFFF", stroke=INK, stroke_width=3), circle(78, 50, 5, fill=INK),
+            ellipse(60, 86, 10, 13, fill=INK), _stroke("M30,30 L44,34"), _stroke("M90,30 L76,34")]
+
+
+def _love():
+    return [_heart(42, 52, 10, "#E91E63"), _heart(78, 52, 10, "#E91E63"), _stroke("M40,76 Q60,96 80,76")]
+
+
+def _sleepy():
+    return [_stroke("M32,54 Q42,60 52,54"), _stroke("M68,54 Q78,60 88,54"), ellipse(60, 84, 6, 5, fill=INK),
+            path("M84,70 Q94,76 90,86 Q84,82 84,70 Z", fill="#81D4FA")]
+
+
+EXPRESSIONS = {"smile": _smile, "laugh": _laugh, "cry": _cry, "angry": _angry, "cool": _cool, "shock": _shock,
+               "love": _love, "sleepy": _sleepy}
+
+
+def face_svg(name):
+    if name == "rest":
+        return document(120, 120, _face(_rest()))
+    return document(120, 120, _face(EXPRESSIONS[name](), ANGRY_SKIN if name == "angry" else SKIN))
+
+
+# What rises (or, for tears, falls) from a face while it shows, in a 40 x 40 box.
+def _fx_tear():
+    return [_drop(20, 24, 9, "#4FC3F7")]
+
+
+def _fx_anger():
+    return [g([path("M6,14 Q14,14 14,6 M26,6 Q26,14 34,14 M34,26 Q26,26 26,34 M14,34 Q14,26 6,26", fill="none",
+                    stroke="#D50000", stroke_width=5, stroke_linecap="round")])]
+
+
+def _fx_sparkle():
+    return [path("M20,2 L24,16 L38,20 L24,24 L20,38 L16,24 L2,20 L16,16 Z", fill="#FFF59D", stroke="#FFFFFF",
+                 stroke_width=1.5)]
+
+
+def _fx_exclaim():
+    return [path("M15,4 H25 L23,26 H17 Z", fill="#FF5252"), circle(20, 33, 4, fill="#FF5252")]
+
+
+def _fx_heart():
+    return [_heart(20, 22, 11, "#FF4081")]
+
+
+def _fx_z():
+    return [path("M8,8 H32 L10,32 H32", fill="none", stroke="#FFFFFF", stroke_width=5, stroke_linejoin="round",
+                 stroke_linecap="round")]
+
+
+def _fx_note():
+    return [path("M16,30 V8 L32,4 V26", fill="none", stroke="#FFFFFF", stroke_width=4, stroke_linejoin="round"),
+            ellipse(12, 31, 6, 5, fill="#FFFFFF"), ellipse(28, 27, 6, 5, fill="#FFFFFF")]
+
+
+EFFECTS = {"smile": _fx_note, "laugh": _fx_tear, "cry": _fx_tear, "angry": _fx_anger, "cool": _fx_sparkle,
+           "shock": _fx_exclaim, "love": _fx_heart, "sleepy": _fx_z}
+
+
+def effect_svg(name):
+    return document(40, 40, EFFECTS[name]())
+
+
 def write_all(out):
     out.write("social/bubble_arrow.svg", bubble_arrow_svg())
     for number in range(1, len(EMOTICONS) + 1):
         out.write(f"social/emo_{number}.svg", emoticon_svg(number))
+    out.write("social/face_rest.svg", face_svg("rest"))
+    for name in EXPRESSIONS:
+        out.write(f"social/face_{name}.svg", face_svg(name))
+        out.write(f"social/fx_{name}.svg", effect_svg(name))
