@@ -63,8 +63,8 @@ QUrl Expression::FaceUrl(const QString& name) {
 
 Expression::Expression(QObject* owner) : FaceImage(FaceUrl(QStringLiteral("rest"))) {
     Load(ui::Templates::ModuleUrl(QStringLiteral("social"), QStringLiteral("Expression.qml")),
-         ui::NameTable(PoolName).Add(QStringLiteral("Face"), Face).Add(QStringLiteral("Face/Effect"), effect_),
-         nullptr, owner);
+         ui::NameTable(PoolName).Add(QStringLiteral("Face"), Face).Add(QStringLiteral("Face/Effect"), effect_), nullptr,
+         owner);
     Face.SetSource(FaceImage);
     effectStart_ = effect_.AnchoredPosition();
 }
