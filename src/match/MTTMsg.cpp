@@ -182,8 +182,9 @@ bool MTTMsg::SetGoSize(bool addHeight) {
     // The width is the layout's: the page already spans the table's width.
     const double width = Root().Width();
     Tweens::Kill(InstanceId());
-    Tweens::Value(from, target, kResizeSeconds, [root = Root(), width](double h) { root.SetSize({width, h}); })
-        .SetTag(InstanceId());
+    Tweens::Value(from, target, kResizeSeconds, [root = Root(), width](double h) {
+        root.SetSize({width, h});
+    }).SetTag(InstanceId());
     return true;
 }
 

@@ -31,7 +31,8 @@ void MTTMsgP2::Fill(const QString& body) {
     MTTPageRowList rows;
     for (const QJsonValue& v : List(*answer, u"list")) {
         const QJsonObject entry = v.toObject();
-        auto row = std::make_shared<AwardListGoData>(ToString(entry.value(u"rank")), ToString(entry.value(u"award_name")));
+        auto row =
+            std::make_shared<AwardListGoData>(ToString(entry.value(u"rank")), ToString(entry.value(u"award_name")));
         row->needbg = rows.size() % 2 == 0;
         rows.push_back(std::move(row));
     }

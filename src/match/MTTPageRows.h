@@ -34,7 +34,8 @@ struct AwardListGoData : MTTPageData {
 };
 
 struct BBLevelListGoData : MTTPageData {
-    BBLevelListGoData(int level, int bb, int ante) : MTTPageData(Type::BBLevelListGo), Level(level), BB(bb), Ante(ante) {}
+    BBLevelListGoData(int level, int bb, int ante)
+        : MTTPageData(Type::BBLevelListGo), Level(level), BB(bb), Ante(ante) {}
     int Level, BB, Ante;
     /// Marked as the level now played when `Level` is the room's blind level + 1.
     QVariantMap Present() const override;

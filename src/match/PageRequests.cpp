@@ -13,12 +13,12 @@ void PageRequests::Get(const QString& path, const HTTP::Params& query,
         _::Log(QStringLiteral("Brivane: no REST client for %1").arg(path));
         return;
     }
-    HTTP::Get(path, query,
-              [this, alive = life_.Observe(), generation = generation_, onAnswer = std::move(onAnswer)](
-                  const QString& body) {
-                  if (!alive.expired() && generation == generation_)
-                      onAnswer(body);
-              });
+    HTTP::Get(
+        path, query,
+        [this, alive = life_.Observe(), generation = generation_, onAnswer = std::move(onAnswer)](const QString& body) {
+            if (!alive.expired() && generation == generation_)
+                onAnswer(body);
+        });
 }
 
 std::optional<QJsonObject> PageRequests::ParseBody(const QString& body, const char* what) {

@@ -4,9 +4,9 @@
 #include "ui/dialogs/DOPopup.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PooledView.h"
+#include "ui/toolkit/Button.h"
 #include "ui/toolkit/RecyclingList.h"
 #include "ui/toolkit/RowModel.h"
-#include "ui/toolkit/Button.h"
 #include "ui/toolkit/Text.h"
 
 #include <memory>

@@ -32,11 +32,12 @@ protected:
         MatchPlugin::Fill(plugins);
         Connected();
         data.MatchID = "m1";
-        Enter(seats, {{0, Gamer("me")}},
-              QJsonObject{{"type", type},
-                          {"name", "1"},
-                          {"blind_lv", 2},
-                          {"options", QJsonObject{{"raise_time", 300}, {"join_fee", 12050}, {"start_bankroll", 3000}}}});
+        Enter(
+            seats, {{0, Gamer("me")}},
+            QJsonObject{{"type", type},
+                        {"name", "1"},
+                        {"blind_lv", 2},
+                        {"options", QJsonObject{{"raise_time", 300}, {"join_fee", 12050}, {"start_bankroll", 3000}}}});
         data.RoomName = QString::fromUtf8("周末锦标赛");
         MakeTable();
     }
@@ -180,7 +181,8 @@ TEST_F(MatchInfoTest, BlindFigures) {
 TEST_F(MatchInfoTest, TheTablesTabShowsEachTableAndTheFinalTable) {
     MTTMsg& page = OpenMTT();
     page.SelectTab(3);
-    page.P4().Fill(R"({"list":[{"num":0,"gamers_count":9,"min":1200,"max":30500},{"num":2,"gamers_count":7,"min":3000,"max":9000}]})");
+    page.P4().Fill(
+        R"({"list":[{"num":0,"gamers_count":9,"min":1200,"max":30500},{"num":2,"gamers_count":7,"min":3000,"max":9000}]})");
     const auto& rows = page.P4().Rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(Column(rows, "t0"), (QStringList{QString::fromUtf8("决赛桌"), "2"}));

@@ -38,7 +38,9 @@ protected:
         std::map<int, QJsonObject> gamers{{0, Gamer("me")}};
         for (int i = 1; i < seats; ++i)
             gamers[i] = Gamer(QStringLiteral("p%1").arg(i));
-        Enter(seats, gamers, QJsonObject{{"pot", 100}, {"is_ingame", true}, {"type", type}});
+        // A game that has begun: no waiting-for-the-owner note under the board.
+        Enter(seats, gamers,
+              QJsonObject{{"pot", 100}, {"is_ingame", true}, {"type", type}, {"begin_time", 1766000000}});
         MakeTable();
         for (int i = 1; i < seats; ++i)
             Push("call", QJsonObject{{"seat", i}, {"pr_chips", 20}, {"pot", 100 + 20 * i}, {"bankroll", 980}});

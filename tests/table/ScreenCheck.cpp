@@ -26,7 +26,9 @@ const QSet<QString>& InformationNames() {
         QStringLiteral("AutoOpera"), QStringLiteral("BackGameBtn"), QStringLiteral("ChatButton"),
         QStringLiteral("TalkButton"), QStringLiteral("ExpressionButton"), QStringLiteral("MenuButton"),
         QStringLiteral("SNGBtn"), QStringLiteral("SNGMsgButton"), QStringLiteral("OwnerButton"),
-        QStringLiteral("HoldCardsButton")};
+        QStringLiteral("HoldCardsButton"),
+        // the notes under the board
+        QStringLiteral("infoText"), QStringLiteral("startButton"), QStringLiteral("SeeLeftCard")};
     return names;
 }
 
@@ -89,6 +91,13 @@ void Collect(QQuickItem* item, QList<ShownItem>& out) {
         Collect(child, out);
 }
 
+// A kept seat's countdown stands on its own avatar, as the turn's countdown does.
+bool OwnState(const ShownItem& a, const ShownItem& b) {
+    const QSet<QString> names{a.name, b.name};
+    return names == QSet<QString>{QStringLiteral("Avt"), QStringLiteral("StateArea")} &&
+           a.item->parentItem() == b.item->parentItem();
+}
+
 // The cards of one hand lie in one row and may overlap (four omaha cards do).
 bool SameHand(const ShownItem& a, const ShownItem& b) {
     if (a.name != QStringLiteral("Card") || b.name != QStringLiteral("Card"))
@@ -116,7 +125,7 @@ QStringList LayoutFaults(const QList<ShownItem>& shown, QSizeF window) {
             faults << QStringLiteral("%1 crosses the edge").arg(a.path);
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
             const ShownItem& b = shown[j];
-            if (a.rect.intersects(b.rect) && !SameHand(a, b))
+            if (a.rect.intersects(b.rect) && !SameHand(a, b) && !OwnState(a, b))
                 faults << QStringLiteral("%1 and %2 overlap").arg(a.path, b.path);
         }
     }

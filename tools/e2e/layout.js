@@ -18,6 +18,8 @@ const INFORMATION = new Set([
   'FoldGo', 'CheckGo', 'CallGo', 'RaiseGo', 'AllinGo', 'Shortcut', 'AccurateBtn', 'AccurateYes', 'AccurateCacel',
   'BuyTurnTime', 'SliderOK', 'MaxText', 'Allin', 'RaiseNumber', 'AutoOpera', 'BackGameBtn', 'ChatButton', 'TalkButton',
   'ExpressionButton', 'MenuButton', 'SNGBtn', 'SNGMsgButton', 'OwnerButton', 'HoldCardsButton',
+  // the notes under the board
+  'infoText', 'startButton', 'SeeLeftCard',
 ]);
 
 /** The last segment of a path without its "#n" index. */
@@ -57,6 +59,12 @@ function shownInformation(items) {
     });
 }
 
+// A kept seat's countdown stands on its own avatar, as the turn's countdown does.
+function ownState(a, b) {
+  const names = [nameOf(a.path), nameOf(b.path)].sort().join();
+  return names === 'Avt,StateArea' && parentPath(a.path) === parentPath(b.path);
+}
+
 // The cards of one hand lie in one row and may overlap (four omaha cards do).
 function sameHand(a, b) {
   return nameOf(a.path) === 'Card' && nameOf(b.path) === 'Card' && parentPath(a.path, 2) === parentPath(b.path, 2);
@@ -77,7 +85,7 @@ function layoutFaults(items) {
     if (a.x < -0.5 || a.y < -0.5 || a.x + a.w > w + 0.5 || a.y + a.h > h + 0.5) faults.push(`${a.path} crosses the edge`);
     for (let j = i + 1; j < shown.length; j++) {
       const b = shown[j];
-      if (overlap(a, b) && !sameHand(a, b)) faults.push(`${a.path} and ${b.path} overlap`);
+      if (overlap(a, b) && !sameHand(a, b) && !ownState(a, b)) faults.push(`${a.path} and ${b.path} overlap`);
     }
   }
   return faults;

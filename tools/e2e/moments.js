@@ -1,8 +1,9 @@
 'use strict';
 
 // The table at each moment a player reads it, on one table size: entering, seated, the own
-// turn with the panel and with the raise slider open, an opponent's turn, four pots in an
-// all-in run-out, the showdown with every hand shown, and the results. At each moment the
+// turn with the panel and with the raise slider open, an opponent's turn, away from the
+// table with the way back, four pots in an all-in run-out, the showdown with every hand
+// shown, and the results. At each moment the
 // layout check runs on the automation tree; a few moments are saved for the README.
 
 const assert = require('node:assert/strict');
@@ -42,12 +43,16 @@ function untilRoom(d, probe, what, options = {}) {
  * screenshot and automation tree there at full size, to look at.
  */
 async function check(d, seats, moment) {
-  await assertLayout(d, moment);
   const dir = process.env.BRIVANE_E2E_MOMENTS;
-  if (!dir) return;
-  const base = path.join(dir, `${seats}-${moment.replace(/[^\w]+/g, '-')}`);
-  await d.screenshot(`${base}.png`);
-  fs.writeFileSync(`${base}.json`, JSON.stringify(await d.tree(), null, 1));
+  try {
+    await assertLayout(d, moment);
+  } finally {
+    if (dir) {
+      const base = path.join(dir, `${seats}-${moment.replace(/[^\w]+/g, '-')}`);
+      await d.screenshot(`${base}.png`);
+      fs.writeFileSync(`${base}.json`, JSON.stringify(await d.tree(), null, 1));
+    }
+  }
 }
 
 /** Holds the dealer while `look` runs. */
@@ -126,6 +131,26 @@ function describeMoments(seats, { shots = {} } = {}) {
     it("an opponent's turn", async () => {
       await untilRoom(d, (room) => room.phase === 'hand' && room.actor_seat > MY_SEAT, "an opponent's turn");
       await paused(d, () => check(d, seats, "an opponent's turn"));
+    });
+
+    it('away, with the way back to the game', async () => {
+      // Keeping the seat starts after the running hand, which we play meanwhile.
+      await t.menuEntry(d, 'ReserveGo');
+      const back = await d.waitFor(
+        async () => {
+          const items = await d.tree();
+          const panel = t.turnPanel(items);
+          if (panel) {
+            await stayIn(d, panel);
+            return null;
+          }
+          return items.find((i) => /\/BackGameBtn$/.test(i.path)) || null;
+        },
+        { timeoutMs: 60000, what: 'the way back to the game' },
+      );
+      await check(d, seats, 'away');
+      await d.tap(back.path);
+      await d.waitFor(async () => (await d.find(/\/BackGameBtn$/)).length === 0, { timeoutMs: 10000, what: 'back in the game' });
     });
 
     it('four pots, the showdown and the results', async () => {

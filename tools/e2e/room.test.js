@@ -12,17 +12,6 @@ const MENU = /\/MenuPopup$/;
 const RESERVE = 4;
 const NORMAL = 3;
 
-/** Opens the table menu and taps `entry` in it; unless the entry ends the table, waits for the menu to close. */
-async function menuEntry(d, entry, { endsTable = false } = {}) {
-  await d.tap((await d.findOne(/\/MenuButton$/)).path);
-  const item = await d.waitForItem(new RegExp(`/MenuPopup/.*${entry}$`), () => true, { what: `the menu's ${entry}` });
-  await t.sleep(300); // the menu slides in
-  await d.tap((await d.findOne(new RegExp(`/MenuPopup/.*${entry}$`))).path);
-  if (endsTable) return item;
-  await d.waitFor(async () => (await d.find(MENU)).length === 0, { timeoutMs: 5000, what: 'the menu closed' });
-  return item;
-}
-
 /** Confirms the question shown now, when there is one. */
 async function confirmIfAsked(d) {
   const yes = await d.find(/\/AlertDialog\/Panel\/.*Yes$/);
@@ -62,7 +51,7 @@ describe('the table menu', () => {
     await d.waitFor(async () => (await d.find(MENU)).length === 0, { timeoutMs: 5000, what: 'the menu closed' });
 
     // Keeping the seat starts now or after the running hand; then the seat offers the way back.
-    await menuEntry(d, 'ReserveGo');
+    await t.menuEntry(d, 'ReserveGo');
     await d.waitForState((s) => s.SelfState === RESERVE, { timeoutMs: 60000, what: 'the seat kept' });
     assert.ok(d.callsFrom((await d.state()).Uid).some((c) => c.name === 'reserveseat'));
     const back = await d.waitForItem(/\/BackGameBtn$/, () => true, { what: 'the way back to the game' });
@@ -70,11 +59,11 @@ describe('the table menu', () => {
     await d.waitForState((s) => s.SelfState === NORMAL && s.MySeat === 0, { what: 'back in the game' });
 
     // Standing up asks first while our chips are in the hand.
-    await menuEntry(d, 'StandCG');
+    await t.menuEntry(d, 'StandCG');
     await confirmIfAsked(d);
     await d.waitForState((s) => s.MySeat === -1, { timeoutMs: 10000, what: 'stood up' });
 
-    await menuEntry(d, 'ExitGo', { endsTable: true });
+    await t.menuEntry(d, 'ExitGo', { endsTable: true });
     await d.waitForCommand('closeGame', { timeoutMs: 10000 });
   });
 });
@@ -205,7 +194,7 @@ describe('an early cash-out', () => {
     await t.sitDown(d, 0);
     await t.buyIn(d, 1000);
 
-    await menuEntry(d, 'ExchangeGo');
+    await t.menuEntry(d, 'ExchangeGo');
     await confirmIfAsked(d);
     const profit = await d.waitForItem(/\/OffScore\/ProfitText$/, () => true, { timeoutMs: 60000, what: 'the result' });
     const room = await d.control('GET', 'state');

@@ -180,7 +180,19 @@ function handOver(s) {
   return Object.values(s.Players).some((p) => p.OverData);
 }
 
+/** Opens the table menu and taps `entry` in it; unless the entry ends the table, waits for the menu to close. */
+async function menuEntry(d, entry, { endsTable = false } = {}) {
+  await d.tap((await d.findOne(/\/MenuButton$/)).path);
+  const item = await d.waitForItem(new RegExp(`/MenuPopup/.*${entry}$`), () => true, { what: `the menu's ${entry}` });
+  await sleep(300); // the menu slides in
+  await d.tap((await d.findOne(new RegExp(`/MenuPopup/.*${entry}$`))).path);
+  if (endsTable) return item;
+  await d.waitFor(async () => (await d.find(/\/MenuPopup$/)).length === 0, { timeoutMs: 5000, what: 'the menu closed' });
+  return item;
+}
+
 module.exports = {
+  menuEntry,
   sleep,
   docScreenshot,
   seatItems,

@@ -122,10 +122,13 @@ Item {
         objectName: "WinParticle"
         anchors.centerIn: parent
     }
+    // In the band under the seat, which is free while the seat is kept, below the winner
+    // banner of the hand just ended: above the seat it covered the see-remaining-cards
+    // button and the lower seats' cards.
     MouseArea {
         objectName: "BackGameBtn"
         x: -25
-        y: -100
+        y: 315
         width: 200
         height: 70
         visible: false
