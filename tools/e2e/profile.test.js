@@ -51,6 +51,21 @@ async function openProfile(d, seat, name) {
   return d.waitForRest(/\/UserDetail$/);
 }
 
+/** Every text of the profile is shown whole inside the profile, and the profile inside the window. */
+function assertInside(items) {
+  const profile = items.find((i) => /\/UserDetail$/.test(i.path));
+  const { w, h } = t.windowSize(items);
+  const within = (a, b) => a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+  assert.ok(within(profile, { x: 0, y: 0, w, h }), 'the profile fits the window');
+  const texts = items.filter((i) => /\/UserDetail\//.test(i.path) && i.text && i.w > 0 && i.visible !== false);
+  for (const text of texts) assert.ok(within(text, profile), `${text.path} inside the profile`);
+  const figures = texts.filter((i) => /\/NormalPart\/\w+$/.test(i.path));
+  assert.equal(figures.length, 8, 'the eight cash figures');
+  for (const [k, a] of figures.entries())
+    for (const b of figures.slice(k + 1))
+      assert.ok(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y, `${a.path} clear of ${b.path}`);
+}
+
 async function nameOnSeat(d, seat) {
   return (await d.findOne(new RegExp(`/Controller/Seat#${seat}/.*NameLabel$`))).text;
 }
@@ -95,6 +110,7 @@ describe('player profile', () => {
       assert.ok(item, `the figure ${field} is shown`);
       assert.equal(item.text, text, field);
     }
+    assertInside(await d.tree());
     await t.docScreenshot(d, 'profile');
   });
 
