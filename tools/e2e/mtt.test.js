@@ -3,7 +3,8 @@
 // A multi-table tournament of bots and one desktop host: entered by its match id, the person
 // is the twelfth entrant and starts it, sits at one of the two tables, is moved to the other
 // ("mtt_match"), enters it through the session without a restart and plays on there; busted,
-// the relive dialog buys a starting stack back.
+// the relive dialog buys a starting stack back; at the break the table shows it and deals again
+// after it.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -79,5 +80,24 @@ describe('multi-table tournament', () => {
       what: 'chips again at the table',
     });
     await t.docScreenshot(d, 'mtt-rebuy');
+  });
+
+  it('rests at the break with its banner and deals again after it', async () => {
+    await d.control('POST', 'match/break', { matchid: 'demo-mtt' });
+    const banner = await d.waitForItem(/\/InfoBanner\/infoText$/, (i) => i.visible !== false && i.text === '中场休息5分钟', {
+      timeoutMs: 60000,
+      what: 'the break banner',
+    });
+    assert.ok(banner);
+    await t.docScreenshot(d, 'mtt-break');
+    const dealt = d.serverLog.filter((l) => l.kind === 'push' && l.name === 'gamestart' && l.uid === me).length;
+    await d.waitFor(
+      async () => d.serverLog.filter((l) => l.kind === 'push' && l.name === 'gamestart' && l.uid === me).length > dealt,
+      { timeoutMs: 60000, what: 'a hand after the break' },
+    );
+    await d.waitFor(async () => !(await d.find(/\/InfoBanner$/)).some((i) => i.visible !== false), {
+      timeoutMs: 10000,
+      what: 'the banner gone',
+    });
   });
 });

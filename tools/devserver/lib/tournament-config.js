@@ -1,6 +1,7 @@
 'use strict';
 
 const { structureLevels, BLIND_TYPES } = require('./blind-structures');
+const { SEAT_COUNTS } = require('./config');
 
 // Tournament settings with their defaults, and the fast demo tournaments of --sng and --mtt.
 // Times are in seconds of tournament time; timeScale turns them into real waiting.
@@ -93,7 +94,11 @@ function tournamentConfig(overrides = {}) {
   } else {
     cfg.blindTypeCode = 0;
   }
-  for (const key of ['bots', 'joinFee', 'limitLevel', 'rebuyCount', 'rebuyFee', 'addOn', 'addOnFee']) nonNegativeInt(cfg, key);
+  for (const key of ['bots', 'joinFee', 'limitLevel', 'rebuyCount', 'rebuyFee', 'addOn', 'addOnFee', 'reliveSeconds']) {
+    nonNegativeInt(cfg, key);
+  }
+  // Checked now: a multi-table tournament opens its tables only when it starts.
+  if (!SEAT_COUNTS.includes(cfg.seats)) throw new Error(`tournament seats must be one of ${SEAT_COUNTS.join(', ')}`);
   if (kind === 'sng' && cfg.bots >= cfg.seats) throw new Error(`tournament bots must be between 0 and ${cfg.seats - 1}`);
   if (!Number.isInteger(cfg.startBankroll) || cfg.startBankroll <= 0) throw new Error('startBankroll must be above 0');
   const split = cfg.prizeSplit;

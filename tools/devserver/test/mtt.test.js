@@ -90,6 +90,7 @@ test('tournament settings: a multi-table tournament needs a start and takes its 
     [{ blindType: 'turbo' }, /normal or fast/],
     [{ breakEvery: 300, breakSeconds: 300 }, /less than breakEvery/],
     [{ rebuyFee: -1 }, /rebuyFee/],
+    [{ seats: 5 }, /seats must be one of/],
   ]) {
     assert.throws(() => tournamentConfig({ kind: 'mtt', ...bad }), message);
   }
