@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace brivane {
 
@@ -13,8 +14,12 @@ DesktopOptions DesktopOptions::Parse(const QStringList& arguments, QString* erro
     const QCommandLineOption match("match", "Start a tournament: MATCH&SID.", "MATCH&SID");
     const QCommandLineOption eio("eio", "Engine.IO protocol revision, 3 or 4.", "3|4", "4");
     const QCommandLineOption dataDir("data-dir", "Folder of the persistent data.", "DIR");
+    const QCommandLineOption handHistory("hand-history",
+                                         "Folder of the hand histories written (default: hands in the data folder), "
+                                         "or off.",
+                                         "DIR|off");
     const QCommandLineOption automation("automation", "Accept automation requests on stdin.");
-    parser.addOptions({socket, api, proxy, game, match, eio, dataDir, automation});
+    parser.addOptions({socket, api, proxy, game, match, eio, dataDir, handHistory, automation});
 
     DesktopOptions o;
     error->clear();
@@ -33,6 +38,12 @@ DesktopOptions DesktopOptions::Parse(const QStringList& arguments, QString* erro
     o.match = parser.value(match);
     o.dataDir = parser.value(dataDir);
     o.automation = parser.isSet(automation);
+    if (parser.isSet(handHistory)) {
+        const QString dir = parser.value(handHistory);
+        if (dir.isEmpty())
+            *error = QStringLiteral("--hand-history needs a folder or off");
+        o.handHistory = dir == QLatin1String("off") ? QString() : QFileInfo(dir).absoluteFilePath();
+    }
     const QString version = parser.value(eio);
     if (version != QLatin1String("3") && version != QLatin1String("4"))
         *error = QStringLiteral("--eio must be 3 or 4");

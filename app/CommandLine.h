@@ -10,9 +10,15 @@ namespace brivane {
 /// The desktop host's command line:
 ///   brivane-table [--socket URL] [--api URL] [--proxy URL]
 ///                 [--game "ROOM&SID[&CLUB]" | --match "MATCH&SID"]
-///                 [--eio 3|4] [--data-dir DIR] [--automation]
+///                 [--eio 3|4] [--data-dir DIR] [--hand-history DIR|off] [--automation]
 struct DesktopOptions {
+    /// The hand-history folder when none is given: inside the data folder.
+    static inline const QString DefaultHandHistory = QStringLiteral("hands");
+
     QString socket, api, proxy, game, match, dataDir;
+    /// Where the hands played are written; relative: inside the data folder (a folder given
+    /// on the command line is made absolute first); empty: off.
+    QString handHistory = DefaultHandHistory;
     int eio = 4;
     bool automation = false;
 

@@ -64,9 +64,11 @@ int main(int argc, char* argv[]) {
     brivane_set_vibrate_function(&OnVibrate, &protocol);
 
     const QByteArray dataDir = options.dataDir.toUtf8();
+    const QByteArray handHistory = options.handHistory.toUtf8();
     brivane_table_options tableOptions{};
     tableOptions.data_dir = dataDir.isEmpty() ? nullptr : dataDir.constData();
     tableOptions.engine_io = options.eio;
+    tableOptions.hand_history_dir = handHistory.isEmpty() ? nullptr : handHistory.constData();
     brivane_table* table = brivane_table_start(&tableOptions);
     if (!table) {
         WriteLine(stderr, "brivane-table: the table did not start");

@@ -35,6 +35,10 @@ typedef struct brivane_table_options {
     const char* data_dir;
     /** Engine.IO revision of the game server, 3 or 4; 0 reads as 4. */
     int engine_io;
+    /** Folder that every hand the user plays is appended to as a text hand history, one
+     *  file per table and day (UTF-8; a relative path is taken inside the data folder).
+     *  NULL or "": no hand histories are written. */
+    const char* hand_history_dir;
 } brivane_table_options;
 
 /** Makes the Qt application on the calling thread, which becomes the table's thread, when

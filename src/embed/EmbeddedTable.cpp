@@ -2,6 +2,8 @@
 
 #include "betting/BettingPlugin.h"
 #include "history/HistoryPlugin.h"
+#include "history/hands/HandHistoryFiles.h"
+#include "history/hands/HandRecorder.h"
 #include "insurance/InsurancePlugin.h"
 #include "match/MTTWaiting.h"
 #include "match/MatchPlugin.h"
@@ -10,6 +12,7 @@
 #include "state/GameSetting.h"
 #include "table/players/PlayerViews.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -58,9 +61,16 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
     buttons.Menu = table_->views().MenuButton;
     buttons.HoldCards = table_->views().HoldCardsButton;
     pages_->BindButtons(buttons);
+    if (!options.handHistoryDir.isEmpty()) {
+        const QString folder = QDir(GameSetting::DataDirectory()).absoluteFilePath(options.handHistoryDir);
+        handFiles_ = std::make_unique<HandHistoryFiles>(folder);
+        handRecorder_ = std::make_unique<HandRecorder>(model_.Bus(), model_.Data(),
+                                                       [this](const HandRecord& hand) { handFiles_->Append(hand); });
+    }
 }
 
 EmbeddedTable::~EmbeddedTable() {
+    handRecorder_.reset();
     pages_.reset();
     table_.reset();
     waiting_.reset();

@@ -19,6 +19,8 @@ class QQuickWindow;
 
 namespace brivane {
 
+class HandHistoryFiles;
+class HandRecorder;
 class MTTWaiting;
 
 /// The whole table over a window, built in one place: the model's instances, the picture
@@ -33,6 +35,9 @@ public:
         /// The folder of the settings and the picture cache; empty: the platform's app data
         /// folder (or the one chosen before).
         QString dataDir;
+        /// The folder every hand the user plays is written to as a hand history (relative:
+        /// in the data folder); empty: none are written.
+        QString handHistoryDir;
         /// The players' pictures are downloaded and cached; off, they stay the default ones.
         bool pictures = true;
         /// Fills the plug-ins before the table is made, after the subsystems built so far
@@ -65,6 +70,8 @@ private:
     std::unique_ptr<UIManager> pages_;
     Automation automation_;
     PanelKeys keys_;
+    std::unique_ptr<HandHistoryFiles> handFiles_;
+    std::unique_ptr<HandRecorder> handRecorder_;
 };
 
 } // namespace brivane

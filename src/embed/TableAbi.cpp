@@ -61,6 +61,8 @@ EmbeddedTable::Options TableOptions(const brivane_table_options& options) {
     o.model.sockets = [version](const QUrl& url) { return SocketIoSocket::Create(url, version); };
     if (options.data_dir)
         o.dataDir = QString::fromUtf8(options.data_dir);
+    if (options.hand_history_dir)
+        o.handHistoryDir = QString::fromUtf8(options.hand_history_dir);
     return o;
 }
 

@@ -34,10 +34,22 @@ TEST(DesktopCommandLine, StartMessagesFollowTheFixedOrder) {
     EXPECT_FALSE(m.automation);
 }
 
+TEST(DesktopCommandLine, HandHistoriesGoToTheDataFolderUnlessGivenOrOff) {
+    QString error;
+    EXPECT_EQ(DesktopOptions::Parse({"brivane-table"}, &error).handHistory, "hands") << "inside the data folder";
+    EXPECT_EQ(DesktopOptions::Parse({"brivane-table", "--hand-history", "/h"}, &error).handHistory, "/h");
+    EXPECT_EQ(DesktopOptions::Parse({"brivane-table", "--hand-history", "rel"}, &error).handHistory,
+              QDir::current().absoluteFilePath("rel"))
+        << "a folder given is where the user stands";
+    EXPECT_TRUE(DesktopOptions::Parse({"brivane-table", "--hand-history", "off"}, &error).handHistory.isEmpty());
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+}
+
 TEST(DesktopCommandLine, MistakesAreReported) {
     const QStringList bad[] = {{"brivane-table", "--eio", "5"},
                                {"brivane-table", "--game", "r&s", "--match", "m&s"},
                                {"brivane-table", "--nope"},
+                               {"brivane-table", "--hand-history", ""},
                                {"brivane-table", "stray"}};
     for (const auto& args : bad) {
         QString error;

@@ -108,6 +108,7 @@ class Driver {
     requestTimeoutMs = 10000,
     extraEnv = {},
     dataDir = null,
+    tableArgs = [],
   }) {
     this.requestTimeoutMs = requestTimeoutMs;
     if (!fs.existsSync(binary)) throw new Error(`no desktop host at ${binary}: build it first (cmake --build build/debug)`);
@@ -122,6 +123,7 @@ class Driver {
     const args = ['--socket', this.server.url, '--api', this.server.url, ...start];
     args.push('--data-dir', this.dataDir);
     if (automation) args.push('--automation');
+    args.push(...tableArgs);
     const env = { ...process.env, ...extraEnv };
     if (!display) {
       env.QT_QPA_PLATFORM = 'offscreen';

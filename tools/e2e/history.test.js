@@ -2,12 +2,15 @@
 
 // The room's history at the desktop host: after three hands of our own the left swipe opens
 // the replay of the last hand with the players, results and actions the server recorded, the
-// table's hand-list button lists the hands page by page, and the right swipe shows the
-// scoreboard.
+// table's hand-list button lists the hands page by page, the right swipe shows the
+// scoreboard, and the hand-history folder holds each of our hands as the server dealt it.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const { Driver } = require('./driver');
+const { parse } = require('./handhistory');
 const t = require('./table');
 
 const ME = '10001';
@@ -71,9 +74,12 @@ async function replayRows(d, count) {
 
 describe('hand history', () => {
   let d;
+  let handsDir;
 
   before(async () => {
+    handsDir = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'brivane-hands-'));
     d = await Driver.start({
+      tableArgs: ['--hand-history', handsDir],
       server: { seats: 6, bots: 2, seed: 4, botDelayMs: 100, timeScale: 0.2, room: { handGap: 6, handsPerPage: PER_PAGE } },
     });
     await t.enterTable(d);
@@ -83,6 +89,7 @@ describe('hand history', () => {
   });
   after(async () => {
     if (d) await d.stop();
+    fs.rmSync(handsDir, { recursive: true, force: true });
   });
 
   it('after three hands the left swipe replays the last one as the server recorded it', async () => {
@@ -175,5 +182,26 @@ describe('hand history', () => {
       assert.equal(row.score, signed(seat.bankroll - room.accounts[seat.uid].takecoin), `${seat.name}'s result`);
     }
     await t.docScreenshot(d, 'scoreboard');
+  });
+
+  it('the hand-history file holds every hand we played once, as the server dealt it', async () => {
+    const { hands } = await d.control('GET', 'hands');
+    const ours = hands.filter((h) => h.players.some((p) => p.uid === ME));
+    const files = fs.readdirSync(handsDir).filter((f) => f.endsWith('.txt'));
+    assert.equal(files.length, 1, `one table, one day: ${files}`);
+    const written = parse(fs.readFileSync(path.join(handsDir, files[0]), 'utf8'));
+    assert.deepEqual(written.map((h) => h.id), ours.map((h) => h.handid), 'each of our hands, once, in order');
+    for (const rec of ours) {
+      const hand = written.find((h) => h.id === rec.handid);
+      assert.deepEqual(hand.board, rec.board, `hand ${rec.handid}: the board`);
+      assert.equal(hand.totalPot, rec.pot, `hand ${rec.handid}: the pot`);
+      assert.equal(hand.button, rec.dealerSeat + 1);
+      for (const p of rec.players) {
+        assert.equal(hand.seats.find((s) => s.seat === p.seat + 1).stack, p.startStack, `${p.name}'s stack`);
+        assert.equal(hand.put[p.name] || 0, p.chips, `hand ${rec.handid}: what ${p.name} put in`);
+        assert.equal((hand.collected[p.name] || 0) + (hand.returned[p.name] || 0), p.coin, `hand ${rec.handid}: what ${p.name} got`);
+        if (p.uid === ME) assert.deepEqual(hand.dealt.cards, p.cards, 'our hole cards');
+      }
+    }
   });
 });
