@@ -2,7 +2,8 @@ import QtQuick
 
 // One row of the scoreboard or the tournament ranking, in the view its type names; every value
 // it shows comes from the row's C++ model, already formatted. A list that shows these rows marks
-// the values it reads required (see ScoreCtrl.qml).
+// the values it reads required (see ScoreCtrl.qml). The ranking's tab row reports a tap on a tab
+// through tabTapped.
 Item {
     id: row
     objectName: "ScoreRow"
@@ -16,6 +17,10 @@ Item {
     property bool dim: false
     property int rank: 0
     property var guests: []
+    property string headCount: ""
+    property string hunter: ""
+    property var tabColors: []
+    signal tabTapped(int index)
     width: 710
     height: rowHeight
 
@@ -27,6 +32,8 @@ Item {
                 "Award27Row": figure,
                 "PlayerRow": player,
                 "RankRow": ranked,
+                "MTTRankRow": ranked,
+                "MTTTabRow": tabs,
                 "LeaveIcon": leave,
                 "GuestHeader": guestHeader
             })[row.type] || guestRow
@@ -130,7 +137,7 @@ Item {
     Component {
         id: ranked
         Item {
-            objectName: "RankRow"
+            objectName: row.type
             opacity: row.dim ? 0.7 : 1
             Rectangle {
                 objectName: "Rank1"
@@ -180,9 +187,63 @@ Item {
                 objectName: "Score"
                 x: parent.width - width - 30
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: row.hunter !== "" ? -24 : 0
                 text: row.score
                 color: row.scoreColor
                 font.pixelSize: 30
+            }
+            // A bounty tournament's rows: the bounty on the player and the players knocked out.
+            Text {
+                objectName: "Hunter"
+                x: parent.width - width - 30
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: 24
+                visible: row.hunter !== ""
+                text: "赏金 " + row.hunter
+                color: row.scoreColor
+                font.pixelSize: 24
+            }
+            Text {
+                objectName: "HeadCount"
+                x: 100
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: 32
+                visible: row.headCount !== ""
+                text: "淘汰 " + row.headCount
+                color: row.nameColor
+                font.pixelSize: 22
+            }
+        }
+    }
+    Component {
+        id: tabs
+        Item {
+            objectName: "MTTTabRow"
+            component TabButton: MouseArea {
+                id: tab
+                property int index
+                property string label
+                width: 300
+                height: 72
+                onClicked: row.tabTapped(tab.index)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 36
+                    color: row.tabColors[tab.index] || "#383F47"
+                }
+                Text {
+                    objectName: "Text"
+                    anchors.centerIn: parent
+                    text: tab.label
+                    color: row.tabColors[tab.index + 2] || "white"
+                    font.pixelSize: 28
+                }
+            }
+            Row {
+                anchors.centerIn: parent
+                spacing: 30
+                TabButton { objectName: "Room"; index: 0; label: "本桌排名" }
+                TabButton { objectName: "Top20"; index: 1; label: "前20名" }
             }
         }
     }

@@ -36,7 +36,10 @@ QVariantMap Row(Data::Type type) {
             {"scoreColor", QColor(Qt::white)},
             {"dim", false},
             {"rank", 0},
-            {"guests", QVariantList()}};
+            {"guests", QVariantList()},
+            {"headCount", QString()},
+            {"hunter", QString()},
+            {"tabColors", QVariantList()}};
 }
 
 // A player's row: the name, in gold on the local user's own row.
@@ -87,6 +90,10 @@ int Data::Height(Type type) {
         return 90;
     case Type::LeaveIcon:
         return 44;
+    case Type::MTTRankRow:
+        return GameData::HasShared() && GameData::Shared().MatchData.IsHunter ? 128 : 90;
+    case Type::MTTTabRow:
+        return 128;
     case Type::GuestRow:
         break;
     }
@@ -94,8 +101,8 @@ int Data::Height(Type type) {
 }
 
 QString Data::ViewName(Type type) {
-    static const char* const names[] = {"ScoreHeader", "InsuranceRow", "Award27Row",  "PlayerRow",
-                                        "RankRow",     "LeaveIcon",    "GuestHeader", "GuestRow"};
+    static const char* const names[] = {"ScoreHeader", "InsuranceRow", "Award27Row", "PlayerRow",  "RankRow",
+                                        "LeaveIcon",   "GuestHeader",  "GuestRow",   "MTTRankRow", "MTTTabRow"};
     return QString::fromLatin1(names[int(type)]);
 }
 
@@ -155,7 +162,8 @@ QVariantMap GuestRowData::Present() const {
 }
 
 QStringList ScoreRows::Keys() {
-    return {"type", "rowHeight", "name", "nameColor", "total", "score", "scoreColor", "dim", "rank", "guests"};
+    return {"type", "rowHeight", "name",   "nameColor", "total",  "score",    "scoreColor",
+            "dim",  "rank",      "guests", "headCount", "hunter", "tabColors"};
 }
 
 ScoreRowList ScoreRows::Build(const QJsonObject& ret, bool isMatch, bool needInsurance) {

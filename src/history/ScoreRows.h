@@ -23,13 +23,25 @@ struct PlayerModel {
 /// The scoreboard's row models. Each records its own type, by which the list picks the row
 /// view that shows it; the tournament ranking builds its rows from the same models.
 struct Data {
-    enum class Type { ScoreHeader, InsuranceRow, Award27Row, PlayerRow, RankRow, LeaveIcon, GuestHeader, GuestRow };
+    /// The last two are the tournament ranking's own rows (their models live with it).
+    enum class Type {
+        ScoreHeader,
+        InsuranceRow,
+        Award27Row,
+        PlayerRow,
+        RankRow,
+        LeaveIcon,
+        GuestHeader,
+        GuestRow,
+        MTTRankRow,
+        MTTTabRow
+    };
     explicit Data(Type type) : cachedType(type) {}
     virtual ~Data() = default;
     const Type cachedType;
     /// The row's values as its view shows them (the list's row model reads these).
     virtual QVariantMap Present() const = 0;
-    /// Row height by type.
+    /// Row height by type; a tournament's rank rows are taller in a bounty tournament.
     static int Height(Type type);
     /// The name of the row view that shows the type.
     static QString ViewName(Type type);

@@ -2,6 +2,7 @@
 
 #include "match/JoinMatch.h"
 #include "match/MTTMsg.h"
+#include "match/MTTScore.h"
 #include "match/MatchWinner.h"
 #include "match/RebuyOrAddon.h"
 #include "match/SNGMsgPage.h"
@@ -20,6 +21,7 @@ void MatchPlugin::Fill(TablePlugins& plugins) {
         else if (type == GameType::SNG)
             SNGMsgPage::Open();
     };
+    plugins.MatchRanking = [] { return MTTScore::Page(); };
     plugins.MatchEntry = []() -> DOPopup* {
         JoinMatch* entry = JoinMatch::Spawn();
         return entry ? &entry->Popup() : nullptr;

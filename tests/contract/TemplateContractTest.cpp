@@ -12,6 +12,7 @@
 #include "insurance/InsurancePlugin.h"
 #include "match/JoinMatch.h"
 #include "match/MTTMsg.h"
+#include "match/MTTScore.h"
 #include "match/MTTWaiting.h"
 #include "match/MatchPlugin.h"
 #include "match/RebuyOrAddon.h"
@@ -128,6 +129,7 @@ protected:
         startup_.push_back(std::make_unique<MTTWaiting>(G::UICvs()));
         ASSERT_NE(MTTMsg::Open(), nullptr);
         ASSERT_NE(SNGMsgPage::Open(), nullptr);
+        ASSERT_NE(MTTScore::Page(), nullptr);
 
         // Room management.
         ASSERT_NE(MenuPopup::Spawn(), nullptr);
