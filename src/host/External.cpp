@@ -109,6 +109,15 @@ void External::InitMatch(const QString& arg) {
     Connect::Start();
 }
 
+void External::ChangeTable(const QString& roomId, Callback entered) {
+    if (!Connect::HasShared())
+        return;
+    // Nothing of the old table may stay on the new one: its snapshot rebuilds the view.
+    RxSubjects::Shared().GameReset.OnNext(true);
+    needReset_ = true;
+    Connect::Shared().Enter(roomId, std::move(entered));
+}
+
 void External::CanPlay(const QString& uid) {
     const auto& gd = GameData::Shared();
     Commander::Shared().CanAudioPlay(gd.FindPlayerIndex(uid) != -1 && !gd.InsuranceState.Value());

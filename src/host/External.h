@@ -44,6 +44,11 @@ public:
     /// The close sequence, then `callback` in place of "closeGame".
     void ExitCb(Callback callback);
 
+    /// Takes the table view to another table of the same tournament: the reset of a new start
+    /// (back to the loading screen, the old table's views returned), then the entry of
+    /// `roomId` on the open session; `entered` runs once the server let the user in.
+    void ChangeTable(const QString& roomId, Callback entered);
+
     /// The app went to the background: the socket closes at once, `GamePause` true.
     void OnPause();
     /// The app came back: the session is set up again, `GamePause` false.

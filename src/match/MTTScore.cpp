@@ -42,8 +42,8 @@ std::shared_ptr<MTTRankRowData> RankRow(int score, int rank, const QString& uid,
 } // namespace
 
 MTTScore::MTTScore(QObject* owner)
-    : headerData_(std::make_shared<ScoreHeaderData>(QStringList{QStringLiteral("昵称"), QString(),
-                                                                QStringLiteral("筹码量")})),
+    : headerData_(
+          std::make_shared<ScoreHeaderData>(QStringList{QStringLiteral("昵称"), QString(), QStringLiteral("筹码量")})),
       model_(ScoreRows::Keys()) {
     Load(Templates::ModuleUrl(QStringLiteral("match"), QStringLiteral("MTTScore.qml")),
          NameTable(PoolName).Add(QStringLiteral("_Adapter"), _Adapter), nullptr, owner);

@@ -281,8 +281,13 @@ void TableEvents::OnMTTMatch(const QJsonObject& e) {
     const int type = Int(e, u"type");
     if (type == kEnterRewardZone) {
         PokerUI::Toast(QStringLiteral("即将进入奖励圈"));
-    } else if (type == kMoveTable && !GameData::Shared().GetMyPlayer()->IsValid() && Connect::HasShared()) {
-        Connect::Shared().Enter(String(e, u"data"), [table = &table_, alive = table_.Life()] {
+    } else if (type == kMoveTable && !GameData::Shared().GetMyPlayer()->IsValid()) {
+        const QString room = String(e, u"data");
+        if (room.isEmpty()) {
+            _::Log(QStringLiteral("Brivane: \"mtt_match\" move without a table, ignored"));
+            return;
+        }
+        External::Instance().ChangeTable(room, [table = &table_, alive = table_.Life()] {
             if (!alive.expired())
                 table->getRoomEnter();
         });

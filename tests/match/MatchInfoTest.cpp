@@ -212,4 +212,35 @@ TEST_F(MatchInfoTest, TheSitAndGoPagePaysThePlacesOfItsSize) {
     EXPECT_EQ(page->Levels()[2]->Present().value("t1Color").value<QColor>(), QColor(0, 255, 255));
 }
 
+// A tournament snapshot whose match fields are missing or of the wrong kind: the table and
+// its pages show what can be read, the rest reads as neutral values, and each is logged.
+TEST_F(MatchInfoTest, ABadTournamentSnapshotShowsWhatItCanAndLogsTheRest) {
+    MatchPlugin::Fill(plugins);
+    Connected();
+    data.MatchID = "m1";
+    Enter(9, {{0, Gamer("me")}, {3, Gamer("ann")}},
+          QJsonObject{{"type", "mtt"},
+                      {"name", QJsonArray{1}},
+                      {"match_name", "周赛"},
+                      {"blind_lv", "high"},
+                      {"match_room_status", QJsonObject{}},
+                      {"options", QJsonObject{{"limit_level", "five"},
+                                              {"raise_time", QJsonArray{}},
+                                              {"join_fee", QJsonObject{}},
+                                              {"start_bankroll", 2000}}}});
+    MakeTable();
+    EXPECT_EQ(data.Players.Count(), 2u) << "the players are seated all the same";
+    EXPECT_EQ(data.RoomName.Value(), QString::fromUtf8("周赛"));
+    EXPECT_EQ(data.BlindLv, 0);
+    EXPECT_EQ(data.MatchData.LimitLv, 0);
+    EXPECT_EQ(data.MatchData.BankrollNum, 2000);
+    for (const char* key : {"blind_lv", "limit_level", "raise_time"})
+        EXPECT_TRUE(log.Contains(QString::fromLatin1(key))) << key << " is logged";
+    plugins.OpenMatchInfo();
+    MTTMsg* page = Opened<MTTMsg>(pool);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->InitalScore.PlainText(), "2000");
+    EXPECT_EQ(page->LvUpTime.PlainText(), QString::fromUtf8("0分钟"));
+}
+
 } // namespace

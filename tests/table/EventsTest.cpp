@@ -1,5 +1,7 @@
 #include "TableFixture.h"
 
+#include "host/External.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameSetting.h"
 #include "table/SeeCardNotice.h"
 #include "ui/dialogs/PokerUI.h"
@@ -146,7 +148,12 @@ TEST_F(EventsTest, MovedToAnotherTournamentTable) {
     MakeTable();
     Push("mtt_match", R"({"type":6})");
     EXPECT_EQ(Toasts(), QStringList{"即将进入奖励圈"});
+    PokerUI::Alert(QStringLiteral("旧桌的提示"));
+    int resets = 0;
+    const Disposable counting = RxSubjects::Shared().GameReset.Subscribe([&resets](const bool&) { ++resets; });
     Push("mtt_match", R"({"type":3,"data":"r2"})");
+    EXPECT_EQ(resets, 1) << "the old table goes as for a new start";
+    EXPECT_TRUE(DialogText().isEmpty()) << "nothing of the old table stays";
     ASSERT_EQ(Calls(), QStringList{"entergame"});
     EXPECT_EQ(socket->rpcs[0].value("args").toObject().value("roomid").toString(), QStringLiteral("r2"));
     // Entered without a seat there: ask which table the user plays at.
@@ -156,6 +163,24 @@ TEST_F(EventsTest, MovedToAnotherTournamentTable) {
     EXPECT_EQ(socket->rpcs[1].value("for_match").toString(), QStringLiteral("1"));
     table->getRoomEnter(); // a call in flight: no second one
     EXPECT_EQ(Calls().count("getroom"), 1);
+}
+
+// The new table refusing the moved player ends the view with the session's own notice
+// rather than leaving the old table frozen; a move naming no table is dropped.
+TEST_F(EventsTest, ARefusedTableMoveEndsWithTheEntryError) {
+    Connected();
+    Enter(9, {{1, Gamer("ann")}}, QJsonObject{{"type", "mtt"}, {"name", "1"}});
+    MakeTable();
+    Push("mtt_match", R"({"type":3})");
+    Push("mtt_match", R"({"type":3,"data":""})");
+    EXPECT_TRUE(Calls().isEmpty());
+    Push("mtt_match", R"({"type":3,"data":"r9"})");
+    ASSERT_EQ(Calls(), QStringList{"entergame"});
+    socket->AnswerLast(1000);
+    EXPECT_EQ(notice.Shown(), QStringList{"牌局不存在"});
+    clock.Advance(2000 + External::kCloseSequenceMs + 2000);
+    EXPECT_TRUE(commands.contains("closeGame[]")) << commands.join(' ').toStdString();
+    EXPECT_FALSE(Calls().contains("getroom"));
 }
 
 TEST_F(EventsTest, SomebodyLookedAtTheRemainingCards) {
