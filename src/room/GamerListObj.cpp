@@ -31,9 +31,11 @@ GamerListObj::GamerListObj(QQuickItem* parent, QObject* owner) {
              .Add(QStringLiteral("GamerAvatar"), GamerAvatar)
              .Add(QStringLiteral("OptionButton"), option),
          parent, owner);
-    // The picture has no uid: a tap anywhere on the row opens the options, not the profile.
-    if (GamerAvatar)
+    // A tap anywhere on the row, the picture too, opens the options, not the profile.
+    if (GamerAvatar) {
         picture_ = Avatar::Create(GamerAvatar);
+        picture_->ClickObject.Item()->setEnabled(false);
+    }
     tap_ = option.OnClick([this] { OnGamerOptionClick(); });
 }
 

@@ -10,7 +10,6 @@
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/G.h"
 #include "ui/toolkit/NameTable.h"
-#include "ui/toolkit/RichText.h"
 #include "ui/toolkit/Templates.h"
 
 namespace brivane {
@@ -126,7 +125,7 @@ void GamerOption::StandUp() {
 }
 
 QString GamerOption::KickOutAsk(const QString& name) {
-    return QStringLiteral("确定将<color=#4FC3F7FF>") + RichText::Escape(name) + QStringLiteral("</color>请出房间？");
+    return QStringLiteral("确定将") + name + QStringLiteral("请出房间？");
 }
 
 void GamerOption::KickOut() {

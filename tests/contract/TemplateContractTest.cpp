@@ -24,6 +24,8 @@
 #include "room/MenuPopup.h"
 #include "room/OffScore.h"
 #include "room/OwnerPanel.h"
+#include "room/PartnerData.h"
+#include "room/PartnerList.h"
 #include "room/RoomMessage.h"
 #include "room/RoomPlugin.h"
 #include "room/RuleHelp.h"
@@ -140,6 +142,8 @@ protected:
         ASSERT_NE(GamerList::Open(), nullptr);
         ASSERT_NE(GamerOption::Open(GamerRow{}, true), nullptr);
         ASSERT_NE(OffScore::Open(QString(), 1000, -200), nullptr);
+        ASSERT_NE(PartnerList::Open(QStringLiteral("ann")), nullptr);
+        ASSERT_NE(PartnerData::Open(QJsonObject{}), nullptr);
         gamerRow_ = std::make_unique<GamerListObj>(G::DialogCvs().Item(), nullptr);
 
         // Social.

@@ -90,3 +90,52 @@ describe("the owner's players list with two desktop hosts", () => {
     assert.equal(room.chips.total, room.chips.bought, 'every chip counted');
   });
 });
+
+describe('the partner check from a profile', () => {
+  let d;
+
+  before(async () => {
+    d = await Driver.start({ server: { seats: 6, bots: 2, seed: 5, botDelayMs: 100, timeScale: 0.2 } });
+    await t.enterTable(d);
+    await t.dismissGuide(d);
+    await t.sitDown(d, 0);
+    await t.buyIn(d, 3000);
+    await t.checkOrCallHands(d, 2);
+    await t.holdTable(d);
+  });
+  after(async () => {
+    if (d) await d.stop();
+  });
+
+  it('pays once for a pair of players and shows the figures the server worked out from their hands', async () => {
+    const s = await d.state();
+    const bots = Object.entries(s.Players).filter(([, p]) => p.Uid && p.Uid !== s.Uid);
+    const [[seat, first], [, second]] = bots;
+    await d.tap((await d.findOne(new RegExp(`/Controller/Seat#${seat}/.*Avt/ClickObject$`))).path);
+    await d.waitForRest(/\/UserDetail$/);
+    await d.tap((await d.findOne(/\/UserDetail\/.*Btn_Partner$/)).path);
+    await d.waitForRest(/\/PartnerList$/);
+    const choices = await d.find(/\/PartnerList\/.*PartnerChoice#\d+$/);
+    assert.equal(choices.length, 2, 'the two other seated players');
+    assert.equal(choices.filter((c) => c.checked).length, 1, 'the profile player chosen');
+    await d.tap(choices.find((c) => !c.checked).path);
+    await d.waitForItem(/\/PartnerList\/.*Text_CheckFee$/, (i) => i.text === '100', { what: 'the price' });
+    await t.docScreenshot(d, 'partner-list');
+    await d.tap((await d.findOne(/\/PartnerList\/.*EnterBtn$/)).path);
+    await d.tap((await d.waitForRest(/\/AlertDialog\/Panel\/.*Yes$/)).path);
+
+    await d.waitForRest(/\/PartnerData$/);
+    const query = new URLSearchParams({ a_uid: first.Uid, b_uid: second.Uid, room_id: 'demo' });
+    const res = await fetch(`${d.server.url}/has-checked?${query}`, { headers: { cookie: 'connect.sid=demo' } });
+    assert.equal((await res.json()).has, 1, 'paid for');
+    const figures = await (await fetch(`${d.server.url}/check-partner?${query}`, { headers: { cookie: 'connect.sid=demo' } })).json();
+    const percent = (r) => String(Math.round(Math.fround(r) * 100 * 100) / 100);
+    const text = async (name) => (await d.findOne(new RegExp(`/PartnerData/.*${name}$`))).text;
+    assert.equal(await text('Text_RecentRoomCount'), `近10个牌局两人同桌 ${figures.recent_room_count} 局`);
+    assert.equal(await text('Text_TotalRoomProfit'), `所有同桌牌局总盈利率为： ${percent(figures.total_room_profit)}%`);
+    const counts = (await d.find(/\/PartnerData\/.*Partners#\d+\/Count$/)).map((i) => i.text);
+    assert.deepEqual(counts, figures.users.map((u) => String(u.total_count)));
+    assert.ok(figures.users[0].total_count >= 2, 'the hands played count');
+    await t.docScreenshot(d, 'partner-data');
+  });
+});

@@ -175,6 +175,24 @@ async function playHand(d, choose, options = {}) {
   }
 }
 
+/** Plays `hands` hands checking or calling on each of our turns, each to the start of the next. */
+async function checkOrCallHands(d, hands) {
+  for (let n = 0; n < hands; n += 1) {
+    await playHand(d, async (panel) => {
+      const button = panel.CheckGo ? 'CheckGo' : 'CallGo';
+      await press(d, panel, button);
+      return button;
+    });
+    await d.waitForState((s) => !handOver(s), { timeoutMs: 30000, what: 'the next hand' });
+  }
+}
+
+/** Holds the dealer and waits for the hand in play, if any, to end: the figures stand still. */
+async function holdTable(d) {
+  await d.control('POST', 'pause', { paused: true });
+  await d.waitForState((s) => handOver(s) || !s.GameStarted, { timeoutMs: 30000, what: 'the hand in play to end' }).catch(() => {});
+}
+
 /** Any player's end-of-hand result is in: a "gameover" arrived. */
 function handOver(s) {
   return Object.values(s.Players).some((p) => p.OverData);
@@ -194,6 +212,8 @@ async function menuEntry(d, entry, { endsTable = false } = {}) {
 module.exports = {
   menuEntry,
   sleep,
+  checkOrCallHands,
+  holdTable,
   docScreenshot,
   seatItems,
   centre,

@@ -1,6 +1,7 @@
 'use strict';
 
 const { readBody } = require('./body');
+const { partnerFigures } = require('./partners');
 const { matchPage } = require('./tournament-rest');
 
 // The REST API the table reads beside the socket: private remarks, the partner check and
@@ -37,36 +38,36 @@ function send(res, status, body) {
 
 function createRest({ sessions, rooms, tournaments = new Map(), checkFee = 100, remarks = new Map() }) {
   // remarks: uid -> { targetUid: remark }
-  const checked = new Set(); // "room|a|b" pairs already looked at
+  const checked = new Set(); // "viewer|room|a|b" with a, b sorted: pairs paid for
 
-  function partnerEntry(room, uid) {
+  const pairKey = (user, q) => {
+    const pair = [q.get('a_uid') || '', q.get('b_uid') || ''].sort();
+    return [user.uid, q.get('room_id') || '', ...pair].join('|');
+  };
+
+  function partnerUser(uid, counts) {
     const user = sessions.user(uid);
-    const acc = room ? room.accounts.get(uid) : null;
-    const profit = acc ? room.tableBankroll(uid) - acc.takecoin : 0;
-    return {
-      _id: uid,
-      username: user ? user.name : '',
-      avatar: user ? user.avatar : '',
-      recent_room_count: acc ? 1 : 0,
-      recent_room_profit: profit,
-      total_count: acc ? 1 : 0,
-      total_room_profit: profit,
-    };
+    return { _id: uid, username: user ? user.name : '', avatar: user ? user.avatar : '', total_count: counts[uid] || 0 };
   }
 
   const routes = {
     'GET /user-remark-map': (user) => ({ remark: { ...(remarks.get(user.uid) || {}) } }),
     'GET /post-fee': () => ({ checkFee }),
+    // The check costs checkFee coins once per pair and room; looking again is free.
     'GET /check-partner': (user, q) => {
-      const room = rooms.get(q.get('room_id') || '');
       const a = q.get('a_uid') || '';
       const b = q.get('b_uid') || '';
-      checked.add(`${q.get('room_id')}|${a}|${b}`);
-      return { users: [partnerEntry(room, a), partnerEntry(room, b)] };
+      if (!a || !b || a === b) return { status: 400, body: { err: 1000 } };
+      const key = pairKey(user, q);
+      if (!checked.has(key)) {
+        if (user.coins < checkFee) return { status: 402, body: { err: 1201 } };
+        user.coins -= checkFee;
+        checked.add(key);
+      }
+      const { counts, ...figures } = partnerFigures(rooms, a, b);
+      return { users: [partnerUser(a, counts), partnerUser(b, counts)], ...figures };
     },
-    'GET /has-checked': (user, q) => ({
-      has: checked.has(`${q.get('room_id')}|${q.get('a_uid')}|${q.get('b_uid')}`) ? 1 : 0,
-    }),
+    'GET /has-checked': (user, q) => ({ has: checked.has(pairKey(user, q)) ? 1 : 0 }),
     // The host app's audit page: the owner passes ("pass": 1) or refuses a waiting buy-in or
     // entry without a table connection of its own.
     'POST /audit': (user, q) => {
