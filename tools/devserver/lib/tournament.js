@@ -6,6 +6,7 @@ const { tournamentConfig, prizeTable, TOURNAMENT_DEFAULTS } = require('./tournam
 const { planBalance, spread } = require('./balance');
 const { Rebuys } = require('./rebuys');
 const { Breaks } = require('./breaks');
+const { HandForHand } = require('./hand-for-hand');
 const errors = require('./errors');
 
 // A tournament on top of a match: entrants with a starting stack, blind levels on the
@@ -22,6 +23,9 @@ const MTT_MATCH = Object.freeze({ MOVE: 3, TOO_FEW: 2, CANCELLED: 5, NEAR_MONEY:
 
 // The tournament's state as the waiting screen and the information page tell it.
 const MATCH_STATE = Object.freeze({ registering: 0, running: 5, break: 10, ended: 15, cancelled: 15 });
+
+// "match_room_status" of a table waiting for the others to finish their hand.
+const ROOM_STATUS = Object.freeze({ handForHand: 5 });
 
 // Lobby of a server that has no connections (tests that drive tables directly).
 const NO_LOBBY = Object.freeze({ push() {}, broadcast() {}, seat() {} });
@@ -60,6 +64,7 @@ class Tournament {
     });
     this.rebuys = new Rebuys(this);
     this.breaks = new Breaks(this);
+    this.handForHand = new HandForHand(this);
     if (c.kind === 'sng') this.openTable();
     else if (c.startAfter) this.startTimer = scheduler.setTimeout(() => this.start(), this.ms(c.startAfter));
     for (let i = 0; i < c.bots; i++) this.registerBot(i);
@@ -116,7 +121,7 @@ class Tournament {
     room.tableNumber = this.tableSerial;
     room.announcedLevel = -1;
     room.modules.add(`tournament:${c.id}`, {
-      mayDeal: () => this.state === 'running' && !this.breaks.on,
+      mayDeal: () => this.state === 'running' && !this.breaks.on && this.handForHand.mayDeal(room),
       snapshot: (viewer, snap) => this.addToSnapshot(room, viewer, snap),
       handStarting: () => this.announceLevel(room),
       handOver: () => this.afterHand(room),
@@ -314,6 +319,7 @@ class Tournament {
     for (const { uid } of busted) this.rebuys.busted(this.entrants.get(uid));
     this.breaks.tell(room);
     this.afterPlacesChanged();
+    this.handForHand.handOver(room);
   }
 
   /** After busts and eliminations: the end, the ranks, the bubble and the table balance. */
@@ -326,6 +332,7 @@ class Tournament {
     this.announceRanks();
     this.tellNearMoney();
     this.rebalance();
+    this.handForHand.check();
   }
 
   aliveCount() {
@@ -514,7 +521,7 @@ class Tournament {
     snap.match_name = c.name;
     snap.blind_lv = this.level();
     const resting = this.breaks.resting(room);
-    snap.match_room_status = resting ? MATCH_STATE.break : 0;
+    snap.match_room_status = resting ? MATCH_STATE.break : this.handForHand.resting(room) ? ROOM_STATUS.handForHand : 0;
     snap.blind_countdown = this.state === 'running' ? this.match.blinds.secondsToNext() : c.levelSeconds;
     if (resting) snap.half_break_countdown = this.breaks.secondsLeft();
     Object.assign(snap.options, {

@@ -28,7 +28,8 @@ const callDown = (cmds) => (cmds.check ? 'check' : cmds.call > 0 ? 'call' : 'all
 
 /**
  * Run the tournament's clock until done(), the person answering each own turn with
- * `policy` (calls down by default) at whichever table they sit. Returns done().
+ * `policy` (calls down by default; null lets the turn run out) at whichever table they sit.
+ * Returns done().
  */
 function runUntil(ctx, done, { policy = callDown, onPush = () => {}, maxSteps = 2_000_000 } = {}) {
   const { tournament, clock, pushes, me } = ctx;
@@ -39,9 +40,10 @@ function runUntil(ctx, done, { policy = callDown, onPush = () => {}, maxSteps = 
       if (p.uid !== me.uid) continue;
       onPush(p);
       if (p.e === 'moveturn' && p.args.uid === me.uid) {
+        const kind = policy(p.args.cmds);
+        if (!kind) continue; // the turn runs out
         const room = tournament.tableOf(tournament.entrants.get(me.uid));
-        const err = room.dealer.act(me.uid, policy(p.args.cmds));
-        assert.equal(err, 0, 'own action accepted');
+        assert.equal(room.dealer.act(me.uid, kind), 0, 'own action accepted');
       }
     }
     if (done()) return true;
@@ -386,4 +388,40 @@ test('the ranking of all entrants: players still in by chips, then the others by
   assert.deepEqual(new Set(list.slice(9).map((r) => r.uid)), new Set(busted));
   assert.ok(list.slice(9).every((r) => r.bankroll === 0));
   assert.deepEqual(Object.keys(list[0]).sort(), ['award_value', 'bankroll', 'head_count', 'profile', 'rank', 'uid']);
+});
+
+test('on the bubble the tables deal hand for hand: a table whose hand is over waits for the others', () => {
+  // Seven places paid: eight left on two tables is the bubble.
+  const ctx = mtt({ prizeSplit: [30, 20, 15, 10, 10, 8, 7] });
+  const { tournament, me } = ctx;
+  registerMe(ctx);
+  const [t1, t2] = tournament.tables();
+  const bots = t2.seats.filter((s) => s && t2.bots.has(s.uid)).map((s) => s.uid);
+  tournament.rebuys.bust({ uids: bots.slice(0, 4) });
+  assert.deepEqual(seatCounts(tournament), [4, 4]);
+  assert.equal(tournament.handForHand.active(), true);
+
+  const starts = new Map([[t1.id, 0], [t2.id, 0]]);
+  let outOfStep = 0;
+  const statuses = [];
+  for (const room of [t1, t2]) {
+    const other = room === t1 ? t2 : t1;
+    room.modules.add('test', {
+      handStarting: () => {
+        starts.set(room.id, starts.get(room.id) + 1);
+        // Dealing while the other table still plays an earlier hand is out of step.
+        const behind = other.dealer.handInPlay() && starts.get(other.id) < starts.get(room.id);
+        if (tournament.handForHand.active() && behind) outOfStep += 1;
+      },
+      handOver: () => {
+        if (tournament.handForHand.resting(room)) statuses.push(roomSnapshot(room, me.uid).match_room_status);
+      },
+    });
+  }
+  // The person lets every turn run out: their table's hands last much longer than the other's.
+  const slow = () => null;
+  assert.ok(runUntil(ctx, () => !tournament.handForHand.active() || Math.min(...starts.values()) >= 4, { policy: slow }));
+  assert.ok(Math.min(...starts.values()) >= 2, `hands dealt on the bubble: ${[...starts.values()]}`);
+  assert.equal(outOfStep, 0, 'no table deals its next hand while the other still plays the last');
+  assert.ok(statuses.length > 0 && statuses.every((s) => s === 5), `a waiting table shows it: ${statuses}`);
 });
