@@ -19,7 +19,8 @@ DesktopOptions DesktopOptions::Parse(const QStringList& arguments, QString* erro
                                          "or off.",
                                          "DIR|off");
     const QCommandLineOption automation("automation", "Accept automation requests on stdin.");
-    parser.addOptions({socket, api, proxy, game, match, eio, dataDir, handHistory, automation});
+    const QCommandLineOption startupTimes("startup-times", "Say on stderr when the first frames are shown.");
+    parser.addOptions({socket, api, proxy, game, match, eio, dataDir, handHistory, automation, startupTimes});
 
     DesktopOptions o;
     error->clear();
@@ -44,6 +45,7 @@ DesktopOptions DesktopOptions::Parse(const QStringList& arguments, QString* erro
             *error = QStringLiteral("--hand-history needs a folder or off");
         o.handHistory = dir == QLatin1String("off") ? QString() : QFileInfo(dir).absoluteFilePath();
     }
+    o.startupTimes = parser.isSet(startupTimes);
     const QString version = parser.value(eio);
     if (version != QLatin1String("3") && version != QLatin1String("4"))
         *error = QStringLiteral("--eio must be 3 or 4");

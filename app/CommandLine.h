@@ -11,6 +11,7 @@ namespace brivane {
 ///   brivane-table [--socket URL] [--api URL] [--proxy URL]
 ///                 [--game "ROOM&SID[&CLUB]" | --match "MATCH&SID"]
 ///                 [--eio 3|4] [--data-dir DIR] [--hand-history DIR|off] [--automation]
+///                 [--startup-times]
 struct DesktopOptions {
     /// The hand-history folder when none is given: inside the data folder.
     static inline const QString DefaultHandHistory = QStringLiteral("hands");
@@ -21,6 +22,7 @@ struct DesktopOptions {
     QString handHistory = DefaultHandHistory;
     int eio = 4;
     bool automation = false;
+    bool startupTimes = false; ///< say on stderr when the first frames are shown
 
     /// Reads the arguments (argv[0] first); on a mistake `error` is set and the rest is
     /// meaningless.

@@ -1,11 +1,15 @@
 #include "Battery.h"
 #include "CommandLine.h"
+#include "StartupTimes.h"
 #include "StdinReader.h"
 #include "StdioProtocol.h"
 #include "brivane/table.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QWindow>
+
+#include <memory>
 
 #include <cstdio>
 
@@ -33,6 +37,11 @@ QByteArray Automate(brivane_table* table, const QJsonObject& request) {
     const QByteArray line(reply ? reply : "");
     brivane_free(reply);
     return line;
+}
+
+bool RoomHasPlayers(brivane_table* table) {
+    const QJsonObject reply = QJsonDocument::fromJson(Automate(table, {{"automation", "state"}})).object();
+    return !reply.value("state").toObject().value("Players").toObject().isEmpty();
 }
 
 void OnVibrate(void* user, int milliseconds) {
@@ -75,6 +84,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     protocol.SetAutomationHandler([table](const QJsonObject& request) { return Automate(table, request); });
+    std::unique_ptr<StartupTimes> startupTimes;
+    if (options.startupTimes && !QGuiApplication::topLevelWindows().isEmpty())
+        startupTimes = std::make_unique<StartupTimes>(
+            *QGuiApplication::topLevelWindows().first(), [table] { return RoomHasPlayers(table); },
+            [](const QByteArray& line) { WriteLine(stderr, line); });
     StdinReader stdinReader([&protocol](const QByteArray& line) { protocol.HandleLine(line); },
                             [&protocol](qsizetype bytes) { protocol.RejectOverlong(bytes); });
 

@@ -8,17 +8,21 @@ using namespace brivane::test;
 
 namespace {
 
+bool Start(QProcess& table, const QStringList& args) {
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    table.setProcessEnvironment(env);
+    table.start(BRIVANE_TABLE_EXE, args);
+    return table.waitForStarted(5000);
+}
+
 /// brivane-table as a host app runs it: command line in, host messages on stdin, host
 /// commands on stdout.
 TEST(DesktopHost, LogsInEntersAnswersOnStdoutAndExitsAfterCloseGame) {
     NodeServer server("game-server.js", {});
     ASSERT_TRUE(server.Started());
     QProcess table;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    table.setProcessEnvironment(env);
-    table.start(BRIVANE_TABLE_EXE, {"--socket", server.Base(), "--game", "r1&S1"});
-    ASSERT_TRUE(table.waitForStarted(5000));
+    ASSERT_TRUE(Start(table, {"--socket", server.Base(), "--game", "r1&S1"}));
     QList<QByteArray> lines;
     QObject::connect(&table, &QProcess::readyReadStandardOutput, &table, [&] {
         while (table.canReadLine())
@@ -42,6 +46,25 @@ TEST(DesktopHost, LogsInEntersAnswersOnStdoutAndExitsAfterCloseGame) {
     EXPECT_EQ(table.exitCode(), 0);
     EXPECT_EQ(lines.last(), R"({"command":"closeGame","args":[]})");
     EXPECT_EQ(server.CallNames().last(), "exit");
+}
+
+// A start-up benchmark times these lines from the moment it started the process.
+TEST(DesktopHost, SaysWhenItsFirstFramesAreShown) {
+    NodeServer server("game-server.js", {});
+    ASSERT_TRUE(server.Started());
+    QProcess table;
+    ASSERT_TRUE(Start(table, {"--socket", server.Base(), "--game", "r-seated&S1", "--startup-times"}));
+    QList<QByteArray> said;
+    QObject::connect(&table, &QProcess::readyReadStandardError, &table, [&] {
+        while (table.canReadLine())
+            if (const QByteArray line = table.readLine().trimmed(); line.startsWith("startup: "))
+                said.append(line);
+    });
+    table.setReadChannel(QProcess::StandardError);
+    EXPECT_TRUE(NodeServer::WaitFor([&] { return said.size() >= 2; }, 30000));
+    EXPECT_EQ(said, (QList<QByteArray>{"startup: first frame", "startup: first frame with seats"}));
+    table.kill();
+    table.waitForFinished(5000);
 }
 
 } // namespace

@@ -15,10 +15,10 @@ namespace {
 
 TEST(DesktopCommandLine, StartMessagesFollowTheFixedOrder) {
     QString error;
-    const auto o =
-        DesktopOptions::Parse({"brivane-table", "--game", "r1&s1&c2", "--proxy", "socks5://p:1", "--api", "http://api",
-                               "--socket", "http://game", "--eio", "3", "--data-dir", "/d", "--automation"},
-                              &error);
+    const auto o = DesktopOptions::Parse({"brivane-table", "--game", "r1&s1&c2", "--proxy", "socks5://p:1", "--api",
+                                          "http://api", "--socket", "http://game", "--eio", "3", "--data-dir", "/d",
+                                          "--automation", "--startup-times"},
+                                         &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(o.StartMessages(), (QList<QPair<QString, QString>>{{"SetSocket", "http://game"},
                                                                  {"SetAPIDomain", "http://api"},
@@ -27,11 +27,13 @@ TEST(DesktopCommandLine, StartMessagesFollowTheFixedOrder) {
     EXPECT_EQ(o.eio, 3);
     EXPECT_EQ(o.dataDir, "/d");
     EXPECT_TRUE(o.automation);
+    EXPECT_TRUE(o.startupTimes);
 
     const auto m = DesktopOptions::Parse({"brivane-table", "--match", "m1&s1"}, &error);
     EXPECT_EQ(m.StartMessages(), (QList<QPair<QString, QString>>{{"InitMatch", "m1&s1"}}));
     EXPECT_EQ(m.eio, 4);
     EXPECT_FALSE(m.automation);
+    EXPECT_FALSE(m.startupTimes);
 }
 
 TEST(DesktopCommandLine, HandHistoriesGoToTheDataFolderUnlessGivenOrOff) {

@@ -5,7 +5,8 @@
 //   login      sid "bad" -> err 1; sid "hold" -> answered on GET /release-login; sid "cut" ->
 //              the first one's link is cut unanswered; else the profile
 //   entergame  roomid "r-audit" 1302, "r-limited" 1301, "r-none" 5; else 0, then the
-//              entry snapshot "look" (is_enter_look 1) for the room or "t1" for a match
+//              entry snapshot "look" (is_enter_look 1) for the room or "t1" for a match;
+//              "r-seated" has a player in seat 0
 //   slow       held until "release" arrives       push  pushes args.pushes, then answers
 //   answer     answers with args.err, args.ret and (when given) args.roomid
 //   exit       answered unless --silent-exit      kick  the server ends the session
@@ -54,7 +55,9 @@ io.on('connection', (socket) => {
         reply(code, {});
         if (code === 0) {
           const roomid = args.roomid || 't1';
-          socket.emit('push', { e: 'look', roomid, args: { is_enter_look: 1, options: { matchid: args.matchid || '' } } });
+          const look = { is_enter_look: 1, options: { matchid: args.matchid || '' } };
+          if (roomid === 'r-seated') look.gamers = { 0: { uid: 'u2', name: '玩家二', bankroll: 1000, chips: 1000, is_ingame: false } };
+          socket.emit('push', { e: 'look', roomid, args: look });
         }
         return;
       }
