@@ -11,6 +11,7 @@
 #include "ui/dialogs/PayFor.h"
 #include "ui/dialogs/PokerUI.h"
 #include "ui/pool/PoolMan.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/G.h"
 #include "ui/toolkit/Lifetime.h"
 #include "ui/toolkit/Templates.h"
@@ -89,6 +90,9 @@ void Supplement::SetUpSlider() {
     slider_.SetRange(range_->Min, range_->Max);
     minText_.SetText(QString::number(range_->Min));
     maxText_.SetText(QString::number(range_->Max));
+    Accessibility::Set(Root(), QAccessible::Dialog,
+                       QStringLiteral("带入筹码，%1到%2").arg(minText_.PlainText(), maxText_.PlainText()));
+    Accessibility::Set(cancel_, QAccessible::Button, QStringLiteral("取消"));
     settingUp_ = false;
     OnChange(range_->Min);
 }
@@ -103,6 +107,8 @@ void Supplement::OnChange(double value) {
     slider_.SetValue(*taken);
     settingUp_ = false;
     score_.SetText(QString::number(*taken));
+    Accessibility::Set(slider_, QAccessible::Slider, QStringLiteral("带入 ") + score_.PlainText());
+    Accessibility::Set(confirm_, QAccessible::Button, QStringLiteral("确定带入 ") + score_.PlainText());
 }
 
 int Supplement::Amount() const {

@@ -21,6 +21,7 @@
 #include "ui/plugins/TablePlugins.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PoolMan.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/G.h"
 #include "ui/widgets/BackgroundSprite.h"
 #include "ui/widgets/ButtonColor.h"
@@ -113,6 +114,7 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
         chatLine_->Root().SetAnchoredPosition(kChatLinePosition);
     }
     publicCards_ = std::make_unique<PublicCardRow>(v.PublicCardContainers);
+    ui::Accessibility::Set(v.startButton, QAccessible::Button, QStringLiteral("开始游戏"));
     disposables += v.startButton.OnClick([this] { OnStartClick(); });
     disposables += v.SeeLeftCard.OnClick([this] { OnClickSeeCard(); });
     BindPageButtons();
@@ -295,6 +297,8 @@ void Controller::OnClickSeeCard() {
 void Controller::SeeCardBtnActive() {
     views_.SeeLeftCard.Show();
     views_.SeeCardFee.SetText(_::Coin2Diamond(GameData::Shared().SeeCardFee));
+    ui::Accessibility::Set(views_.SeeLeftCard, QAccessible::Button,
+                           QStringLiteral("看剩余公共牌，") + views_.SeeCardFee.PlainText() + QStringLiteral("钻石"));
 }
 
 void Controller::setText(const ui::View& holder, const QString& text) {

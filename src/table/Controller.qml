@@ -19,6 +19,7 @@ Item {
         width: 88
         height: 88
         property string label
+        Accessible.name: label
         background: Image { source: "qrc:/brivane/assets/buttons/round_dark.svg" }
         contentItem: Text {
             text: roundButton.label

@@ -4,6 +4,7 @@
 #include "table/Seat.h"
 #include "table/TableGeometry.h"
 #include "table/TableTemplate.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/G.h"
 #include "ui/tween/Tweens.h"
 
@@ -11,6 +12,7 @@ namespace brivane {
 
 Dealer::Dealer(const ui::View& parent) {
     Load(TableTemplate::Url(QStringLiteral("Dealer.qml")), ui::NameTable(QStringLiteral("Dealer")), parent.Item());
+    ui::Accessibility::Set(Root(), QAccessible::Graphic, QStringLiteral("庄家按钮"));
     Root().Hide();
 }
 

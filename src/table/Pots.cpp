@@ -9,6 +9,7 @@
 #include "table/ChipsGrp.h"
 #include "table/TableGeometry.h"
 #include "table/TableTemplate.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/G.h"
 #include "ui/tween/TweenEngine.h"
 #include "ui/tween/Tweens.h"
@@ -44,8 +45,11 @@ bool Pots::HasRow(const ChipsGrp* row) const {
     return std::any_of(rows_.begin(), rows_.end(), [row](const auto& r) { return r.get() == row; });
 }
 
-void Pots::setPot(ChipsGrp& row, int chips) {
+void Pots::setPot(ChipsGrp& row, std::size_t index, int chips) {
     row.SetPot(chips);
+    // The first pot is the main pot, the others side pots in the order they were made.
+    const QString pot = index == 0 ? QStringLiteral("主池") : QStringLiteral("边池") + QString::number(index);
+    ui::Accessibility::Set(row.Root(), QAccessible::StaticText, pot + QLatin1Char(' ') + row.PotText().PlainText());
 }
 
 std::vector<ChipsGrp*> Pots::Rows() const {
@@ -59,6 +63,7 @@ std::vector<ChipsGrp*> Pots::Rows() const {
 void Pots::OnTotal(int pot) {
     totalPot_.SetActive(pot > 0);
     totalPot_.SetText(QStringLiteral("底池:") + _::Num2CnDigit(pot));
+    ui::Accessibility::Set(totalPot_, QAccessible::StaticText, QStringLiteral("底池 ") + _::Num2CnDigit(pot));
 }
 
 void Pots::Prune() {
@@ -82,11 +87,11 @@ void Pots::OnPots(const std::vector<QJsonObject>& pots) {
     for (std::size_t i = 0; i < pots.size(); ++i) {
         const int chips = Int(pots[i], u"chips");
         if (i < rows_.size()) {
-            setPot(*rows_[i], chips);
+            setPot(*rows_[i], i, chips);
             continue;
         }
         auto row = std::make_unique<ChipsGrp>(potList_);
-        setPot(*row, chips);
+        setPot(*row, i, chips);
         row->Root().Show();
         row->Root().SetAlpha(0);
         ui::Tweens::Fade(row->Root(), 1, TableGeometry::PotFadeSeconds).SetTag(InstanceId());

@@ -24,7 +24,7 @@ public:
     ~Pots() override;
 
     /// Writes the amount of a pot row.
-    static void setPot(ChipsGrp& row, int chips);
+    static void setPot(ChipsGrp& row, std::size_t index, int chips);
 
     /// The pot rows on the table, in the order of the server's list.
     std::vector<ChipsGrp*> Rows() const;

@@ -11,6 +11,7 @@
 #include "table/TableGeometry.h"
 #include "table/TableTemplate.h"
 #include "ui/dialogs/PokerUI.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/G.h"
 #include "ui/tween/TweenEngine.h"
 #include "ui/tween/Tweens.h"
@@ -52,8 +53,10 @@ Seat::Seat(const ui::View& layer) : layer_(layer) {
     Root().SetAnchor(ui::Anchors::BottomCenter);
     disposables += container_.OnClick([this] { OnClick(); });
     disposables += GameData::Shared().Type.Subscribe([this](const GameType& type) {
-        if (type != GameType::MTT)
+        if (type != GameType::MTT) {
             buttonText_.SetText(type == GameType::SNG ? QStringLiteral("参赛") : QStringLiteral("坐下"));
+            ui::Accessibility::Set(container_, QAccessible::Button, buttonText_.PlainText());
+        }
     });
     disposables += RxSubjects::Shared().GameReset.Subscribe([this](const bool&) { Show(); });
 }

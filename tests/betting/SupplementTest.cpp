@@ -2,6 +2,7 @@
 #include "BettingWorld.h"
 #include "net/Version.h"
 #include "ui/dialogs/ModalHelper.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/NameTable.h"
 #include "ui/toolkit/Slider.h"
 #include "ui/toolkit/Text.h"
@@ -59,6 +60,21 @@ TEST_F(SupplementTest, ShowsTheRoomsFiguresAndTheSliderOfWholeUnits) {
     Slider(s).SetValue(15000); // as a drag would: the handler snaps it
     EXPECT_DOUBLE_EQ(Slider(s).Value(), 20000);
     EXPECT_EQ(T(s, "Score"), "20000");
+}
+
+// A screen reader hears the sheet with its range, and the amount on the slider and on the
+// button that takes it.
+TEST_F(SupplementTest, AScreenReaderHearsTheRangeAndTheAmount) {
+    Supplement& s = Show();
+    Slider(s).SetValue(15000);
+    const auto said = [&s](const char* name) {
+        QQuickItem* item = name ? s.Root().Find(name).Item() : s.Root().Item();
+        return std::pair{ui::Accessibility::Role(item), ui::Accessibility::Name(item)};
+    };
+    EXPECT_EQ(said(nullptr), std::pair(QAccessible::Dialog, QStringLiteral("带入筹码，10000到40000")));
+    EXPECT_EQ(said("slider"), std::pair(QAccessible::Slider, QStringLiteral("带入 20000")));
+    EXPECT_EQ(said("Confirm"), std::pair(QAccessible::Button, QStringLiteral("确定带入 20000")));
+    EXPECT_EQ(said("Cancel"), std::pair(QAccessible::Button, QStringLiteral("取消")));
 }
 
 TEST_F(SupplementTest, ABankrollAtTheTopLeavesTheSliderAsItWas) {

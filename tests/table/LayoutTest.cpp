@@ -3,6 +3,7 @@
 
 #include "betting/OP.h"
 #include "state/Player.h"
+#include "table/ChipsGrp.h"
 #include "ui/card/Card.h"
 #include "ui/toolkit/Accessibility.h"
 
@@ -186,6 +187,24 @@ TEST_P(LayoutTest, AtTheShowdownEveryHandStandsClear) {
     EXPECT_EQ(AllFaults(), QStringList{}) << "with the pots";
     clock.Advance(1500);
     EXPECT_EQ(AllFaults(), QStringList{}) << "with the winnings";
+}
+
+// At the showdown a screen reader hears every pot with its amount, the total, the dealer
+// button, and each seat's result with the seat.
+TEST_P(LayoutTest, AScreenReaderHearsThePotsTheButtonAndTheResults) {
+    const int seats = GetParam();
+    Showdown(seats, QStringLiteral("normal"), 2);
+    data.DealerSeat.Set(1);
+    const std::vector<ChipsGrp*> rows = table->pots().Rows();
+    ASSERT_GE(rows.size(), std::size_t(2));
+    EXPECT_EQ(ui::Accessibility::Name(rows[0]->Root().Item()), QStringLiteral("主池 1.08万"));
+    EXPECT_EQ(ui::Accessibility::Name(rows[1]->Root().Item()), QStringLiteral("边池1 1800"));
+    EXPECT_EQ(ui::Accessibility::Role(rows[1]->Root().Item()), QAccessible::StaticText);
+    EXPECT_EQ(ui::Accessibility::Name(table->pots().TotalPot().Item()), QStringLiteral("底池 987"));
+    EXPECT_EQ(ui::Accessibility::Name(table->dealer().Root().Item()), QStringLiteral("庄家按钮"));
+    EXPECT_EQ(ui::Accessibility::Name(OppoAt(1)->Base().Root().Item()),
+              QStringLiteral("p1，筹码 1.78万，本手 +1.38万"));
+    EXPECT_EQ(ui::Accessibility::Name(SelfAt(0)->Base().Root().Item()), QStringLiteral("我，筹码 1010，本手 -2990"));
 }
 
 // Omaha's four cards a hand, overlapping, at every seat and under our own avatar.

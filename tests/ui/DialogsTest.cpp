@@ -6,6 +6,7 @@
 #include "ui/dialogs/PokerUI.h"
 #include "ui/dialogs/UserNotice.h"
 #include "ui/pool/PoolMan.h"
+#include "ui/toolkit/Accessibility.h"
 
 #include <gmock/gmock.h>
 
@@ -190,6 +191,26 @@ TEST_F(DialogsTest, TheSessionsNoticesShowOnScreen) {
     EXPECT_FALSE(notice.MatchResultOpen());
 }
 
+// A screen reader hears a toast the moment it comes, and a question with its buttons.
+TEST_F(DialogsTest, AScreenReaderHearsToastsAndQuestions) {
+    PokerUI::Toast(QStringLiteral("筹码量带入成功"));
+    QQuickItem* toast = stage->ToastStack().Child(0).Item();
+    EXPECT_EQ(Accessibility::Role(toast), QAccessible::AlertMessage);
+    EXPECT_EQ(Accessibility::Name(toast), QStringLiteral("筹码量带入成功"));
+
+    AlertDialog* dialog = PokerUI::Alert(
+        QStringLiteral("确定站起吗？"), [] {}, [] {});
+    ASSERT_NE(dialog, nullptr);
+    const View panel = dialog->Root().Find(QStringLiteral("Panel"));
+    EXPECT_EQ(Accessibility::Role(panel.Item()), QAccessible::Dialog);
+    EXPECT_EQ(Accessibility::Name(panel.Item()), QStringLiteral("确定站起吗？"));
+    for (const auto& [button, label] : {std::pair{"Yes", "确定"}, std::pair{"Cancel", "取消"}}) {
+        QQuickItem* item = dialog->Root().Find(QString::fromLatin1(button)).Item();
+        EXPECT_EQ(Accessibility::Role(item), QAccessible::Button) << button;
+        EXPECT_EQ(Accessibility::Name(item), QString::fromUtf8(label)) << button;
+    }
+}
+
 // A pooled panel with its popup behaviour.
 class TestPanel : public PooledView {
 public:
@@ -218,6 +239,22 @@ TEST_F(PopupTest, ShowSlidesThePanelOverAModalOnTheDialogLayer) {
     StepFrames(9);
     EXPECT_EQ(panel->Root().AnchoredPosition(), QPointF(0, 0));
     EXPECT_EQ(DOPopup::instance(), &panel->popup);
+}
+
+// A panel shown is a dialog named by its heading, unless its class named it.
+TEST_F(PopupTest, APanelShownIsADialogNamedByItsHeading) {
+    TestPanel* panel = Take();
+    Text(panel->Root().Find(QStringLiteral("Title")).Item()).SetText(QStringLiteral("牌局设置"));
+    panel->popup.Show();
+    EXPECT_EQ(Accessibility::Role(panel->Root().Item()), QAccessible::Dialog);
+    EXPECT_EQ(Accessibility::Name(panel->Root().Item()), QStringLiteral("牌局设置"));
+    panel->popup.Close();
+    StepFrames(30);
+
+    TestPanel* named = Take();
+    Accessibility::SetName(named->Root(), QStringLiteral("带入筹码"));
+    named->popup.Show();
+    EXPECT_EQ(Accessibility::Name(named->Root().Item()), QStringLiteral("带入筹码"));
 }
 
 TEST_F(PopupTest, ClosingTwiceRunsTheExitOnceAndReturnsThePanelToItsPool) {

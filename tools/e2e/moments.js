@@ -104,7 +104,13 @@ function describeMoments(seats, { shots = {} } = {}) {
       await t.dismissGuide(d);
       await check(d, seats, 'entering');
       await t.sitDown(d, MY_SEAT);
+      // What a screen reader hears of the buy-in sheet, and of the toast that follows it.
+      const sheet = await d.waitForItem(/\/Supplement$/, (i) => i.role === 'dialog', { what: 'the buy-in sheet' });
+      assert.match(sheet.name, /^带入筹码，\d+到\d+$/);
+      assert.equal((await d.findOne(/\/Supplement\/slider$/)).role, 'slider');
       await t.buyIn(d, 3000);
+      const toast = await d.waitForItem(/(^|\/)Toast$/, (i) => i.role === 'alert', { what: 'the buy-in toast' });
+      assert.equal(toast.name, '筹码量带入成功');
       await check(d, seats, 'seated');
     });
 
@@ -170,6 +176,10 @@ function describeMoments(seats, { shots = {} } = {}) {
         );
         assert.ok(state.Pots.length >= 4);
         await check(d, seats, 'four pots');
+        // Each pot is said with its amount: the main pot, then the side pots in order.
+        const pots = (await d.find(/\/PotList\/ChipsGrp#\d+$/)).map((p) => `${p.role} ${p.name}`);
+        assert.ok(pots.length >= 4, pots.join());
+        pots.forEach((p, i) => assert.match(p, new RegExp(`^text ${i ? `边池${i}` : '主池'} \\S+$`)));
       } else {
         // Heads-up: two strong hands that go to the showdown.
         await untilRoom(d, (room) => room.phase !== 'hand', 'the end of the hand');
@@ -190,9 +200,14 @@ function describeMoments(seats, { shots = {} } = {}) {
       // the result, and the results stay until the next hand.
       await paused(d, async () => {
         await check(d, seats, 'the showdown');
+        const dealer = await d.findOne(/\/Dealer$/);
+        assert.equal(`${dealer.role} ${dealer.name}`, 'graphic 庄家按钮');
         await screenshot(d, shots, 'showdown');
         await t.sleep(1200);
         await check(d, seats, 'the results');
+        // A result is said with its seat: the winner's at least.
+        const results = (await d.find(/\/PlayerBase$/)).filter((i) => /，本手 \+/.test(i.name));
+        assert.ok(results.length >= 1, 'the winnings said with the seat');
       });
       if (seats >= 6) await d.control('POST', 'bots', { style: 'normal' });
     });

@@ -262,6 +262,8 @@ void PlayerBase::Describe() {
         text += QStringLiteral("，") + ActionBadgeStyle::Text(lastState_);
     if (IsMyTurn())
         text += QStringLiteral("，思考中");
+    if (WinBanner.ActiveSelf())
+        text += QStringLiteral("，本手 ") + WinNumber.PlainText();
     ui::Accessibility::Set(Root(), QAccessible::Grouping, text);
 }
 
@@ -307,10 +309,13 @@ void PlayerBase::hideWinAnim() {
     if (WinBanner.ActiveSelf()) {
         const View banner = WinBanner;
         const View score = ScoreArea;
-        Tweens::Fade(WinBanner, 0, BannerFade).SetTag(AnimID()).OnComplete([banner, score] {
+        const LifeToken::Watch alive = life_.Observe();
+        Tweens::Fade(WinBanner, 0, BannerFade).SetTag(AnimID()).OnComplete([this, alive, banner, score] {
             banner.Hide();
             banner.SetAlpha(1);
             score.Show();
+            if (!alive.expired())
+                Describe(); // the result is no longer said with the seat
         });
     }
     if (myDelegate_)
@@ -409,6 +414,7 @@ void PlayerBase::ShowBanner(int gain) {
     WinNumber.SetColor(loss ? LossColor : GainColor);
     WinNumber.SetText(_::Number2Text(gain));
     ScoreArea.Hide();
+    Describe();
 }
 
 void PlayerBase::OnWinPercent(int percent) {

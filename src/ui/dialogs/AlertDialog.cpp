@@ -1,5 +1,6 @@
 #include "ui/dialogs/AlertDialog.h"
 
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/NameTable.h"
 #include "ui/toolkit/Templates.h"
@@ -33,6 +34,10 @@ AlertDialog::AlertDialog(const View& parent, const QString& text, Action yesActi
     yesText_.SetText(yesText);
     cancelText_.SetText(cancelText);
     cancel_.SetActive(withCancel);
+    Accessibility::Set(panel_, QAccessible::Dialog, text);
+    Accessibility::Set(yes_, QAccessible::Button, yesText);
+    Accessibility::Set(cancel_, QAccessible::Button, cancelText);
+    Accessibility::Announce(panel_, text);
     yesTap_ = yes_.OnClick([this] { Confirm(); });
     cancelTap_ = cancel_.OnClick([this] { Dismiss(); });
     // Slides in from the left.

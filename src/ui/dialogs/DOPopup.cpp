@@ -2,6 +2,7 @@
 
 #include "core/Scheduler.h"
 #include "ui/pool/PoolMan.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/G.h"
 #include "ui/toolkit/Stage.h"
 #include "ui/tween/Tweens.h"
@@ -59,6 +60,11 @@ void DOPopup::ShowModal(const QColor& color, std::function<void()> onClick, bool
 
 void DOPopup::ShowPanel() {
     Panel().Show();
+    // A screen reader says the panel as a dialog: by the name its class gave it, else by its
+    // heading.
+    const QString name = ui::Accessibility::Name(Panel().Item());
+    ui::Accessibility::Set(Panel(), QAccessible::Dialog,
+                           name.isEmpty() ? ui::Accessibility::FirstText(Panel().Item()) : name);
     if (modal) {
         HideModal();
         modalHelper = ModalHelper::Create();

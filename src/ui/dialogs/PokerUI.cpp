@@ -4,6 +4,7 @@
 #include "core/Scheduler.h"
 #include "host/External.h"
 #include "net/Connect.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/Lifetime.h"
 #include "ui/toolkit/NameTable.h"
@@ -51,6 +52,8 @@ void PokerUI::Toast(const QString& msg, double seconds) {
     text.SetFontSize(kToastFontSize);
     text.SetText(msg);
     const View toast(item);
+    Accessibility::Set(toast, QAccessible::AlertMessage, msg);
+    Accessibility::Announce(toast, msg);
     TieTo(item, Scheduler::Shared().After(int(seconds * 1000), [toast] { toast.Destroy(); }));
 }
 

@@ -56,6 +56,22 @@ QString Accessibility::Name(const QQuickItem* item) {
     return attached ? attached->property("name").toString() : QString();
 }
 
+QString Accessibility::FirstText(const QQuickItem* item) {
+    if (!item || !item->isVisible())
+        return {};
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString().simplified();
+        if (!text.isEmpty())
+            return text;
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        const QString text = FirstText(child);
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
 QAccessible::Role Accessibility::Role(const QQuickItem* item) {
     const QObject* attached = Attached(item);
     return attached ? QAccessible::Role(attached->property("role").toInt()) : QAccessible::NoRole;

@@ -24,6 +24,8 @@ public:
     /// no `Accessible` properties.
     static QString Name(const QQuickItem* item);
     static QAccessible::Role Role(const QQuickItem* item);
+    /// The first text shown under `item`, depth first (a panel's heading), or empty.
+    static QString FirstText(const QQuickItem* item);
 };
 
 } // namespace brivane::ui
