@@ -66,7 +66,7 @@ class Driver {
     this.commands = []; // host commands printed by the table, in order
     this.otherLines = []; // stdout lines that were neither
     this.templateProblems = []; // the table's log lines about its templates (isTemplateProblem)
-    this.serverLog = []; // [{kind: 'rpc'|'push', uid, name, args}] from the dev server's log
+    this.serverLog = []; // [{kind: 'rpc'|'push'|'ret', uid, name, args}] from the dev server's log (a ret's args: its answer)
     this._pending = null; // the automation request waiting for its reply
     this._queue = Promise.resolve();
     this._commandWaiters = [];
@@ -202,11 +202,13 @@ class Driver {
   // "[devserver] rpc uid=10001 f=call seq=5 {...}" and "[devserver] push uid=10001 e=raise
   // {...}": the calls the server received and the pushes it sent, in one timeline.
   _onServerLog(line) {
-    const m = /^\[devserver\] (rpc|push)(?: uid=(\S+))? (?:f|e)=(\S+)(?: seq=\S+)? (.*)$/.exec(line);
+    const m = /^\[devserver\] (rpc|push|ret)(?: uid=(\S+))? (?:f|e)=(\S+)(?: seq=\S+)?(?: err=\S+)? (.*)$/.exec(line);
     if (!m) return;
     let args;
     try {
-      args = JSON.parse(m[4]).args;
+      // An answer ("ret") keeps what it answered with.
+      const payload = JSON.parse(m[4]);
+      args = m[1] === 'ret' ? payload.ret : payload.args;
     } catch {
       args = undefined;
     }
