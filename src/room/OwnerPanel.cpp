@@ -23,9 +23,6 @@ using namespace ui;
 
 namespace {
 
-const QColor kLowFill(0xA7, 0xA9, 0xAE);
-const QColor kRangeFill(0x18, 0xFF, 0xFF); // cyan A200
-
 int Step(const Slider& slider) {
     return int(std::lround(slider.Value()));
 }
@@ -35,12 +32,7 @@ int Step(const Slider& slider) {
 OwnerPanel::OwnerPanel(QObject* owner) {
     Load(Templates::ModuleUrl(QStringLiteral("room"), QStringLiteral("OwnerPanel.qml")),
          NameTable(QStringLiteral("OwnerPanel"))
-             .Add(QStringLiteral("MultipleSlider1"), MultipleSlider1)
-             .Add(QStringLiteral("MultipleSlider2"), MultipleSlider2)
-             .Add(QStringLiteral("MultipleSlider1/Background"), background1_)
-             .Add(QStringLiteral("MultipleSlider2/Background"), background2_)
-             .Add(QStringLiteral("MultipleSlider1/Fill"), fill1_)
-             .Add(QStringLiteral("MultipleSlider2/Fill"), fill2_)
+             .Add(QStringLiteral("MultipleSlider"), MultipleSlider)
              .Add(QStringLiteral("ExtendTimeSlider"), ExtendTimeSlider)
              .Add(QStringLiteral("AnteSlider"), AnteSlider)
              .Add(QStringLiteral("Turn_countdownSlider"), Turn_countdownSlider)
@@ -64,8 +56,7 @@ OwnerPanel::OwnerPanel(QObject* owner) {
     const auto onSlide = [this](const Slider& slider, void (OwnerPanel::*handler)()) {
         bindings_ += slider.OnValueChanged([this, handler](double) { (this->*handler)(); });
     };
-    onSlide(MultipleSlider1, &OwnerPanel::MultipeSliderChanged);
-    onSlide(MultipleSlider2, &OwnerPanel::MultipeSliderChanged);
+    bindings_ += MultipleSlider.OnValuesChanged([this](double, double) { MultipeSliderChanged(); });
     onSlide(ExtendTimeSlider, &OwnerPanel::ETSliderChanged);
     onSlide(AnteSlider, &OwnerPanel::AnteSliderChanged);
     onSlide(Turn_countdownSlider, &OwnerPanel::Turn_countdownSliderChanged);
@@ -100,8 +91,7 @@ OwnerPanel* OwnerPanel::Open() {
 void OwnerPanel::Init() {
     const GameData& data = GameData::Shared();
     AnteSliderInit();
-    MultipleSlider2.SetValue(data.BankrollMul.value(0));
-    MultipleSlider1.SetValue(data.BankrollMul.value(1));
+    MultipleSlider.SetValues(data.BankrollMul.value(0), data.BankrollMul.value(1));
     MultipeSliderChanged();
     Need_auditToggle.SetOn(data.NeedAudit);
     StraddleToggle.SetOn(data.Straddle.Value());
@@ -156,27 +146,14 @@ void OwnerPanel::NoteSwitch(Setting setting, const QString& key, const Toggle& t
 }
 
 void OwnerPanel::MultipeSliderChanged() {
-    const int first = Step(MultipleSlider1);
-    const int second = Step(MultipleSlider2);
-    MSliderNum1.SetText(QString::number(first));
-    MSliderNum2.SetText(QString::number(second));
-    RedrawMultiples();
-    const int low = std::min(first, second);
-    const int high = std::max(first, second);
+    // The control keeps the low handle at or below the high one: the pair comes sorted.
+    const int low = int(std::lround(MultipleSlider.Low()));
+    const int high = int(std::lround(MultipleSlider.High()));
+    MSliderNum2.SetText(QString::number(low));
+    MSliderNum1.SetText(QString::number(high));
     const QList<int>& current = GameData::Shared().BankrollMul;
     Note(Multiples, QStringLiteral("bankroll_multiple"), QJsonArray{low, high},
          current.value(0) != low || current.value(1) != high);
-}
-
-void OwnerPanel::RedrawMultiples() {
-    // The lower slider lies on top in grey, so the track shows the range between the two.
-    const bool firstLow = Step(MultipleSlider1) <= Step(MultipleSlider2);
-    MultipleSlider1.Item()->setZ(firstLow ? 1 : 0);
-    MultipleSlider2.Item()->setZ(firstLow ? 0 : 1);
-    background1_.SetActive(!firstLow);
-    background2_.SetActive(firstLow);
-    fill1_.SetColor(firstLow ? kLowFill : kRangeFill);
-    fill2_.SetColor(firstLow ? kRangeFill : kLowFill);
 }
 
 void OwnerPanel::ETSliderChanged() {

@@ -5,7 +5,7 @@
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PooledView.h"
 #include "ui/toolkit/Button.h"
-#include "ui/toolkit/Image.h"
+#include "ui/toolkit/RangeSlider.h"
 #include "ui/toolkit/Slider.h"
 #include "ui/toolkit/Text.h"
 #include "ui/toolkit/Toggle.h"
@@ -61,7 +61,9 @@ public:
     void Need_enterAuditToggleChanged();
     void SendRequest();
 
-    ui::Slider MultipleSlider1, MultipleSlider2, ExtendTimeSlider, AnteSlider, Turn_countdownSlider;
+    /// The buy-in multiples: one track with a low and a high handle.
+    ui::RangeSlider MultipleSlider;
+    ui::Slider ExtendTimeSlider, AnteSlider, Turn_countdownSlider;
     ui::Toggle Need_auditToggle, StraddleToggle, OffScoreToggle, Need_enterAuditToggle;
     ui::Button SaveButton, CloseButton;
     ui::Text MSliderNum1, MSliderNum2, ETSliderNum, ASliderNum, T_cNum, MyCoins, CostCoins;
@@ -77,13 +79,10 @@ private:
     /// Records `key` = `value` as a change when it differs from the room's `current`.
     void Note(Setting setting, const QString& key, const QJsonValue& value, bool differs);
     void NoteSwitch(Setting setting, const QString& key, const ui::Toggle& toggle, bool current);
-    void RedrawMultiples();
     void UpdateSave();
 
     std::unique_ptr<DOPopup> popup_;
     std::vector<ui::View> anteLabels_;
-    ui::Image fill1_, fill2_;
-    ui::View background1_, background2_;
     DisposableGroup bindings_;
 };
 

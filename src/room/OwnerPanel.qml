@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 
-// The owner's settings: the buy-in range on one track of two sliders, extra time, ante, turn
-// countdown, four switches, the owner's coins and the save button. Its C++ class sets every
-// value, the ante labels and the colours of the buy-in track.
+// The owner's settings: the buy-in range on one track with two handles, extra time, ante,
+// turn countdown, four switches, the owner's coins and the save button. Its C++ class sets
+// every value and the ante labels.
 Rectangle {
     objectName: "OwnerPanel"
     width: 750
@@ -33,40 +33,21 @@ Rectangle {
         stepSize: 1
         snapMode: Slider.SnapAlways
     }
+    // A handle of the buy-in range.
+    component Thumb: Rectangle {
+        width: 52
+        height: 52
+        radius: 26
+        color: "white"
+        border.width: 3
+        border.color: "#18FFFF"
+    }
     component Switch2: Switch {
         width: 320
         height: 70
         font.pixelSize: 28
         palette.windowText: "white"
     }
-    // One of the two buy-in sliders: its own track and fill, which the class hides or colours.
-    component RangeSlider1: Slider {
-        id: range
-        x: 40
-        y: 190
-        width: 670
-        height: 60
-        from: 1
-        to: 10
-        stepSize: 1
-        snapMode: Slider.SnapAlways
-        background: Rectangle {
-            objectName: "Background"
-            x: range.leftPadding
-            y: range.topPadding + range.availableHeight / 2 - 4
-            width: range.availableWidth
-            height: 8
-            radius: 4
-            color: "#546E7A"
-            Rectangle {
-                objectName: "Fill"
-                width: range.visualPosition * parent.width
-                height: 8
-                radius: 4
-            }
-        }
-    }
-
     Text {
         x: 40
         y: 30
@@ -96,8 +77,44 @@ Rectangle {
     Text { objectName: "MSliderNum2"; x: 520; y: 130; color: "white"; font.pixelSize: 28 }
     Text { x: 570; y: 130; text: "—"; color: "white"; font.pixelSize: 28 }
     Text { objectName: "MSliderNum1"; x: 620; y: 130; color: "white"; font.pixelSize: 28 }
-    RangeSlider1 { objectName: "MultipleSlider1" }
-    RangeSlider1 { objectName: "MultipleSlider2" }
+    // The buy-in multiples: the finger takes the handle nearest to it.
+    RangeSlider {
+        id: range
+        objectName: "MultipleSlider"
+        x: 40
+        y: 190
+        width: 670
+        height: 60
+        from: 1
+        to: 10
+        stepSize: 1
+        snapMode: RangeSlider.SnapAlways
+        background: Rectangle {
+            x: range.leftPadding
+            y: range.topPadding + range.availableHeight / 2 - 4
+            width: range.availableWidth
+            height: 8
+            radius: 4
+            color: "#A7A9AE"
+            Rectangle {
+                x: range.first.visualPosition * parent.width
+                width: (range.second.visualPosition - range.first.visualPosition) * parent.width
+                height: 8
+                radius: 4
+                color: "#18FFFF"
+            }
+        }
+        first.handle: Thumb {
+            objectName: "LowHandle"
+            x: range.leftPadding + range.first.visualPosition * (range.availableWidth - width)
+            y: range.topPadding + (range.availableHeight - height) / 2
+        }
+        second.handle: Thumb {
+            objectName: "HighHandle"
+            x: range.leftPadding + range.second.visualPosition * (range.availableWidth - width)
+            y: range.topPadding + (range.availableHeight - height) / 2
+        }
+    }
 
     Caption { y: 280; text: "前注" }
     Value { objectName: "ASliderNum"; y: 280 }

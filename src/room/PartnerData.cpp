@@ -83,11 +83,11 @@ void PartnerData::Init(const QJsonObject& data) {
             slot.avatar->SetImage(BoundedString(user, u"avatar", kMaxUrlLength));
     }
     Text_RecentRoomCount.SetRichText(QStringLiteral("近10个牌局两人同桌 <color=#18ffff>") +
-                                 QString::number(Int(data, u"recent_room_count")) + QStringLiteral("</color> 局"));
+                                     QString::number(Int(data, u"recent_room_count")) + QStringLiteral("</color> 局"));
     Text_RecentRoomProfit.SetRichText(QStringLiteral("近10个同桌牌局盈利率为： <color=#ffca28>") +
-                                  Percent(Float(data, u"recent_room_profit")) + QStringLiteral("%</color>"));
+                                      Percent(Float(data, u"recent_room_profit")) + QStringLiteral("%</color>"));
     Text_TotalRoomProfit.SetRichText(QStringLiteral("所有同桌牌局总盈利率为： <color=#ffca28>") +
-                                 Percent(Float(data, u"total_room_profit")) + QStringLiteral("%</color>"));
+                                     Percent(Float(data, u"total_room_profit")) + QStringLiteral("%</color>"));
 }
 
 } // namespace brivane

@@ -113,8 +113,7 @@ void PartnerList::Init(const QString& uid) {
 
 void PartnerList::AddChoice(const QString& uid, const QString& name, const QString& avatar, bool on) {
     QStringList errors;
-    QQuickItem* item =
-        Templates::Shared().Create(ListChildPre(), ToggleList.Item(), ToggleList.Item(), &errors);
+    QQuickItem* item = Templates::Shared().Create(ListChildPre(), ToggleList.Item(), ToggleList.Item(), &errors);
     if (!item) {
         _::Log(QStringLiteral("Brivane: partner choice not made: %1").arg(errors.join(QLatin1String("; "))));
         return;

@@ -87,7 +87,7 @@ TEST_F(OwnerPanelTest, OpensWithTheRoomsValuesAndNothingToSave) {
 TEST_F(OwnerPanelTest, SendsExactlyTheChangedKeysWithTheMultiplesSorted) {
     OwnerPanel& p = OpenPanel();
     p.AnteSlider.SetValue(3);
-    p.MultipleSlider2.SetValue(6); // past the other one
+    p.MultipleSlider.SetValues(6, 4); // given high first: the control sorts them
     p.Need_auditToggle.SetOn(true);
     p.StraddleToggle.SetOn(false);
     p.StraddleToggle.SetOn(true); // back as it was: no key

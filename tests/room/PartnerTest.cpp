@@ -20,8 +20,8 @@ using namespace brivane::test;
 namespace {
 
 TEST(PartnerDataTest, PercentOfARatioRoundsAfterMultiplying) {
-    const std::pair<float, const char*> rows[] = {
-        {0.12345f, "12.35"}, {0, "0"}, {-0.5f, "-50"}, {1.0f / 3, "33.33"}, {0.125f, "12.5"}, {2.5f, "250"}};
+    const std::pair<float, const char*> rows[] = {{0.12345f, "12.35"}, {0, "0"},         {-0.5f, "-50"},
+                                                  {1.0f / 3, "33.33"}, {0.125f, "12.5"}, {2.5f, "250"}};
     for (const auto& [ratio, text] : rows)
         EXPECT_EQ(PartnerData::Percent(ratio), QString::fromLatin1(text)) << ratio;
 }

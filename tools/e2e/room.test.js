@@ -131,6 +131,32 @@ describe("the owner's settings with two desktop hosts", () => {
       { timeoutMs: 60000, what: 'a hand dealt with the new ante' },
     );
   });
+
+  it('drags either end of the buy-in range on its own and sends the new range', async () => {
+    // The panel stays open after a save; opened afresh it starts from the room's new values.
+    const open = await owner.find(/\/OwnerPanel\/CloseButton$/);
+    if (open.length) {
+      await owner.tap(open[0].path);
+      await owner.waitFor(async () => (await owner.find(/\/OwnerPanel$/)).length === 0, { what: 'the panel closed' });
+    }
+    await tapWhenShown(owner, /\/OwnerButton$/, 'the room button');
+    await tapWhenShown(owner, /\/RoomMessage\/.*OwnerPageButton$/, "the owner's settings button");
+    const track = await owner.waitForRest(/\/OwnerPanel\/MultipleSlider$/);
+    const low = await owner.findOne(/\/OwnerPanel\/MultipleSlider\/.*LowHandle$/);
+    const high = await owner.findOne(/\/OwnerPanel\/MultipleSlider\/.*HighHandle$/);
+    const text = async (name) => (await owner.findOne(new RegExp(`/OwnerPanel/${name}$`))).text;
+    assert.deepEqual([await text('MSliderNum2'), await text('MSliderNum1')], ['1', '4']);
+    // Multiples 1 to 10: nine steps along the track the handles travel.
+    const step = (track.w - low.w) / 9;
+    await owner.swipe(low.path, Math.round(step * 2.1));
+    assert.deepEqual([await text('MSliderNum2'), await text('MSliderNum1')], ['3', '4'], 'the low end moved alone');
+    await owner.swipe(high.path, Math.round(step * 3.1));
+    assert.deepEqual([await text('MSliderNum2'), await text('MSliderNum1')], ['3', '7'], 'the high end moved alone');
+    await owner.tap((await owner.findOne(/\/OwnerPanel\/SaveButton$/)).path);
+    await owner.waitFor(() => owner.callsFrom('10001').filter((c) => c.name === 'modify').length === 2, { what: 'the second modify' });
+    const modify = owner.callsFrom('10001').filter((c) => c.name === 'modify').at(-1);
+    assert.deepEqual(modify.args, { bankroll_multiple: [3, 7] });
+  });
 });
 
 describe('a buy-in in an audited room', () => {
