@@ -52,8 +52,11 @@ struct SeatEnd {
 class Writer {
 public:
     explicit Writer(const HandRecord& hand) : hand_(hand) {
-        for (const HandRecord::Seat& s : hand.seats)
+        for (const HandRecord::Seat& s : hand.seats) {
             ends_[s.seat].name = Clean(s.name);
+            // A player who left during the hand has no result; what they put in stays in the pot.
+            ends_[s.seat].put = PutByActions(s.seat);
+        }
         for (const Action& a : hand.actions)
             if (a.kind == Kind::Fold)
                 ends_[a.seat].foldedOn = a.street;
@@ -92,6 +95,28 @@ public:
 
 private:
     void Line(const QString& line) { lines_.append(line); }
+
+    /// The chips `seat` put in by its posts and actions: a raise makes its street's bet the
+    /// raise's total.
+    int PutByActions(int seat) const {
+        int put = 0, street = -1, bet = 0;
+        for (const Action& a : hand_.actions) {
+            if (a.seat != seat)
+                continue;
+            if (int(a.street) != street) {
+                put += bet;
+                bet = 0;
+                street = int(a.street);
+            }
+            if (a.kind == Kind::Ante)
+                put += a.amount;
+            else if (a.kind == Kind::Raise)
+                bet = a.to;
+            else
+                bet += a.amount;
+        }
+        return put + bet;
+    }
 
     /// The chips a top bettor put in that nobody matched come back before the pots.
     void ReturnUncalled() {

@@ -109,14 +109,15 @@ TEST_F(HandHistoryTest, UncalledBetsAndSidePots) {
           "Seat 2: 鲍 (small blind) showed [Qh Jh] and lost with high card"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 
-    // Everybody folds to a bet: it comes back, and the pot is what was matched.
+    // Everybody folds to a raise: what nobody matched comes back, the pot is the rest.
     hand.actions = {{HandRecord::Street::Preflop, 1, Kind::SmallBlind, 5},
                     {HandRecord::Street::Preflop, 2, Kind::BigBlind, 10},
                     {HandRecord::Street::Preflop, 0, Kind::Raise, 30, 40},
                     {HandRecord::Street::Preflop, 1, Kind::Fold, 0},
                     {HandRecord::Street::Preflop, 2, Kind::Fold, 0}};
     hand.board.clear();
-    hand.results = {{0, {78, 77}, 0, 40, 55}, {1, {0, 0}, 0, 5, 0}, {2, {0, 0}, 0, 10, 0}};
+    // 陈 left the room before the result: no result of theirs, their blind still in the pot.
+    hand.results = {{0, {78, 77}, 0, 40, 55}, {1, {0, 0}, 0, 5, 0}};
     hand.pots = {{15, {"a"}}};
     const QString folded = HandHistoryText::Write(hand);
     for (const char* line : {"Uncalled bet (30) returned to 安", "安 collected 25 from pot", "Total pot 25 | Rake 0",
