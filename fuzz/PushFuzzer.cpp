@@ -1,5 +1,5 @@
-// Arbitrary bytes as push envelopes, through the push dispatcher and every reducer of the
-// room state: nothing may crash or trip a sanitizer.
+// Arbitrary bytes as push envelopes, through the push dispatcher, every reducer of the room
+// state and the hand-history recorder with its text: nothing may crash or trip a sanitizer.
 //
 // Input: JSON text. An object is one push {"e", "roomid", "args"}; an array is a sequence
 // whose elements are pushes or whole Socket.IO argument lists. The pseudo event
@@ -9,6 +9,8 @@
 #include "core/DisposableGroup.h"
 #include "core/Log.h"
 #include "core/VirtualScheduler.h"
+#include "history/hands/HandHistoryText.h"
+#include "history/hands/HandRecorder.h"
 #include "host/ICommander.h"
 #include "host/Instances.h"
 #include "net/PushDispatcher.h"
@@ -149,6 +151,9 @@ private:
     SilentSound sound_;
     ISoundPlayer::Scope soundScope_{sound_};
     Views views_{data_};
+    qsizetype written_ = 0;
+    HandRecorder hands_{rx_, data_,
+                        [this](const HandRecord& hand) { written_ += HandHistoryText::Write(hand).size(); }};
     PushDispatcher dispatcher_;
 };
 
