@@ -92,6 +92,7 @@ void Supplement::SetUpSlider() {
     maxText_.SetText(QString::number(range_->Max));
     Accessibility::Set(Root(), QAccessible::Dialog,
                        QStringLiteral("带入筹码，%1到%2").arg(minText_.PlainText(), maxText_.PlainText()));
+    Accessibility::Set(confirm_, QAccessible::Button, QStringLiteral("确定"));
     Accessibility::Set(cancel_, QAccessible::Button, QStringLiteral("取消"));
     settingUp_ = false;
     OnChange(range_->Min);
@@ -108,7 +109,6 @@ void Supplement::OnChange(double value) {
     settingUp_ = false;
     score_.SetText(QString::number(*taken));
     Accessibility::Set(slider_, QAccessible::Slider, QStringLiteral("带入 ") + score_.PlainText());
-    Accessibility::Set(confirm_, QAccessible::Button, QStringLiteral("确定带入 ") + score_.PlainText());
 }
 
 int Supplement::Amount() const {

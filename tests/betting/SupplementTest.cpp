@@ -62,8 +62,8 @@ TEST_F(SupplementTest, ShowsTheRoomsFiguresAndTheSliderOfWholeUnits) {
     EXPECT_EQ(T(s, "Score"), "20000");
 }
 
-// A screen reader hears the sheet with its range, and the amount on the slider and on the
-// button that takes it.
+// A screen reader hears the sheet with its range, the amount on the slider, and the buttons
+// by their labels.
 TEST_F(SupplementTest, AScreenReaderHearsTheRangeAndTheAmount) {
     Supplement& s = Show();
     Slider(s).SetValue(15000);
@@ -73,7 +73,7 @@ TEST_F(SupplementTest, AScreenReaderHearsTheRangeAndTheAmount) {
     };
     EXPECT_EQ(said(nullptr), std::pair(QAccessible::Dialog, QStringLiteral("带入筹码，10000到40000")));
     EXPECT_EQ(said("slider"), std::pair(QAccessible::Slider, QStringLiteral("带入 20000")));
-    EXPECT_EQ(said("Confirm"), std::pair(QAccessible::Button, QStringLiteral("确定带入 20000")));
+    EXPECT_EQ(said("Confirm"), std::pair(QAccessible::Button, QStringLiteral("确定")));
     EXPECT_EQ(said("Cancel"), std::pair(QAccessible::Button, QStringLiteral("取消")));
 }
 
