@@ -1,7 +1,8 @@
 'use strict';
 
 // The owner's players list with two desktop hosts: the owner bars a player from talking and
-// the player's chat entry goes, then sends the player out of the room.
+// the player's chat entry goes, sees the limit again from the player's profile, then sends the
+// player out of the room. The partner check from a profile.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -73,6 +74,18 @@ describe("the owner's players list with two desktop hosts", () => {
     await player.waitForCommand('closeChat', { timeoutMs: 5000 });
     const calls = owner.callsFrom('10001').filter((c) => c.name.endsWith('_limit'));
     assert.deepEqual(calls.map((c) => [c.name, c.args]), [['talk_limit', { uid: playerUid }]], 'one call for the one switch');
+
+    // The player's profile leads to the same options, and their back button to the profile.
+    await owner.tap((await owner.findOne(/\/Controller\/Seat#0\/.*Avt\/ClickObject$/)).path);
+    await owner.waitForRest(/\/UserDetail$/);
+    await owner.tap((await owner.findOne(/\/UserDetail\/.*Btn_GameOption$/)).path);
+    await owner.waitForRest(/\/GamerOption$/);
+    await owner.waitForItem(/\/GamerOption\/Name$/, (i) => i.text === PLAYER_NAME, { what: 'the options from the profile' });
+    assert.equal((await owner.findOne(/\/GamerOption\/.*TalkToggle$/)).checked, true, 'the limit as the server has it');
+    await owner.tap((await owner.findOne(/\/GamerOption\/.*BackButton$/)).path);
+    await owner.waitForRest(/\/UserDetail$/);
+    await owner.tap((await owner.findOne(/\/UserDetail\/Close$/)).path);
+    await owner.waitFor(async () => (await owner.find(/\/UserDetail$/)).length === 0, { what: 'the profile closed' });
 
     // Back in the list the player's limit shows; the owner sends the player out.
     const again = await openPlayersList(owner);

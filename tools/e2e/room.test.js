@@ -240,3 +240,37 @@ describe('an early cash-out', () => {
     await d.waitForItem(/\/AlertDialog\/.*$/, (i) => i.text === '您已提前下分，请参与其他牌局', { what: 'no seat after a cash-out' });
   });
 });
+
+describe('an entry audit', () => {
+  let owner;
+  let player;
+
+  before(async () => {
+    owner = await Driver.start({
+      server: { seats: 6, bots: 1, seed: 8, botDelayMs: 100, timeScale: 0.2, ownerSid: 'demo', room: { enterAudit: true } },
+    });
+  });
+  after(async () => {
+    if (player) await player.stop();
+    if (owner) await owner.stop();
+  });
+
+  it("keeps a newcomer out until the owner's audit page passes the entry", async () => {
+    await t.enterTable(owner);
+    await t.dismissGuide(owner);
+    player = await Driver.start({ join: owner, sid: 'demo2' });
+    await player.waitForItem(/Text$/, (i) => i.text === '您已申请进入，请等待审核', { what: 'the waiting toast', timeoutMs: 20000 });
+    await player.waitForCommand('closeGame', { timeoutMs: 10000 });
+    await player.stop();
+    player = null;
+
+    await owner.waitForItem(/\/AuditMsg$/, () => true, { what: "the owner's audit notice" });
+    assert.equal((await auditPage(owner, { uid: '10002', pass: '1' })).status, 200);
+    await owner.waitFor(async () => (await owner.find(/\/AuditMsg$/)).length === 0, { what: "the owner's notice gone" });
+
+    player = await Driver.start({ join: owner, sid: 'demo2' });
+    await t.enterTable(player);
+    const room = await owner.control('GET', 'state');
+    assert.ok(room.members.includes('10002'), 'in the room once passed');
+  });
+});
