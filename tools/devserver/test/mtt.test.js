@@ -6,6 +6,11 @@ const { makeTournament } = require('../testkit/room');
 const { planBalance, spread } = require('../lib/balance');
 const { tournamentConfig } = require('../lib/tournament-config');
 const { roomSnapshot } = require('../lib/views');
+const { matchPage } = require('../lib/tournament-rest');
+const { parseArgs } = require('../lib/args');
+
+/** The "/match/ID" overview of a tournament, as the REST API answers it. */
+const overviewOf = (t, roomid = '') => matchPage(new Map([[t.id, t]]), `/match/${t.id}`, new URLSearchParams({ roomid }));
 
 // Twelve entrants on two tables of six: eleven bots and the person, who registers last and
 // so starts it. Fast clocks: a level is 60 s of tournament time, a second 10 ms.
@@ -97,6 +102,11 @@ test('tournament settings: a multi-table tournament needs a start and takes its 
     assert.throws(() => tournamentConfig({ kind: 'mtt', ...bad }), message);
   }
   assert.throws(() => tournamentConfig({ kind: 'knockout' }), /sng or mtt/);
+
+  const readFile = (f) => (f.endsWith('profiles.json') ? '{}' : '');
+  const demo = parseArgs(['--mtt', '--time-scale', '0.1', '--bot-delay', '20'], { readFile }).tournaments;
+  assert.deepEqual(demo.map((d) => [d.id, d.kind, d.timeScale, d.botDelayMs]), [['demo-mtt', 'mtt', 0.1, 20]]);
+  assert.equal(tournamentConfig(demo[0]).levels.length, 30, 'the demo is a valid tournament');
 });
 
 test('before the start the person waits in the lobby, registered by coming in; the last entrant starts it', () => {
@@ -213,6 +223,8 @@ test('a whole tournament of bots and the person: chips kept across moves and reb
   assert.equal(me.coins, coins - 200 - mine.rebuys * 300 + mine.prize, 'coins: fee and rebuys out, prize in');
   assert.equal(tournament.finalTable, true);
   assert.equal(tournament.tables().length, 1);
+  const page = overviewOf(tournament, tournament.table.id);
+  assert.deepEqual([page.state, page.valid_gamers, page.ready_gamers, page.table_num], [15, 0, 12, 0]);
   const results = pushesOf(ctx, 'match_rank');
   assert.equal(results.length, 1);
   assert.equal(results[0].args.rank, mine.place);
@@ -328,6 +340,7 @@ test('the break: tables rest after their hand, the blind clock stops, and play r
   assert.ok(told.args.ct > 0 && told.args.ct <= 120, `ct ${told.args.ct}`);
   const snap = roomSnapshot(tournament.tableOf(mine), me.uid);
   assert.equal(snap.match_room_status, 10);
+  assert.equal(overviewOf(tournament).state, 10, 'the information page tells the break');
   assert.ok(snap.half_break_countdown > 0 && snap.half_break_countdown <= 120);
 
   const dealtBefore = pushesOf(ctx, 'gamestart').length;
@@ -424,4 +437,30 @@ test('on the bubble the tables deal hand for hand: a table whose hand is over wa
   assert.ok(Math.min(...starts.values()) >= 2, `hands dealt on the bubble: ${[...starts.values()]}`);
   assert.equal(outOfStep, 0, 'no table deals its next hand while the other still plays the last');
   assert.ok(statuses.length > 0 && statuses.every((s) => s === 5), `a waiting table shows it: ${statuses}`);
+});
+
+test('a bigger field on four tables breaks down to one final table and plays to the end', () => {
+  const ctx = mtt({ seats: 9, bots: 29, startWhen: 30, prizeSplit: [40, 25, 15, 10, 10], blindType: 'fast', levelSeconds: 30 });
+  const { tournament } = ctx;
+  registerMe(ctx);
+  assert.deepEqual(seatCounts(tournament), [8, 8, 7, 7]);
+  let tablesSeen = 4;
+  const totals = [];
+  const watch = (room) => room.modules.add('test', { handOver: () => totals.push(tournament.chipCount()) });
+  tournament.tables().forEach(watch);
+  const stillBalanced = [];
+  assert.ok(
+    runUntil(ctx, () => {
+      const counts = seatCounts(tournament);
+      tablesSeen = Math.min(tablesSeen, counts.length);
+      if (counts.length > 1 && !tournament.tables().some((r) => r.dealer.handInPlay())) stillBalanced.push(Math.max(...counts) - Math.min(...counts));
+      return tournament.state === 'ended';
+    }),
+  );
+  assert.equal(tablesSeen, 1);
+  assert.ok(totals.every((c) => c.total === c.issued), 'chips kept through every move and break');
+  const places = [...tournament.entrants.values()].map((e) => e.place).sort((a, b) => a - b);
+  assert.deepEqual(places, Array.from({ length: 30 }, (_, i) => i + 1));
+  assert.equal([...tournament.entrants.values()].reduce((s, e) => s + e.prize, 0), tournament.pool);
+  assert.ok(stillBalanced.every((d) => d <= 1), 'between hands the tables never differ by two or more');
 });
