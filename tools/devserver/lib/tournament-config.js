@@ -39,7 +39,8 @@ const TOURNAMENT_DEFAULTS = Object.freeze({
 
 // A multi-table tournament starts on its clock (startAfter seconds after the server starts)
 // or as soon as startWhen entrants have registered, whichever comes first; it takes its
-// levels from a blind structure and rests breakSeconds at the end of every breakEvery.
+// levels from a blind structure, rests breakSeconds at the end of every breakEvery, and its
+// final table waits finalWait seconds for the players moved to it.
 const MTT_DEFAULTS = Object.freeze({
   name: '锦标赛',
   seats: 9,
@@ -54,6 +55,7 @@ const MTT_DEFAULTS = Object.freeze({
   minEntrants: 2,
   breakEvery: 3600,
   breakSeconds: 300,
+  finalWait: 10,
 });
 
 const DEMO_SNG = Object.freeze({ id: 'demo-sng', levelSeconds: 20 });
@@ -107,7 +109,7 @@ function tournamentConfig(overrides = {}) {
   }
   if (kind === 'sng' && split.length > cfg.seats) throw new Error('prizeSplit pays more places than there are seats');
   if (kind === 'mtt') {
-    for (const key of ['startAfter', 'startWhen', 'breakEvery', 'breakSeconds']) nonNegativeInt(cfg, key);
+    for (const key of ['startAfter', 'startWhen', 'breakEvery', 'breakSeconds', 'finalWait']) nonNegativeInt(cfg, key);
     if (!cfg.startAfter && !cfg.startWhen) throw new Error('a multi-table tournament needs startAfter or startWhen');
     if (cfg.breakEvery && cfg.breakSeconds >= cfg.breakEvery) throw new Error('breakSeconds must be less than breakEvery');
     if (!Number.isInteger(cfg.minEntrants) || cfg.minEntrants < 2) throw new Error('minEntrants must be 2 or more');

@@ -7,6 +7,7 @@ const { planBalance, spread } = require('./balance');
 const { Rebuys } = require('./rebuys');
 const { Breaks } = require('./breaks');
 const { HandForHand } = require('./hand-for-hand');
+const { FinalTableWait } = require('./final-table');
 const errors = require('./errors');
 
 // A tournament on top of a match: entrants with a starting stack, blind levels on the
@@ -24,8 +25,9 @@ const MTT_MATCH = Object.freeze({ MOVE: 3, TOO_FEW: 2, CANCELLED: 5, NEAR_MONEY:
 // The tournament's state as the waiting screen and the information page tell it.
 const MATCH_STATE = Object.freeze({ registering: 0, running: 5, break: 10, ended: 15, cancelled: 15 });
 
-// "match_room_status" of a table waiting for the others to finish their hand.
-const ROOM_STATUS = Object.freeze({ handForHand: 5 });
+// "match_room_status" of a table: waiting for the others to finish their hand, at the break,
+// waiting for the final to start.
+const ROOM_STATUS = Object.freeze({ handForHand: 5, rest: 10, finalWait: 15 });
 
 // Lobby of a server that has no connections (tests that drive tables directly).
 const NO_LOBBY = Object.freeze({ push() {}, broadcast() {}, seat() {} });
@@ -65,6 +67,7 @@ class Tournament {
     this.rebuys = new Rebuys(this);
     this.breaks = new Breaks(this);
     this.handForHand = new HandForHand(this);
+    this.finalWait = new FinalTableWait(this);
     if (c.kind === 'sng') this.openTable();
     else if (c.startAfter) this.startTimer = scheduler.setTimeout(() => this.start(), this.ms(c.startAfter));
     for (let i = 0; i < c.bots; i++) this.registerBot(i);
@@ -121,7 +124,8 @@ class Tournament {
     room.tableNumber = this.tableSerial;
     room.announcedLevel = -1;
     room.modules.add(`tournament:${c.id}`, {
-      mayDeal: () => this.state === 'running' && !this.breaks.on && this.handForHand.mayDeal(room),
+      mayDeal: () =>
+        this.state === 'running' && !this.breaks.on && !this.finalWait.waiting && this.handForHand.mayDeal(room),
       snapshot: (viewer, snap) => this.addToSnapshot(room, viewer, snap),
       handStarting: () => this.announceLevel(room),
       handOver: () => this.afterHand(room),
@@ -319,7 +323,9 @@ class Tournament {
     for (const { uid } of busted) this.rebuys.busted(this.entrants.get(uid));
     this.breaks.tell(room);
     this.afterPlacesChanged();
+    if (this.match.tables.get(room.id) !== room) return; // broken up just now
     this.handForHand.handOver(room);
+    if (this.finalTable && this.state === 'running') this.finalWait.handOver(room);
   }
 
   /** After busts and eliminations: the end, the ranks, the bubble and the table balance. */
@@ -376,6 +382,7 @@ class Tournament {
     this.placesLeft = 0;
     this.state = 'ended';
     this.breaks.stop();
+    this.finalWait.stop();
     for (const room of this.tables()) room.endGame();
   }
 
@@ -483,7 +490,10 @@ class Tournament {
     room.ended = true;
     room.close();
     this.match.tables.delete(room.id);
-    if (this.match.tables.size === 1) this.finalTable = true;
+    if (this.match.tables.size === 1) {
+      this.finalTable = true;
+      this.finalWait.begin(to);
+    }
   }
 
   /** Move a player to another table (the control interface); waits for a hand they are in. */
@@ -514,6 +524,14 @@ class Tournament {
     return MATCH_STATE[this.state];
   }
 
+  /** "match_room_status": resting at the break, waiting for the other tables or for the final. */
+  roomStatus(room) {
+    if (this.breaks.resting(room)) return ROOM_STATUS.rest;
+    if (this.handForHand.resting(room)) return ROOM_STATUS.handForHand;
+    if (this.finalWait.waiting && this.finalTable) return ROOM_STATUS.finalWait;
+    return 0;
+  }
+
   addToSnapshot(room, viewer, snap) {
     const c = this.cfg;
     snap.type = c.kind;
@@ -521,7 +539,7 @@ class Tournament {
     snap.match_name = c.name;
     snap.blind_lv = this.level();
     const resting = this.breaks.resting(room);
-    snap.match_room_status = resting ? MATCH_STATE.break : this.handForHand.resting(room) ? ROOM_STATUS.handForHand : 0;
+    snap.match_room_status = this.roomStatus(room);
     snap.blind_countdown = this.state === 'running' ? this.match.blinds.secondsToNext() : c.levelSeconds;
     if (resting) snap.half_break_countdown = this.breaks.secondsLeft();
     Object.assign(snap.options, {
@@ -557,6 +575,7 @@ class Tournament {
     this.scheduler.clearTimeout(this.startTimer);
     this.rebuys.close();
     this.breaks.stop();
+    this.finalWait.stop();
     for (const room of this.tables()) room.close();
   }
 }

@@ -193,6 +193,14 @@ test('the tables balance as players bust, the person is moved with "mtt_match", 
   const unseat = ctx.pushes.findLast((p) => p.uid === ctx.me.uid && p.e === 'unseat');
   assert.equal(unseat.roomid, t2.id, 'the seat at the old table goes first');
   assert.equal(roomSnapshot(t1, ctx.me.uid).name, '0', 'the final table is number 0');
+  // The final waits a moment for the players moved to it, and says so.
+  assert.equal(roomSnapshot(t1, ctx.me.uid).match_room_status, 15);
+  assert.equal(ctx.pushes.findLast((p) => p.uid === ctx.me.uid && p.e === 'look').args.match_room_status, 15);
+  const dealt = pushesOf(ctx, 'gamestart').length;
+  ctx.clock.advance(9 * 10);
+  assert.equal(pushesOf(ctx, 'gamestart').length, dealt, 'no hand while the final waits');
+  assert.ok(ctx.clock.runUntil(() => pushesOf(ctx, 'gamestart').length > dealt));
+  assert.equal(pushesOf(ctx, 'gamestart').at(-1).args.room.match_room_status, 0);
   assert.deepEqual(tournament.chipCount(), { total: 6 * 2000, issued: 6 * 2000 });
   assert.deepEqual([...new Set([...tournament.entrants.values()].map((e) => e.place))].sort((a, b) => a - b), [0, 7, 8, 9, 10, 11, 12]);
 });
