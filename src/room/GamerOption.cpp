@@ -5,6 +5,7 @@
 #include "net/Connect.h"
 #include "room/GamerList.h"
 #include "state/GameData.h"
+#include "state/Player.h"
 #include "ui/dialogs/PokerUI.h"
 #include "ui/plugins/TablePlugins.h"
 #include "ui/pool/PoolMan.h"
@@ -55,6 +56,22 @@ GamerOption* GamerOption::Open(const GamerRow& row, bool fromList) {
     return option;
 }
 
+GamerRow GamerOption::RowOf(const QString& uid, const QList<QJsonObject>& list) {
+    for (const QJsonObject& entry : list)
+        if (CShapeExtensions::String(entry, u"uid") == uid)
+            return GamerRow::From(entry);
+    // Not on the owner's list (the answer came without them): no limits, as the table sees them.
+    GamerRow row;
+    row.uid = uid;
+    const GameData& data = GameData::Shared();
+    const int seat = data.FindPlayerIndex(uid);
+    row.inRoom = seat >= 0;
+    row.seat = seat;
+    if (const auto player = data.Players.Get(seat))
+        row.name = player->Name;
+    return row;
+}
+
 void GamerOption::OpenFor(const QString& uid) {
     if (!Connect::HasShared()) {
         _::Log(QStringLiteral("Brivane: the player's options without a session"));
@@ -62,12 +79,7 @@ void GamerOption::OpenFor(const QString& uid) {
     }
     Connect::Shared().Emit(QJsonObject{{"f", "gamerlist"}, {"args", QJsonObject{{"type", 2}}}},
                            Connect::RetHandler([uid](const QJsonObject& ret) {
-                               GamerRow row;
-                               row.uid = uid;
-                               for (const QJsonObject& entry : CShapeExtensions::DL(ret, u"list"))
-                                   if (CShapeExtensions::String(entry, u"uid") == uid)
-                                       row = GamerRow::From(entry);
-                               Open(row, false);
+                               Open(RowOf(uid, CShapeExtensions::DL(ret, u"list")), false);
                            }),
                            Connect::ErrorHandler{});
 }

@@ -9,6 +9,8 @@
 #include "ui/toolkit/Text.h"
 #include "ui/toolkit/Toggle.h"
 
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -58,6 +60,9 @@ public:
     bool enterLimit = false, seatLimit = false, talkLimit = false;
     QString uid;
     bool fromList = false;
+
+    /// The row of `uid` in the server's list, else what the table knows of them.
+    static GamerRow RowOf(const QString& uid, const QList<QJsonObject>& list);
 
 private:
     void Show(const GamerRow& row);

@@ -158,6 +158,12 @@ TEST_F(GamerListTest, BackReturnsToTheListOrTheProfileItCameFrom) {
     EXPECT_TRUE(fromProfile->TalkToggle.IsOn()) << "the limits from the server's list";
     Tap(fromProfile->Root().Find("BackButton").Item());
     EXPECT_EQ(profiles, QStringList{"bob"});
+
+    const GamerRow seated = GamerOption::RowOf("ann", {});
+    EXPECT_EQ(seated.name, "ann") << "not on the list: the table's name and seat";
+    EXPECT_EQ(seated.seat, 1);
+    EXPECT_TRUE(seated.inRoom);
+    EXPECT_FALSE(seated.talkLimit);
 }
 
 TEST_F(GamerListTest, StandUpForTheSeatedSendOutAfterAskingForThoseInTheRoom) {
