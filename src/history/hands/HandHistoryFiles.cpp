@@ -67,9 +67,11 @@ bool HandHistoryFiles::Append(const HandRecord& hand) {
         return false;
     }
     QFile out(file);
-    // Appended in one write after the hands before it, each followed by two empty lines.
+    // One unbuffered write at the end of the file (O_APPEND): a hand lands whole after the
+    // hands before it, each followed by two empty lines.
     const QByteArray text = (HandHistoryText::Write(hand) + QStringLiteral("\n\n")).toUtf8();
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Append) || out.write(text) != text.size() || !out.flush()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) || out.write(text) != text.size() ||
+        !out.flush()) {
         _::Log(QStringLiteral("Brivane: 牌谱 cannot write hand %1 to %2: %3")
                    .arg(hand.handId)
                    .arg(file, out.errorString()));
