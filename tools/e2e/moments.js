@@ -67,10 +67,10 @@ async function paused(d, look) {
 }
 
 /** Saves the README picture of a moment, once a passing toast has gone. */
-async function screenshot(d, shots, name) {
+async function screenshot(d, shots, name, options) {
   if (!shots || !shots[name]) return null;
   await d.waitFor(async () => (await d.find(/(^|\/)Toast$/)).length === 0, { timeoutMs: 6000, what: 'no toast' });
-  return t.docScreenshot(d, shots[name]);
+  return t.docScreenshot(d, shots[name], options);
 }
 
 /**
@@ -196,13 +196,14 @@ function describeMoments(seats, { shots = {} } = {}) {
       );
       const shownHands = Object.values(over.Players).filter((p) => p.OverData && t.shown(p.OverData.cards).length);
       assert.ok(shownHands.length >= 2, 'two hands or more shown');
+      // The README picture comes first: a second after the result the pots fly to the winners.
+      await screenshot(d, shots, 'showdown', { settleMs: 300 });
       // The dealer waits while the results are read: the pots are given out a second after
       // the result, and the results stay until the next hand.
       await paused(d, async () => {
         await check(d, seats, 'the showdown');
         const dealer = await d.findOne(/\/Dealer$/);
         assert.equal(`${dealer.role} ${dealer.name}`, 'graphic 庄家按钮');
-        await screenshot(d, shots, 'showdown');
         await t.sleep(1200);
         await check(d, seats, 'the results');
         // A result is said with its seat: the winner's at least.

@@ -13,10 +13,10 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
  * Saves a screenshot for the README at half the window's size, into $BRIVANE_E2E_SCREENSHOTS
  * (docs/screenshots when refreshing them), else into the driver's temporary folder.
  */
-async function docScreenshot(d, name) {
+async function docScreenshot(d, name, { settleMs = 600 } = {}) {
   const dir = process.env.BRIVANE_E2E_SCREENSHOTS || path.join(d.tmpDir, 'screenshots');
   fs.mkdirSync(dir, { recursive: true });
-  await sleep(600); // let a card that is turning finish
+  await sleep(settleMs); // let a card that is turning finish
   const file = await d.screenshot(path.join(dir, `${name}.png`));
   halveFile(file);
   return file;
