@@ -11,7 +11,7 @@ const { parse } = require('./handhistory');
 
 const FIXTURES = path.join(__dirname, '../../tests/history/hands/fixtures');
 
-for (const game of ['holdem', 'six_plus', 'omaha']) {
+for (const game of ['holdem', 'six_plus', 'omaha', 'king_three']) {
   test(`the ${game} hand reads back as its pushes dealt it`, () => {
     const { uid, events } = JSON.parse(fs.readFileSync(path.join(FIXTURES, `${game}.json`), 'utf8'));
     const [hand, ...rest] = parse(fs.readFileSync(path.join(FIXTURES, `${game}.txt`), 'utf8'));

@@ -69,9 +69,10 @@ protected:
 };
 
 // Each game's hand gives exactly its fixture's text: the posts, the re-raises, the fold, the
-// streets with their boards, the showdown with the hand names and the summary.
+// streets with their boards (king-three's three streets of one card each), the showdown with
+// the hand names of the game's table and the summary.
 TEST_F(HandHistoryTest, RecordedHandsOfEachGameGiveTheirText) {
-    for (const char* game : {"holdem", "six_plus", "omaha"}) {
+    for (const char* game : {"holdem", "six_plus", "omaha", "king_three"}) {
         recorded.clear();
         const QString text = HandHistoryText::Write(Play(QString::fromLatin1(game)));
         const QString expected = QString::fromUtf8(ReadFile(FixturePath(QStringLiteral("%1.txt").arg(game))));
