@@ -538,10 +538,9 @@ class Tournament {
     snap.name = this.isMtt ? String(this.tableNumber(room)) : c.name;
     snap.match_name = c.name;
     snap.blind_lv = this.level();
-    const resting = this.breaks.resting(room);
     snap.match_room_status = this.roomStatus(room);
     snap.blind_countdown = this.state === 'running' ? this.match.blinds.secondsToNext() : c.levelSeconds;
-    if (resting) snap.half_break_countdown = this.breaks.secondsLeft();
+    if (this.breaks.resting(room)) snap.half_break_countdown = this.breaks.secondsLeft();
     Object.assign(snap.options, {
       matchid: c.id,
       limit_level: c.limitLevel,

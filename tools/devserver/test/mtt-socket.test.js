@@ -27,7 +27,7 @@ const CUP = {
 
 function configFile(t) {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'mtt-')), 'config.json');
-  fs.writeFileSync(file, JSON.stringify({ tournaments: [CUP] }));
+  fs.writeFileSync(file, JSON.stringify({ tournaments: [CUP, { id: 'later', kind: 'mtt', startAfter: 3600 }] }));
   t.after(() => fs.rmSync(path.dirname(file), { recursive: true, force: true }));
   return file;
 }
@@ -62,8 +62,17 @@ test('a multi-table tournament over the wire: lobby, start, pages, ranking and a
   assert.equal((await get(server.url, '/match/cup')).body.state, 0);
   assert.equal((await c.call('gamerrank', undefined, { for_match: 1 })).ret.list.length, 12, 'the ranking from the lobby');
 
-  // The thirteenth entrant starts it: each waiting person gets the entry snapshot of a table.
+  // Someone waiting for another tournament hears that it was called off.
   const other = await person(t, server.url, 'demo2');
+  assert.equal((await other.call('entergame', { matchid: 'later', ver: 'test', club_id: '' })).err, 0);
+  await other.next('match_look');
+  assert.equal((await control(server.url, 'POST', 'match/cancel', { matchid: 'later' })).status, 200);
+  const cancelled = await other.next('mtt_match');
+  assert.deepEqual([cancelled.roomid, cancelled.args], ['', { type: 5 }]);
+  assert.equal(c.pushes.filter((p) => p.e === 'mtt_match').length, 0, 'not the people waiting for another');
+
+  // The thirteenth entrant starts it: each waiting person gets the entry snapshot of a table.
+
   assert.equal((await other.call('entergame', { matchid: 'cup', ver: 'test', club_id: '' })).err, 0);
   const table = await c.next((p) => p.e === 'look' && p.args.is_enter_look === 1);
   await other.next((p) => p.e === 'look' && p.args.is_enter_look === 1);
