@@ -143,10 +143,13 @@ TEST_F(MatchInfoTest, ThePrizeTabGrowsThePopupOnlyForMoreThanFivePlaces) {
     EXPECT_EQ(page.P2().Rows().size(), 6u);
     EXPECT_EQ(page.Root().Height(), MTTMsg::kTallHeight);
 
-    // Back on the overview the popup has its normal height again.
+    // Back on the overview the popup has its normal height again, and only the overview shows.
     page.SelectTab(0);
     clock.Advance(MTTListTab::kResizeMs);
     EXPECT_EQ(page.Root().Height(), MTTMsg::kNormalHeight);
+    EXPECT_TRUE(page.P1GoParent.ActiveSelf());
+    EXPECT_FALSE(page.P2GoParent.ActiveSelf());
+    EXPECT_FALSE(page.Toggles[1].IsOn());
 }
 
 TEST_F(MatchInfoTest, TheBlindTabListsTheStructureWithTheCurrentLevelInCyan) {
