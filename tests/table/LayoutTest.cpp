@@ -224,7 +224,7 @@ TEST_P(LayoutTest, AtAnOmahaShowdownFourCardsAHandStandClear) {
 // board, the buttons with their amounts, and the own turn the moment it comes.
 TEST_P(LayoutTest, AScreenReaderHearsTheSeatsTheBoardAndTheTurn) {
     FullTable(GetParam());
-    EXPECT_EQ(ui::Accessibility::Name(OppoAt(1)->Base().Root().Item()), QStringLiteral("p1，筹码 980，跟注"));
+    EXPECT_EQ(ui::Accessibility::Name(OppoAt(1)->Base().Root().Item()), QStringLiteral("p1，筹码 980，跟注，下注 20"));
     EXPECT_EQ(ui::Accessibility::Role(OppoAt(1)->Base().Root().Item()), QAccessible::Grouping);
     EXPECT_EQ(ui::Accessibility::Name(SelfAt(0)->Base().Root().Item()), QStringLiteral("我，筹码 1000"));
 

@@ -175,11 +175,13 @@ function describeMoments(seats, { shots = {} } = {}) {
           { timeoutMs: 60000, what: 'four pots' },
         );
         assert.ok(state.Pots.length >= 4);
-        await check(d, seats, 'four pots');
-        // Each pot is said with its amount: the main pot, then the side pots in order.
-        const pots = (await d.find(/\/PotList\/ChipsGrp#\d+$/)).map((p) => `${p.role} ${p.name}`);
-        assert.ok(pots.length >= 4, pots.join());
-        pots.forEach((p, i) => assert.match(p, new RegExp(`^text ${i ? `边池${i}` : '主池'} \\S+$`)));
+        await paused(d, async () => {
+          await check(d, seats, 'four pots');
+          // Each pot is said with its amount: the main pot, then the side pots in order.
+          const pots = (await d.find(/\/PotList\/ChipsGrp#\d+$/)).map((p) => `${p.role} ${p.name}`);
+          assert.ok(pots.length >= 4, pots.join());
+          pots.forEach((p, i) => assert.match(p, new RegExp(`^text ${i ? `边池${i}` : '主池'} \\S+$`)));
+        });
       } else {
         // Heads-up: two strong hands that go to the showdown.
         await untilRoom(d, (room) => room.phase !== 'hand', 'the end of the hand');

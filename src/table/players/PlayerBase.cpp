@@ -171,6 +171,7 @@ void PlayerBase::Subscribe() {
     disposables += p.PrChips.Subscribe([this](const int& chips) {
         if (chips != 0)
             setPrChips(chips);
+        Describe();
     });
     disposables += p.Destroyed.Subscribe([this](const bool& destroyed) {
         if (destroyed)
@@ -260,6 +261,8 @@ void PlayerBase::Describe() {
     text += QStringLiteral("，筹码 ") + ScoreLabel.PlainText();
     if (PlayerAct && PlayerAct->IsActive() && lastState_ != ActionState::None)
         text += QStringLiteral("，") + ActionBadgeStyle::Text(lastState_);
+    if (const int bet = player_->PrChips.Value(); bet > 0)
+        text += QStringLiteral("，下注 ") + _::Num2CnDigit(bet);
     if (IsMyTurn())
         text += QStringLiteral("，思考中");
     if (WinBanner.ActiveSelf())

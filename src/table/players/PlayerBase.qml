@@ -96,6 +96,21 @@ Item {
         width: 150
         height: 60
     }
+    // The sparks stay under the winnings banner and the badges, which they would hide.
+    Particle {
+        objectName: "winParticle"
+        anchors.centerIn: parent
+    }
+    Particle {
+        objectName: "chipsParticle"
+        anchors.centerIn: parent
+        sparkColor: "#FFAB40"
+    }
+    Particle {
+        objectName: "allinParticle"
+        anchors.centerIn: parent
+        sparkColor: "#FF3D00"
+    }
     // As wide as the stack plate whose place it takes: wider, it ran onto the shown cards
     // and the pots.
     Item {
@@ -162,19 +177,5 @@ Item {
             color: "white"
             font.pixelSize: 24
         }
-    }
-    Particle {
-        objectName: "winParticle"
-        anchors.centerIn: parent
-    }
-    Particle {
-        objectName: "chipsParticle"
-        anchors.centerIn: parent
-        sparkColor: "#FFAB40"
-    }
-    Particle {
-        objectName: "allinParticle"
-        anchors.centerIn: parent
-        sparkColor: "#FF3D00"
     }
 }
