@@ -161,7 +161,11 @@ describe('multi-table tournament: information pages and ranking', () => {
         },
         { what: `${count} ranking rows` },
       );
-    const format = (n) => (n >= 10000 ? null : String(n)); // the stacks of these tests stay below 10000
+    // A stack as the rows show it: in full below ten thousand, in 万 from there.
+    const sameStacks = (shown, stacks, what) => {
+      assert.equal(shown.length, stacks.length, what);
+      stacks.forEach((n, i) => (n < 10000 ? assert.equal(shown[i], String(n), what) : assert.match(shown[i], /万$/, what)));
+    };
 
     const before = answered('gamerlist').length;
     const area = await d.findOne(/\/SwipeArea$/);
@@ -170,7 +174,7 @@ describe('multi-table tournament: information pages and ranking', () => {
     const list = answered('gamerlist').at(-1).args.list.filter((p) => p.seat >= 0);
     const table = await rankRows(list.length);
     const byRank = [...list].sort((a, b) => (a.match_rank || 0) - (b.match_rank || 0));
-    assert.deepEqual(table.slice(0, list.length), byRank.map((p) => format(p.bankroll)));
+    sameStacks(table.slice(0, list.length), byRank.map((p) => p.bankroll), 'this table by place');
     await t.docScreenshot(d, 'mtt-ranking');
 
     const top = await d.waitForItem(/\/MTTScore\/.*MTTTabRow\/(.*\/)?Top20$/, () => true, { what: 'the tabs' });
@@ -181,10 +185,11 @@ describe('multi-table tournament: information pages and ranking', () => {
     const shown = await d.waitFor(
       async () => {
         const rows = await rankRows(Math.min(ranking.length, 3));
-        return rows[0] === format(ranking[0].bankroll) ? rows : null;
+        const first = ranking[0].bankroll;
+        return rows[0] === String(first) || (first >= 10000 && /万$/.test(rows[0])) ? rows : null;
       },
       { what: 'the top-20 rows' },
     );
-    assert.deepEqual(shown.slice(0, 3), ranking.slice(0, 3).map((p) => format(p.bankroll)));
+    sameStacks(shown.slice(0, 3), ranking.slice(0, 3).map((p) => p.bankroll), 'the top 20 in the server\'s order');
   });
 });
