@@ -13,11 +13,22 @@
 #include "ui/toolkit/Templates.h"
 
 #include <QJsonObject>
+#include <QQuickItem>
+
+#include <algorithm>
 
 namespace brivane {
 
 namespace {
 constexpr int kCoinsShort = 1201;
+
+/// The height of a grid's first `count` cells of `cell` each, from its columns and row spacing
+/// (a positioner lays its cells out only at the next frame, too late for the slide-in).
+double GridHeight(const ui::View& grid, std::size_t count, double cell) {
+    const auto columns = std::size_t(std::max(1, grid.Property("columns").toInt()));
+    const auto rows = (count + columns - 1) / columns;
+    return rows == 0 ? 0 : double(rows) * cell + double(rows - 1) * grid.Property("rowSpacing").toDouble();
+}
 } // namespace
 
 ExpressionPage::ExpressionPage(QObject* owner) {
@@ -30,7 +41,9 @@ ExpressionPage::ExpressionPage(QObject* owner) {
          names.AddList(QStringLiteral("Target"), Targets, kTargets)
              .AddList(QStringLiteral("TargetName"), TargetNames, kTargets)
              .AddList(QStringLiteral("Emo"), Emoticons, Emoticon::kCount)
-             .Add(QStringLiteral("NobodyText"), NobodyText),
+             .Add(QStringLiteral("NobodyText"), NobodyText)
+             .Add(QStringLiteral("TargetGrid"), TargetGrid)
+             .Add(QStringLiteral("EmoGrid"), EmoGrid),
          nullptr, owner);
     popup_ = std::make_unique<DOPopup>(*this);
     for (qsizetype i = 0; i < expressions.size(); ++i) {
@@ -81,6 +94,18 @@ void ExpressionPage::OnSpawn() {
     picked_.clear();
     if (!uids_.empty())
         Pick(0);
+    FitHeight();
+}
+
+void ExpressionPage::FitHeight() {
+    QQuickItem* page = Root().Item();
+    double bottom = NobodyText.Item()->y() + NobodyText.Item()->implicitHeight();
+    if (!uids_.empty()) {
+        const double names = GridHeight(TargetGrid, uids_.size(), Targets.front().Height());
+        EmoGrid.Item()->setY(TargetGrid.Item()->y() + names + page->property("emoGap").toDouble());
+        bottom = EmoGrid.Item()->y() + GridHeight(EmoGrid, Emoticons.size(), Emoticons.front().Height());
+    }
+    page->setHeight(bottom + page->property("bottomMargin").toDouble());
 }
 
 void ExpressionPage::Pick(std::size_t slot) {

@@ -40,12 +40,14 @@ public:
     std::vector<ui::Button> Targets, Emoticons;
     std::vector<ui::Text> TargetNames;
     ui::Text NobodyText;
+    ui::View TargetGrid, EmoGrid;
 
 protected:
     void OnSpawn() override;
 
 private:
     void Pick(std::size_t slot);
+    void FitHeight();
 
     std::unique_ptr<DOPopup> popup_;
     std::vector<QString> uids_;

@@ -10,6 +10,9 @@ Rectangle {
     radius: 24
     property point anchor: Qt.point(0.5, 0)
     property point pivot: Qt.point(0.5, 0)
+    // The page is as tall as what it shows: the emoticons follow the rows of names in use.
+    property real emoGap: 16
+    property real bottomMargin: 24
 
     component TargetChip: MouseArea {
         property alias nameItem: label
@@ -98,6 +101,7 @@ Rectangle {
         font.pixelSize: 28
     }
     Grid {
+        objectName: "TargetGrid"
         x: 30
         y: 202
         columns: 4
@@ -111,8 +115,8 @@ Rectangle {
         TargetChip { objectName: "Target" }
         TargetChip { objectName: "Target" }
     }
-    // Below both rows of names, which a full table of nine fills.
     Grid {
+        objectName: "EmoGrid"
         x: 30
         y: 358
         columns: 5

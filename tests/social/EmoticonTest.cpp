@@ -119,6 +119,30 @@ TEST_F(EmoticonTest, ThePageThrowsThePickedEmoticonAtThePickedPlayerAndCloses) {
     EXPECT_TRUE(DialogText().isEmpty());
 }
 
+TEST_F(EmoticonTest, ThePageEndsUnderWhatItShows) {
+    const auto spawn = [] {
+        ExpressionPage* page = ExpressionPage::Spawn();
+        page->Popup().Show();
+        return page;
+    };
+    const auto bottomOf = [](const ui::View& v) { return v.Item()->y() + v.Height(); };
+    ExpressionPage* page = spawn();
+    const double withTwo = page->Root().Height();
+    EXPECT_GT(page->EmoGrid.Item()->y(), bottomOf(page->Targets[0])) << "the emoticons under the names";
+    EXPECT_LT(page->EmoGrid.Item()->y(), page->TargetGrid.Item()->y() + 2 * page->Targets[0].Height())
+        << "no empty second row of names";
+    EXPECT_GE(withTwo, page->EmoGrid.Item()->y() + 3 * page->Emoticons[0].Height()) << "three rows of emoticons in it";
+    page->Popup().Close();
+    clock.Advance(1000);
+
+    Push("unseat", R"({"where":1,"uid":"ann"})");
+    Push("unseat", R"({"where":5,"uid":"bob"})");
+    page = spawn();
+    EXPECT_TRUE(page->NobodyText.ActiveSelf());
+    EXPECT_GT(page->Root().Height(), bottomOf(page->NobodyText));
+    EXPECT_LT(page->Root().Height(), bottomOf(page->NobodyText) + 60) << "no room left for hidden emoticons";
+}
+
 TEST_F(EmoticonTest, AThrowerShortOfCoinsIsOfferedToBuyThem) {
     ExpressionPage* page = ExpressionPage::Spawn();
     ASSERT_NE(page, nullptr);

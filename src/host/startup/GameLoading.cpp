@@ -11,6 +11,7 @@
 #include "ui/dialogs/PokerUI.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/Templates.h"
+#include "ui/widgets/BackgroundSprite.h"
 
 namespace brivane {
 
@@ -26,11 +27,14 @@ GameLoading::GameLoading(const View& layer) {
     Load(Templates::ModuleUrl(QStringLiteral("startup"), QStringLiteral("GameLoading.qml")),
          NameTable(QStringLiteral("GameLoading"))
              .Add(QStringLiteral("PanelPlace"), panelPlace_)
-             .Add(QStringLiteral("BackButton"), backButton_),
+             .Add(QStringLiteral("BackButton"), backButton_)
+             .Add(QStringLiteral("TableBg"), tableBg_),
          layer.Item());
     loadingScene = Root();
     loadingScene.FillParent();
     loadingScene.SetAsLastSibling();
+    // The felt the user chose, as on the table the screen leads to.
+    BackgroundSprite::Attach(tableBg_);
     // The frame clock steps at 60 per second (Scheduler::kFramesPerSecond).
     External::Instance();
     auto& bus = RxSubjects::Shared();

@@ -50,7 +50,7 @@ private:
     void OnReset();
     static void DebugStart();
 
-    ui::View panelPlace_;
+    ui::View panelPlace_, tableBg_;
     ui::Button backButton_;
     std::function<void()> reEnter_;
     std::function<void(const QJsonObject&)> initMatch_;

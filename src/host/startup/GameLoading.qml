@@ -1,15 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 
-// The loading screen: the table's background, the back button, and the place of the loading
-// panel and of the tournament waiting panel.
+// The loading screen: the table's background (in the chosen theme), the back button, and the
+// place of the loading panel and of the tournament waiting panel.
 Rectangle {
     objectName: "GameLoading"
     color: "#0D1B2A"
 
     Image {
+        objectName: "TableBg"
         anchors.fill: parent
-        source: "qrc:/brivane/assets/table/table.svg"
         sourceSize.width: 750
         sourceSize.height: 1334
         opacity: 0.35

@@ -126,6 +126,18 @@ TEST_F(GameLoadingTest, ATournamentWithoutASeatLeavesWithAToast) {
     EXPECT_TRUE(commands.contains(QStringLiteral("Exit()")));
 }
 
+TEST_F(GameLoadingTest, TheBackgroundIsTheChosenTableFelt) {
+    QTemporaryDir dir;
+    GameSetting::SetDataDirectory(dir.path());
+    GameSetting::TableSprite().Set(2);
+    GameLoading purple(stage->UICanvas());
+    const Image background(purple.Root().Find(QStringLiteral("TableBg")).Item());
+    EXPECT_EQ(background.Sprite(), QStringLiteral("table_purple")) << "the stored choice at the first frame";
+    GameSetting::TableSprite().Set(1);
+    EXPECT_EQ(background.Sprite(), QStringLiteral("table_green")) << "a change on the settings page";
+    GameSetting::TableSprite().Set(0);
+}
+
 TEST_F(GameLoadingTest, TheBackButtonLeaves) {
     Tap(loading->Root().Find(QStringLiteral("BackButton")).Item());
     scheduler.Advance(External::kCloseSequenceMs);
