@@ -160,6 +160,9 @@ describe('heads-up against a bot', () => {
       });
       await d.tap(choice.path);
       await d.waitForItem(new RegExp(`/AutoArea/AutoOpera#0/Selected$`), () => true, { timeoutMs: 3000, what: 'the choice marked' });
+      // A screen reader hears the choice armed.
+      const armed = await d.findOne(new RegExp(`/AutoArea/AutoOpera#0$`));
+      assert.equal(`${armed.role} ${armed.name}`, 'checkbox 看或弃，已选');
     } finally {
       await d.control('POST', 'pause', { paused: false });
     }

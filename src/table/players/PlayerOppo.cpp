@@ -9,6 +9,7 @@
 #include "table/TableGeometry.h"
 #include "table/players/PlayersTemplate.h"
 #include "ui/pool/PoolMan.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/G.h"
 #include "ui/tween/TweenEngine.h"
 #include "ui/tween/Tweens.h"
@@ -38,6 +39,7 @@ PlayerOppo::PlayerOppo(QObject* owner) {
              .Add(QStringLiteral("countdownParticle"), particle),
          nullptr, owner);
     countdownParticle = ParticleEffect(particle);
+    ui::Accessibility::Set(Cardfaces, QAccessible::Graphic, QStringLiteral("暗牌"));
     base_ = PlayerBase::Load(baseObject);
     for (const View& place : cardPlaces)
         cardContainers_.push_back(std::make_unique<CardContainer>(place));

@@ -47,6 +47,7 @@ PlayerSelf::PlayerSelf(QObject* owner) {
         taps_ += AutoOperas[1].OnClick([this] { AutoCall(); });
     }
     taps_ += BackGameBtn.OnClick([this] { BackGame(); });
+    ui::Accessibility::Set(BackGameBtn, QAccessible::Button, QStringLiteral("回到游戏"));
 }
 
 PlayerSelf::~PlayerSelf() = default;
@@ -102,15 +103,30 @@ void PlayerSelf::ShowMarks(const QString& flag) {
         return;
     AutoSelected[0].SetActive(flag == QLatin1String("10"));
     AutoSelected[1].SetActive(flag == QLatin1String("01"));
+    DescribeAutoButtons();
 }
 
 void PlayerSelf::OnCallNumber(int amount) {
-    if (amount == -1)
+    if (amount == -1) {
         AutoCallText.SetText(QStringLiteral("全下"));
-    else if (amount == 0)
+        autoCallLabel_ = AutoCallText.PlainText();
+    } else if (amount == 0) {
         AutoCallText.SetText(QStringLiteral("自动让牌"));
-    else if (amount > 0)
+        autoCallLabel_ = AutoCallText.PlainText();
+    } else if (amount > 0) {
         AutoCallText.SetRichText(QStringLiteral("跟注\n<size=40>%1</size>").arg(_::Num2CnDigit(amount)));
+        autoCallLabel_ = QStringLiteral("跟注 ") + _::Num2CnDigit(amount);
+    }
+    DescribeAutoButtons();
+}
+
+void PlayerSelf::DescribeAutoButtons() {
+    if (AutoOperas.size() < 2 || AutoSelected.size() < 2)
+        return;
+    const QString labels[] = {QStringLiteral("看或弃"), autoCallLabel_};
+    for (std::size_t i = 0; i < 2; ++i)
+        ui::Accessibility::Set(AutoOperas[i], QAccessible::CheckBox,
+                               labels[i] + (AutoSelected[i].ActiveSelf() ? QStringLiteral("，已选") : QString()));
 }
 
 void PlayerSelf::SubscribeHand() {

@@ -93,6 +93,9 @@ private:
     void OnCallNumber(int amount);
     /// Marks the pre-action that `flag` arms, and no other.
     void ShowMarks(const QString& flag);
+    /// What a screen reader says of the two pre-action buttons: their labels, and which one
+    /// is armed.
+    void DescribeAutoButtons();
 
     std::unique_ptr<PlayerBase> base_;
     std::shared_ptr<Player> player_;
@@ -100,6 +103,7 @@ private:
     OP* opMono_ = nullptr;
     DisposableGroup taps_;
     LifeToken life_;
+    QString autoCallLabel_;
 };
 
 } // namespace brivane

@@ -82,6 +82,8 @@ QString RoleName(QAccessible::Role role) {
         return QStringLiteral("group");
     case QAccessible::Slider:
         return QStringLiteral("slider");
+    case QAccessible::CheckBox:
+        return QStringLiteral("checkbox");
     case QAccessible::Dialog:
         return QStringLiteral("dialog");
     case QAccessible::AlertMessage:

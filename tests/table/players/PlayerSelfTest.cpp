@@ -3,6 +3,7 @@
 #include "betting/CurrentTurn.h"
 #include "betting/OP.h"
 #include "table/players/SelfCards.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/G.h"
 #include "ui/widgets/CircleMask.h"
 
@@ -137,6 +138,10 @@ TEST_F(PlayerSelfTest, AtMostOnePreActionAndTheCallButtonNamesTheOffer) {
     EXPECT_EQ(Flag(), "01");
     EXPECT_FALSE(self->AutoSelected[0].ActiveSelf());
     EXPECT_TRUE(self->AutoSelected[1].ActiveSelf());
+    // A screen reader hears both with the one armed.
+    EXPECT_EQ(ui::Accessibility::Name(self->AutoOperas[0].Item()), QStringLiteral("看或弃"));
+    EXPECT_EQ(ui::Accessibility::Name(self->AutoOperas[1].Item()), QStringLiteral("跟注 200，已选"));
+    EXPECT_EQ(ui::Accessibility::Role(self->AutoOperas[1].Item()), QAccessible::CheckBox);
     self->AutoCall();
     EXPECT_EQ(Flag(), "00");
 
