@@ -7,6 +7,7 @@
 // Linux (it reads /proc); default binary build/release. Run by hand; not a test.
 'use strict';
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { Driver, REPO } = require('../../tools/e2e/driver');
 const t = require('../../tools/e2e/table');
@@ -89,12 +90,22 @@ async function dropAndResync(d, uid) {
 
 async function main() {
   const opts = parse(process.argv.slice(2));
+  const logDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brivane-soak-'));
   const d = await Driver.start({
     binary: opts.binary,
     server: { seats: 9, bots: 8, seed: 11, botDelayMs: 20, timeScale: 0.05 },
+    logDir,
   });
+  console.log(`soak: logs of the table and the dev server in ${logDir}`);
   let crashed = null;
   d.tableExit.then(({ code, signal }) => (crashed = signal || code));
+  // A server that goes away ends the run with its reason, not with a wait that never ends.
+  const serverGone = new Promise((resolve, reject) =>
+    d.server.proc.once('exit', (code, signal) => reject(new Error(`the dev server ended (${signal || code}); its log is in ${logDir}`))),
+  );
+  serverGone.catch(() => {});
+  const control = d.control.bind(d);
+  d.control = (...args) => Promise.race([control(...args), serverGone]);
   const samples = [];
   const resyncs = { matched: 0, failed: [] };
   try {
