@@ -40,7 +40,8 @@ async function playToResult(d, { timeoutMs = 150000, every = async () => {}, ret
 
 /**
  * The offscreen demo of a tournament (`kind` sng or mtt, entered by `--match`): pays the
- * sit-and-go's entry, plays to the result dialog and saves a screenshot every `everyMs`.
+ * sit-and-go's entry, plays to the result dialog, waits for the tournament's end and saves a
+ * screenshot every `everyMs`, at each move, of the result and of the end.
  */
 async function playTournament(d, { kind, out, everyMs = 15000, log = () => {} }) {
   fs.mkdirSync(out, { recursive: true });
@@ -87,6 +88,13 @@ async function playTournament(d, { kind, out, everyMs = 15000, log = () => {} })
     },
   });
   await shot('result');
+  // The others play on to the end; the dialog stays, and then offers the record page.
+  await d.waitFor(async () => d.serverLog.some((l) => l.kind === 'push' && l.name === 'game_end'), {
+    timeoutMs: 600000,
+    what: 'the end of the tournament',
+  });
+  log('the tournament is over');
+  await shot('end');
 }
 
 module.exports = { playToResult, playTournament };
