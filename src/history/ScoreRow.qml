@@ -295,7 +295,7 @@ Item {
                         y: 20
                         width: 120
                         height: 120
-                        source: "qrc:/brivane/assets/seat/avatar_default.svg"
+                        source: "qrc:/brivane/assets/seat/avatar_default.png"
                         sourceSize.width: 120
                         sourceSize.height: 120
                         opacity: cell.guest && cell.guest.inRoom ? 1 : 0.4

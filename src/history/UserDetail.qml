@@ -72,7 +72,7 @@ Rectangle {
             height: 80
             sourceSize.width: 80
             sourceSize.height: 80
-            source: "qrc:/brivane/assets/social/emo_" + emo.pid + ".svg"
+            source: "qrc:/brivane/assets/social/emo_" + emo.pid + ".png"
         }
         Text {
             objectName: "Price"

@@ -25,7 +25,7 @@ Item {
         Image {
             objectName: "Picture"
             anchors.fill: parent
-            source: "qrc:/brivane/assets/seat/avatar_default.svg"
+            source: "qrc:/brivane/assets/seat/avatar_default.png"
             sourceSize.width: 124
             sourceSize.height: 124
             cache: false
@@ -33,7 +33,7 @@ Item {
         }
         Image {
             anchors.fill: parent
-            source: "qrc:/brivane/assets/seat/frame.svg"
+            source: "qrc:/brivane/assets/seat/frame.png"
             sourceSize.width: 124
             sourceSize.height: 124
         }

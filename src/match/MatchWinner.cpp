@@ -93,7 +93,7 @@ void MatchWinner::Init(const MatchResult& result) {
     const bool mtt = GameData::Shared().Type.Value() == GameType::MTT;
     const bool prized = result.Prized();
     Background.SetSource(
-        Assets::Url(prized ? QStringLiteral("match/result_bg_prize.svg") : QStringLiteral("match/result_bg_out.svg")));
+        Assets::Url(prized ? QStringLiteral("match/result_bg_prize.png") : QStringLiteral("match/result_bg_out.png")));
     TitleMsg.SetActive(prized);
     TitleMsgMTT.SetActive(mtt);
     TitleMsgMain.SetScale(mtt ? 0.5 : 1.0);

@@ -16,7 +16,7 @@ Item {
         height: 420
         sourceSize.width: 640
         sourceSize.height: 420
-        source: "qrc:/brivane/assets/match/result_bg_out.svg"
+        source: "qrc:/brivane/assets/match/result_bg_out.png"
     }
     Column {
         objectName: "TitleMsg"

@@ -28,7 +28,7 @@ bool Known(int pid) {
 Emoticon::Emoticon(QObject* owner, int pid) : pid_(pid) {
     Load(ui::Templates::ModuleUrl(QStringLiteral("social"), QStringLiteral("Emoticon.qml")),
          ui::NameTable(QStringLiteral("Emoticon")).Add(QStringLiteral("Picture"), Picture), nullptr, owner);
-    Picture.SetSource(QUrl(QStringLiteral("qrc:/brivane/assets/social/emo_%1.svg").arg(pid)));
+    Picture.SetSource(QUrl(QStringLiteral("qrc:/brivane/assets/social/emo_%1.png").arg(pid)));
 }
 
 Emoticon::~Emoticon() {

@@ -42,7 +42,7 @@ const Kind* KindOf(const QString& name) {
 }
 
 QUrl SocialUrl(const QString& file) {
-    return QUrl(QStringLiteral("qrc:/brivane/assets/social/") + file + QStringLiteral(".svg"));
+    return QUrl(QStringLiteral("qrc:/brivane/assets/social/") + file + QStringLiteral(".png"));
 }
 
 } // namespace

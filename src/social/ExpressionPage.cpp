@@ -58,7 +58,7 @@ ExpressionPage::ExpressionPage(QObject* owner) {
     for (std::size_t i = 0; i < Emoticons.size(); ++i) {
         const int pid = static_cast<int>(i) + 1;
         ui::Image(Emoticons[i].Find(QStringLiteral("Picture")).Item())
-            .SetSource(QUrl(QStringLiteral("qrc:/brivane/assets/social/emo_%1.svg").arg(pid)));
+            .SetSource(QUrl(QStringLiteral("qrc:/brivane/assets/social/emo_%1.png").arg(pid)));
         taps_.push_back(Emoticons[i].OnClick([this, pid] { OnEmoticonClick(pid); }));
     }
 }

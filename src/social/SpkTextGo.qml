@@ -47,6 +47,6 @@ Item {
         y: 60
         width: 28
         height: 18
-        source: "qrc:/brivane/assets/social/bubble_arrow.svg"
+        source: "qrc:/brivane/assets/social/bubble_arrow.png"
     }
 }

@@ -18,7 +18,7 @@ ChipsGo::ChipsGo(QObject* owner) {
          ui::NameTable(PoolName).Add(QStringLiteral("TextNumber"), textNumber_).Add(QStringLiteral("Chip"), chip_),
          nullptr, owner);
     // Set here, not in the template: tinting a picture needs the source it was given.
-    chip_.SetSource(Assets::Url(QStringLiteral("chips/chip_100.svg")));
+    chip_.SetSource(Assets::Url(QStringLiteral("chips/chip_100.png")));
     // The amount shows once the stack has landed.
     textNumber_.Hide();
 }

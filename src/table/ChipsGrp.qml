@@ -11,13 +11,13 @@ Item {
     Image {
         objectName: "PotBg"
         anchors.fill: parent
-        source: "qrc:/brivane/assets/table/pot_bg.svg"
+        source: "qrc:/brivane/assets/table/pot_bg.png"
     }
-    Image { objectName: "Chips"; x: 3; y: 9; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_5.svg" }
-    Image { objectName: "Chips"; x: 5; y: 7; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_25.svg" }
-    Image { objectName: "Chips"; x: 7; y: 9; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_100.svg" }
-    Image { objectName: "Chips"; x: 9; y: 7; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_500.svg" }
-    Image { objectName: "Chips"; x: 11; y: 9; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_1000.svg" }
+    Image { objectName: "Chips"; x: 3; y: 9; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_5.png" }
+    Image { objectName: "Chips"; x: 5; y: 7; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_25.png" }
+    Image { objectName: "Chips"; x: 7; y: 9; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_100.png" }
+    Image { objectName: "Chips"; x: 9; y: 7; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_500.png" }
+    Image { objectName: "Chips"; x: 11; y: 9; width: 20; height: 20; source: "qrc:/brivane/assets/chips/chip_1000.png" }
     Text {
         objectName: "PotText"
         x: 33

@@ -20,7 +20,7 @@ Item {
         height: 88
         property string label
         Accessible.name: label
-        background: Image { source: "qrc:/brivane/assets/buttons/round_dark.svg" }
+        background: Image { source: "qrc:/brivane/assets/buttons/round_dark.png" }
         contentItem: Text {
             text: roundButton.label
             color: "white"
@@ -93,7 +93,7 @@ Item {
                     Image {
                         objectName: "cardBorders"
                         anchors.fill: parent
-                        source: "qrc:/brivane/assets/cards/slot.svg"
+                        source: "qrc:/brivane/assets/cards/slot.png"
                     }
                     Item {
                         objectName: "PublicCardContainers"
@@ -157,7 +157,7 @@ Item {
             anchors.bottom: parent.bottom
             width: 280
             height: 60
-            background: Image { source: "qrc:/brivane/assets/buttons/button_orange.svg" }
+            background: Image { source: "qrc:/brivane/assets/buttons/button_orange.png" }
             contentItem: Item {
                 Row {
                     anchors.centerIn: parent
@@ -214,7 +214,7 @@ Item {
             Image {
                 anchors.fill: parent
                 visible: !rankPill.visible
-                source: "qrc:/brivane/assets/buttons/round_dark.svg"
+                source: "qrc:/brivane/assets/buttons/round_dark.png"
             }
             Rectangle {
                 id: rankPill

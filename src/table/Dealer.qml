@@ -7,5 +7,5 @@ Image {
     z: 1
     width: 40
     height: 40
-    source: "qrc:/brivane/assets/table/dealer.svg"
+    source: "qrc:/brivane/assets/table/dealer.png"
 }

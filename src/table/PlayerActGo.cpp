@@ -15,7 +15,7 @@ PlayerActGo::PlayerActGo(const ui::View& parent) {
              .Add(QStringLiteral("Tab"), tab_),
          parent.Item());
     // Set here, not in the template: tinting a picture needs the source it was given.
-    tab_.SetSource(Assets::Url(QStringLiteral("seat/action_tab.svg")));
+    tab_.SetSource(Assets::Url(QStringLiteral("seat/action_tab.png")));
     Root().SetAlpha(0);
 }
 

@@ -73,8 +73,8 @@ TEST_F(MatchWinnerTest, PrizeOrEliminationText) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->AwardText.PlainText(), QString::fromUtf8(c.text));
         EXPECT_EQ(w->TitleMsg.ActiveSelf(), c.prizeLook);
-        EXPECT_EQ(w->Background.Source(), Assets::Url(c.prizeLook ? QStringLiteral("match/result_bg_prize.svg")
-                                                                  : QStringLiteral("match/result_bg_out.svg")));
+        EXPECT_EQ(w->Background.Source(), Assets::Url(c.prizeLook ? QStringLiteral("match/result_bg_prize.png")
+                                                                  : QStringLiteral("match/result_bg_out.png")));
         ui::PoolMan::Despawn(w);
     }
 }

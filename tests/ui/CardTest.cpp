@@ -49,8 +49,8 @@ TEST_P(CardFaces, DrawTheFaceInTheScheme) {
     card.Show(c.code);
     EXPECT_EQ(card.Index(), CardCodes::CardIndex(c.code));
     EXPECT_EQ(card.cardBg.Sprite(), QStringLiteral("face"));
-    EXPECT_EQ(card.cardBg.Source(), QUrl(QStringLiteral("qrc:/brivane/assets/cards/face.svg")));
-    EXPECT_EQ(card.NumberPic.Source(), QUrl(QStringLiteral("qrc:/brivane/assets/glyphs/%1.svg").arg(c.rankGlyph)));
+    EXPECT_EQ(card.cardBg.Source(), QUrl(QStringLiteral("qrc:/brivane/assets/cards/face.png")));
+    EXPECT_EQ(card.NumberPic.Source(), QUrl(QStringLiteral("qrc:/brivane/assets/glyphs/%1.png").arg(c.rankGlyph)));
     EXPECT_TRUE(warnings.Lines().isEmpty()) << warnings.Lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(card.cardBg.Color(), QColor::fromString(c.background));
     EXPECT_EQ(card.NumberPic.Sprite(), c.rankGlyph);

@@ -10,8 +10,6 @@ Rectangle {
     Image {
         objectName: "TableBg"
         anchors.fill: parent
-        sourceSize.width: 750
-        sourceSize.height: 1334
         opacity: 0.35
     }
 
@@ -29,7 +27,7 @@ Rectangle {
         flat: true
         background: Item {}
         contentItem: Image {
-            source: "image://brivane/glyphs/back.svg?tint=%23ffffff"
+            source: "image://brivane/glyphs/back.png?tint=%23ffffff"
             sourceSize.width: 64
             sourceSize.height: 64
             fillMode: Image.PreserveAspectFit

@@ -16,7 +16,7 @@ Item {
 
         Image {
             anchors.fill: parent
-            source: "qrc:/brivane/assets/seat/turn_ring_track.svg"
+            source: "qrc:/brivane/assets/seat/turn_ring_track.png"
         }
     }
     Item {
@@ -28,11 +28,11 @@ Item {
         Image {
             objectName: "Picture"
             anchors.fill: parent
-            source: "qrc:/brivane/assets/seat/avatar_default.svg"
+            source: "qrc:/brivane/assets/seat/avatar_default.png"
         }
         Image {
             anchors.fill: parent
-            source: "qrc:/brivane/assets/seat/frame.svg"
+            source: "qrc:/brivane/assets/seat/frame.png"
         }
     }
     Image {
@@ -41,7 +41,7 @@ Item {
         width: 64
         height: 64
         visible: false
-        source: "qrc:/brivane/assets/glyphs/away.svg"
+        source: "qrc:/brivane/assets/glyphs/away.png"
     }
     // The chip count on a plate over the avatar's lower edge.
     Item {
@@ -53,7 +53,7 @@ Item {
 
         Image {
             anchors.fill: parent
-            source: "qrc:/brivane/assets/seat/name_plate.svg"
+            source: "qrc:/brivane/assets/seat/name_plate.png"
         }
         Text {
             objectName: "ScoreLabel"
@@ -71,7 +71,7 @@ Item {
         width: 128
         height: 30
         visible: false
-        source: "qrc:/brivane/assets/seat/voice_bar.svg"
+        source: "qrc:/brivane/assets/seat/voice_bar.png"
     }
     Rectangle {
         objectName: "StateArea"
@@ -124,7 +124,7 @@ Item {
         Image {
             objectName: "WinBg"
             anchors.fill: parent
-            source: "qrc:/brivane/assets/seat/win_banner.svg"
+            source: "qrc:/brivane/assets/seat/win_banner.png"
         }
         // A long amount shrinks to the banner's width rather than run over the neighbours.
         Text {

@@ -108,7 +108,7 @@ Item {
 
         Image {
             anchors.fill: parent
-            source: "qrc:/brivane/assets/seat/win_banner.svg"
+            source: "qrc:/brivane/assets/seat/win_banner.png"
         }
         Text {
             anchors.centerIn: parent

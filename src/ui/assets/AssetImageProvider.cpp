@@ -2,6 +2,7 @@
 
 #include "ui/assets/Assets.h"
 
+#include <QImageReader>
 #include <QSvgRenderer>
 #include <QUrlQuery>
 
@@ -28,10 +29,12 @@ QString AssetImageProvider::ParseId(const QString& id, QColor* tint) {
 QImage AssetImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     QColor tint;
     const QString path = ParseId(id, &tint);
+    const bool drawing = path.endsWith(QLatin1String(".svg"));
     QSize target = requestedSize;
     if (!path.isEmpty() && (target.width() <= 0 || target.height() <= 0)) {
-        // fill in the missing side from the drawing's own aspect ratio
-        const QSizeF own = QSvgRenderer(Assets::Path(path)).viewBoxF().size();
+        // fill in the missing side from the picture's own aspect ratio
+        const QSizeF own = drawing ? QSvgRenderer(Assets::Path(path)).viewBoxF().size()
+                                   : QSizeF(QImageReader(Assets::Path(path)).size());
         if (own.width() > 0 && own.height() > 0) {
             if (target.width() <= 0 && target.height() <= 0)
                 target.setWidth(kDefaultWidth);
@@ -41,7 +44,9 @@ QImage AssetImageProvider::requestImage(const QString& id, QSize* size, const QS
                 target.setWidth(qRound(target.height() * own.width() / own.height()));
         }
     }
-    const QImage image = path.isEmpty() ? QImage() : Assets::RenderSvg(path, target, tint);
+    QImage image;
+    if (!path.isEmpty())
+        image = drawing ? Assets::RenderSvg(path, target, tint) : Assets::ReadPicture(path, target, tint);
     if (size)
         *size = image.size();
     return image;

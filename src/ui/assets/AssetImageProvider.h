@@ -4,14 +4,15 @@
 
 namespace brivane {
 
-/// Serves the SVG assets to QML at the size the item asks for, optionally tinted, so one-colour
+/// Serves the picture assets to QML at the size the item asks for, optionally tinted, so one-colour
 /// glyphs can take any colour: register it once on the engine under kId, then
-///   Image { source: "image://brivane/glyphs/poker_1.svg?tint=%23d32f2f"; sourceSize: ... }
+///   Image { source: "image://brivane/glyphs/poker_1.png?tint=%23d32f2f"; sourceSize: ... }
+/// A ".png" path reads the build's raster; a ".svg" path draws the drawing itself.
 /// The tint is any colour QColor reads ("#rrggbb", "#aarrggbb", a colour name).
 class AssetImageProvider : public QQuickImageProvider {
 public:
     static constexpr const char* kId = "brivane";
-    /// The SVG size used when the item asks for no size.
+    /// The width used when the item asks for no size.
     static constexpr int kDefaultWidth = 128;
 
     AssetImageProvider();

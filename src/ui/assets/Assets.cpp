@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -61,21 +62,21 @@ QUrl Assets::CardFaceUrl(int displayIndex, int scheme) {
     const QString folder = SchemeFolder(scheme);
     if (folder.isEmpty() || displayIndex < 0 || displayIndex > 51)
         return {};
-    return Url(QStringLiteral("cards/%1/%2.svg").arg(folder).arg(displayIndex));
+    return Url(QStringLiteral("cards/%1/%2.png").arg(folder).arg(displayIndex));
 }
 
 QUrl Assets::CardBackUrl() {
-    return Url("cards/back.svg");
+    return Url("cards/back.png");
 }
 
 QUrl Assets::FigureUrl(int figureIndex) {
     if (figureIndex < 0 || figureIndex > 11)
         return {};
-    return Url(QStringLiteral("cards/figures/figure_%1.svg").arg(figureIndex));
+    return Url(QStringLiteral("cards/figures/figure_%1.png").arg(figureIndex));
 }
 
 QUrl Assets::GlyphUrl(const QString& name) {
-    const QString rel = "glyphs/" + name.toLower() + ".svg";
+    const QString rel = "glyphs/" + name.toLower() + ".png";
     if (name.isEmpty() || name.contains('/') || !Exists(rel)) {
         _::Log("Brivane: 找不到图标 " + name);
         return {};
@@ -84,7 +85,7 @@ QUrl Assets::GlyphUrl(const QString& name) {
 }
 
 QStringList Assets::GlyphNames() {
-    return BaseNamesIn("glyphs", ".svg");
+    return BaseNamesIn("glyphs", ".png");
 }
 
 QString Assets::TablePicture(int tableSprite) {
@@ -93,7 +94,7 @@ QString Assets::TablePicture(int tableSprite) {
 }
 
 QUrl Assets::TableUrl(int tableSprite) {
-    return Url("table/" + TablePicture(tableSprite) + ".svg");
+    return Url("table/" + TablePicture(tableSprite) + ".png");
 }
 
 const QList<int>& Assets::ChipDenominations() {
@@ -107,15 +108,15 @@ QUrl Assets::ChipUrl(qint64 amount) {
     for (int value : d)
         if (value <= amount)
             pick = value;
-    return Url(QStringLiteral("chips/chip_%1.svg").arg(pick));
+    return Url(QStringLiteral("chips/chip_%1.png").arg(pick));
 }
 
 QUrl Assets::DigitUrl(int digit) {
-    return digit >= 0 && digit <= 9 ? Url(QStringLiteral("match/digit_%1.svg").arg(digit)) : QUrl();
+    return digit >= 0 && digit <= 9 ? Url(QStringLiteral("match/digit_%1.png").arg(digit)) : QUrl();
 }
 
 QUrl Assets::MedalUrl(int place) {
-    return place >= 1 && place <= 3 ? Url(QStringLiteral("match/medal_%1.svg").arg(place)) : QUrl();
+    return place >= 1 && place <= 3 ? Url(QStringLiteral("match/medal_%1.png").arg(place)) : QUrl();
 }
 
 QImage Assets::RenderSvg(const QString& relPath, QSize size, const QColor& tint) {
@@ -128,14 +129,34 @@ QImage Assets::RenderSvg(const QString& relPath, QSize size, const QColor& tint)
         size = renderer.defaultSize();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    if (tint.isValid()) {
-        // keep each pixel's coverage, replace its colour
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), tint);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
     }
+    return Tinted(std::move(image), tint);
+}
+
+QImage Assets::ReadPicture(const QString& relPath, QSize size, const QColor& tint) {
+    QImageReader reader(Path(relPath));
+    const QSize own = reader.size();
+    if (!own.isEmpty() && !size.isEmpty())
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        _::Log("Brivane: 无法读取图片 " + relPath);
+        return {};
+    }
+    return Tinted(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), tint);
+}
+
+QImage Assets::Tinted(QImage image, const QColor& tint) {
+    if (!tint.isValid() || image.isNull())
+        return image;
+    // keep each pixel's coverage, replace its colour
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), tint);
     return image;
 }
 

@@ -10,7 +10,10 @@
 namespace brivane {
 
 /// Where the table's built-in artwork and sounds live. Everything is packed into the resources
-/// under ":/brivane/assets/" (QML: "qrc:/brivane/assets/"):
+/// under ":/brivane/assets/" (QML: "qrc:/brivane/assets/"). Each drawing is there twice: the SVG
+/// it is made from, and the PNG the build rasterised from it at the size the views use
+/// (raster-sizes.txt), under the same path with ".png"; the views load the PNGs, so no drawing is
+/// rasterised while the table runs. The URLs below give the PNGs.
 ///   cards/<scheme>/<index>.svg  card faces, scheme "classic" | "fourcolor" | "colorblock", index 0..51
 ///   cards/back.svg, cards/face.svg, cards/highlight.svg, cards/darken.svg, cards/slot.svg,
 ///   cards/mini_back.svg, cards/figures/figure_<0..11>.svg
@@ -73,6 +76,11 @@ public:
     /// pixel takes that colour and keeps its coverage, which is how one-colour glyphs are coloured.
     /// A null image, with a log line, when the asset is missing or not a valid SVG.
     static QImage RenderSvg(const QString& relPath, QSize size = {}, const QColor& tint = {});
+    /// Reads a raster asset (the PNGs the build makes from the SVGs) scaled to `size` (its own
+    /// size when empty), tinted as RenderSvg does. A null image, with a log line, when missing.
+    static QImage ReadPicture(const QString& relPath, QSize size = {}, const QColor& tint = {});
+    /// `image` with every drawn pixel in `tint`, coverage kept; unchanged without a valid tint.
+    static QImage Tinted(QImage image, const QColor& tint);
 };
 
 } // namespace brivane

@@ -63,7 +63,7 @@ Item {
             Image {
                 objectName: "darkenCover"
                 anchors.fill: parent
-                source: "qrc:/brivane/assets/cards/darken.svg"
+                source: "qrc:/brivane/assets/cards/darken.png"
                 sourceSize.width: 126
                 sourceSize.height: 172
             }
@@ -73,7 +73,7 @@ Item {
                 y: -6
                 width: 138
                 height: 184
-                source: "qrc:/brivane/assets/cards/highlight.svg"
+                source: "qrc:/brivane/assets/cards/highlight.png"
                 sourceSize.width: 138
                 sourceSize.height: 184
             }

@@ -14,7 +14,7 @@ QUrl FromAssets(const QString& name) {
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return {};
     for (const char* folder : folders) {
-        const QString rel = QLatin1String(folder) + name + QStringLiteral(".svg");
+        const QString rel = QLatin1String(folder) + name + QStringLiteral(".png");
         if (Assets::Exists(rel))
             return Assets::Url(rel);
     }

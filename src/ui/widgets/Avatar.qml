@@ -9,7 +9,7 @@ Item {
     Image {
         objectName: "Picture"
         anchors.fill: parent
-        source: "qrc:/brivane/assets/seat/avatar_default.svg"
+        source: "qrc:/brivane/assets/seat/avatar_default.png"
         sourceSize.width: 124
         sourceSize.height: 124
         cache: false
@@ -17,7 +17,7 @@ Item {
     }
     Image {
         anchors.fill: parent
-        source: "qrc:/brivane/assets/seat/frame.svg"
+        source: "qrc:/brivane/assets/seat/frame.png"
         sourceSize.width: 124
         sourceSize.height: 124
     }

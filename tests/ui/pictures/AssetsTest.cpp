@@ -5,10 +5,14 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QSvgRenderer>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace brivane {
 namespace {
@@ -93,13 +97,65 @@ TEST(Assets, EveryDrawingIsAValidSvgThatPaintsSomething) {
     EXPECT_GT(count, 52 * 3);
 }
 
+// The views load the PNGs the build rasterised; each must show its drawing as reading the SVG
+// at that size would (the premultiplied round trip of PNG may move a channel by one or two).
+TEST(Assets, EveryDrawingHasARasterThatShowsIt) {
+    QDirIterator it(Assets::kRoot, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString svg = it.next();
+        const QString png = svg.chopped(4) + ".png";
+        const QImage raster(png);
+        ASSERT_FALSE(raster.isNull()) << png.toStdString();
+        QImageReader reader(svg, "svg");
+        reader.setScaledSize(raster.size());
+        const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = raster.convertToFormat(QImage::Format_ARGB32);
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = shown.pixel(x, y);
+                // colour only counts where something is drawn
+                const int colour = qAlpha(a) < 8
+                                       ? 0
+                                       : std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                                   std::abs(qBlue(a) - qBlue(b))});
+                worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)), colour * qAlpha(a) / 255});
+            }
+        EXPECT_LE(worst, 2) << png.toStdString();
+    }
+}
+
+// Rastered at the size the views ask for; the table, which has no see-through pixel, without
+// alpha so the window copies it rather than blending it.
+TEST(Assets, RastersHaveTheSizeTheViewsUse) {
+    const struct {
+        const char* png;
+        QSize size;
+        bool alpha;
+    } cases[] = {
+        {"cards/classic/0.png", {252, 344}, true},
+        {"cards/back.png", {252, 344}, true},
+        {"cards/figures/figure_0.png", {160, 208}, true},
+        {"glyphs/poker_1.png", {72, 100}, true},
+        {"glyphs/pattern_2.png", {136, 136}, true},
+        {"social/face_smile.png", {140, 140}, true},
+        {"chips/chip_5.png", {64, 64}, true}, // not listed: the drawing's own size
+        {"table/table_green.png", {750, 1334}, false},
+    };
+    for (const auto& c : cases) {
+        const QImage image(Assets::Path(c.png));
+        EXPECT_EQ(image.size(), c.size) << c.png;
+        EXPECT_EQ(image.hasAlphaChannel(), c.alpha) << c.png;
+    }
+}
+
 TEST(Assets, CardFacesFiguresAndBack) {
     for (int scheme = 0; scheme < 3; ++scheme)
         for (int index = 0; index < 52; ++index) {
             const QUrl url = Assets::CardFaceUrl(index, scheme);
             ASSERT_TRUE(QFile::exists(":" + url.path())) << scheme << " " << index;
         }
-    EXPECT_EQ(Assets::CardFaceUrl(12, 1).toString(), "qrc:/brivane/assets/cards/fourcolor/12.svg");
+    EXPECT_EQ(Assets::CardFaceUrl(12, 1).toString(), "qrc:/brivane/assets/cards/fourcolor/12.png");
     for (auto [index, scheme] : {std::pair{-1, 0}, {52, 0}, {0, -1}, {0, 3}})
         EXPECT_TRUE(Assets::CardFaceUrl(index, scheme).isEmpty()) << index << " " << scheme;
     for (int i = 0; i < 12; ++i)
@@ -127,18 +183,18 @@ TEST(Assets, GlyphsAreFoundByNameWithoutRegardToCase) {
 }
 
 TEST(Assets, TableFollowsTheBackgroundSettingAndChipsTheAmount) {
-    const std::pair<int, const char*> tables[] = {{0, "table/table.svg"},
-                                                  {1, "table/table_green.svg"},
-                                                  {2, "table/table_purple.svg"},
-                                                  {7, "table/table_green.svg"},
-                                                  {-1, "table/table_green.svg"}}; // no picture of their own
+    const std::pair<int, const char*> tables[] = {{0, "table/table.png"},
+                                                  {1, "table/table_green.png"},
+                                                  {2, "table/table_purple.png"},
+                                                  {7, "table/table_green.png"},
+                                                  {-1, "table/table_green.png"}}; // no picture of their own
     for (auto [setting, picture] : tables)
         EXPECT_EQ(Assets::TableUrl(setting), Assets::Url(picture)) << setting;
     const std::pair<qint64, int> chips[] = {
         {-5, 1}, {0, 1}, {4, 1}, {5, 5}, {99, 25}, {100, 100}, {4999, 1000}, {5000, 5000}, {1'000'000'000, 5000}};
     for (auto [amount, denomination] : chips) {
         const QUrl url = Assets::ChipUrl(amount);
-        EXPECT_EQ(url, Assets::Url(QStringLiteral("chips/chip_%1.svg").arg(denomination))) << amount;
+        EXPECT_EQ(url, Assets::Url(QStringLiteral("chips/chip_%1.png").arg(denomination))) << amount;
         EXPECT_TRUE(QFile::exists(":" + url.path())) << amount;
     }
 }
@@ -164,15 +220,19 @@ TEST(Assets, TintedRenderingKeepsTheShapeAndTakesTheColour) {
 
 TEST(Assets, ImageProviderServesSizedTintedAssetsAndNothingOutside) {
     AssetImageProvider provider;
+    // the drawing itself and the build's raster of it
+    for (const char* id : {"glyphs/poker_1.svg?tint=%2300ff00", "glyphs/poker_1.png?tint=%2300ff00"}) {
+        QSize size;
+        const QImage glyph = provider.requestImage(id, &size, QSize(0, 50));
+        EXPECT_EQ(size, QSize(36, 50)) << id; // width from the glyph's 72 x 100 raster, 40 x 56 box
+        bool green = false;
+        for (int y = 0; y < glyph.height() && !green; ++y)
+            for (int x = 0; x < glyph.width() && !green; ++x)
+                green = QColor(glyph.pixel(x, y)).name() == "#00ff00" && qAlpha(glyph.pixel(x, y)) == 255;
+        EXPECT_TRUE(green) << id;
+    }
     QSize size;
-    const QImage glyph = provider.requestImage("glyphs/poker_1.svg?tint=%2300ff00", &size, QSize(0, 112));
-    EXPECT_EQ(size, QSize(80, 112)); // width from the glyph's 40 x 56 box
-    bool green = false;
-    for (int y = 0; y < glyph.height() && !green; ++y)
-        for (int x = 0; x < glyph.width() && !green; ++x)
-            green = QColor(glyph.pixel(x, y)).name() == "#00ff00" && qAlpha(glyph.pixel(x, y)) == 255;
-    EXPECT_TRUE(green);
-    for (const char* id : {"../secret.svg", "cards/../../x.svg", "/etc/passwd", ""})
+    for (const char* id : {"../secret.svg", "cards/../../x.svg", "/etc/passwd", "", "glyphs/none.png"})
         EXPECT_TRUE(provider.requestImage(id, &size, QSize(10, 10)).isNull()) << id;
 }
 
