@@ -130,6 +130,7 @@ describe('social play between two tables', () => {
       assert.equal(nearest, targetSeat, `landed on seat ${targetSeat}`);
     }
     await a.waitForState((s) => s.Coins === coins - EMOTICON_PRICES[pid - 1], { what: 'the price paid' });
+    assert.deepEqual(await a.find(/\/Supplement$/), [], 'paying for an emoticon opens no buy-in dialog');
     assert.ok(a.callsFrom((await a.state()).Uid).some((c) => c.name === 'emoticon' && c.args.pid === pid));
   });
 });

@@ -259,10 +259,9 @@ const handlers = {
     if (room.talkBarred.has(user.uid)) return { err: errors.NO_TALKING };
     if (user.coins < price) return { err: errors.NOT_ENOUGH_COINS };
     const to = String(args.uid ?? '');
-    if (price > 0) {
-      user.coins -= price;
-      room.push(user.uid, 'takecoin', { coins: user.coins });
-    }
+    // The answer's "coins" tells the thrower the new balance; a "takecoin" push would ask
+    // the player to buy chips and open the buy-in dialog.
+    user.coins -= price;
     return {
       err: 0,
       ret: { coins: user.coins },

@@ -27,9 +27,12 @@ test('an emoticon reaches the whole room with both seats, charging its price to 
   const priced = EMOTICON_PRICES.findIndex((p) => p > 0) + 1;
   const price = EMOTICON_PRICES[priced - 1];
   const coins = a.coins;
-  assert.equal(call(room, a, 'emoticon', { uid: b.uid, pid: priced }).err, 0);
+  const asked = of(pushes, a.uid, 'takecoin').length;
+  const answer = call(room, a, 'emoticon', { uid: b.uid, pid: priced });
+  assert.equal(answer.err, 0);
   assert.equal(a.coins, coins - price);
-  assert.equal(of(pushes, a.uid, 'takecoin').at(-1).args.coins, coins - price);
+  assert.equal(answer.ret.coins, coins - price);
+  assert.equal(of(pushes, a.uid, 'takecoin').length, asked, 'no buy-in asked for');
   for (const viewer of [a, b])
     assert.deepEqual(of(pushes, viewer.uid, 'emoticon').at(-1).args, {
       uid: a.uid, seat: 0, touid: b.uid, toseat: 3, pid: priced,
