@@ -11,6 +11,7 @@
 #include "state/Player.h"
 #include "ui/card/Card.h"
 #include "ui/pool/PoolMan.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/G.h"
 #include "ui/toolkit/NameTable.h"
 #include "ui/toolkit/Templates.h"
@@ -101,6 +102,7 @@ Insurance::Insurance(QObject* owner) {
 
     // The controls are wired once; each handler checks who may use it.
     wiring_ += BuyButton.button.OnClick([this] { Buy(); });
+    Accessibility::Set(ExitButton.button, QAccessible::Button, QStringLiteral("不买"));
     wiring_ += ExitButton.button.OnClick([this] { Exit(); });
     wiring_ += EqualButton.button.OnClick([this] { OnEPButtonClick(); });
     wiring_ += BreakEventButton.button.OnClick([this] { OnBEButtonClick(); });
@@ -236,6 +238,10 @@ void Insurance::OnOdds(float odds) {
     Compensate.SetText(QString::number(PremiumRules::Compensation(float(CASlider.Value()), odds)));
     BreakEventButton.Texts[0].SetText(QString::number(PremiumRules::BreakEven(cost, odds)));
     EqualButton.Texts[0].SetText(QString::number(PremiumRules::Equal(potValue, odds)));
+    Accessibility::Set(BreakEventButton.button, QAccessible::Button,
+                       QStringLiteral("保本 ") + BreakEventButton.Texts[0].PlainText());
+    Accessibility::Set(EqualButton.button, QAccessible::Button,
+                       QStringLiteral("等利 ") + EqualButton.Texts[0].PlainText());
     AdjustCASliderSetting();
     adjustCalcText();
 }
@@ -263,6 +269,8 @@ void Insurance::adjustCalcText() {
     SumInsured.SetText(FloatText(v));
     Compensate.SetText(QString::number(PremiumRules::Compensation(float(v), oddsRatio.Value())));
     BuyButtonNum.SetText(FloatText(v));
+    Accessibility::Set(CASlider, QAccessible::Slider, QStringLiteral("保额 ") + SumInsured.PlainText());
+    Accessibility::Set(BuyButton.button, QAccessible::Button, QStringLiteral("购买 ") + BuyButtonNum.PlainText());
 }
 
 void Insurance::SetSlider(double value) {

@@ -2,6 +2,7 @@
 #include "InsuranceWorld.h"
 #include "insurance/AllInPlayer.h"
 #include "ui/card/Card.h"
+#include "ui/toolkit/Accessibility.h"
 #include "ui/toolkit/G.h"
 #include "ui/toolkit/NameTable.h"
 
@@ -59,6 +60,13 @@ TEST_F(InsuranceTest, TheBuyersPanelShowsTheOfferTheOddsAndTheBounds) {
     EXPECT_TRUE(p->BuyerButtons.ActiveSelf());
     EXPECT_FALSE(p->WatcherText.ActiveSelf());
     EXPECT_TRUE(p->ExitButton.button.ActiveSelf());
+    // What a screen reader says of the buyer's choices, with their amounts.
+    const auto said = [](const ui::View& view) { return ui::Accessibility::Name(view.Item()); };
+    EXPECT_EQ(said(p->ExitButton.button), QString::fromUtf8("不买"));
+    EXPECT_EQ(said(p->BreakEventButton.button), QString::fromUtf8("保本 100"));
+    EXPECT_EQ(said(p->EqualButton.button), QString::fromUtf8("等利 134"));
+    EXPECT_EQ(said(p->CASlider), QString::fromUtf8("保额 1"));
+    EXPECT_EQ(said(p->BuyButton.button), QString::fromUtf8("购买 1"));
     EXPECT_EQ(p->insuranceOutsList[0]->SelectedText.PlainText(), "11");
     EXPECT_EQ(p->insuranceOutsList[0]->TotalText.PlainText(), "/ 11");
     EXPECT_EQ(p->insuranceOutsList[1]->TotalText.PlainText(), "/ 1");
