@@ -207,6 +207,19 @@ TEST_P(LayoutTest, AScreenReaderHearsThePotsTheButtonAndTheResults) {
     EXPECT_EQ(ui::Accessibility::Name(SelfAt(0)->Base().Root().Item()), QStringLiteral("我，筹码 1010，本手 -2990"));
 }
 
+// Away from the table, kept or sitting out, the way back to the game covers nothing: not the
+// lower seats' cards at a showdown, not the notes under the board.
+TEST_P(LayoutTest, TheWayBackToTheGameCoversNothing) {
+    const int seats = GetParam();
+    Showdown(seats, QStringLiteral("normal"), 2);
+    for (const PlayerState state : {PlayerState::Reserve, PlayerState::Hanging}) {
+        data.GetMyPlayer()->SetState(state, 30);
+        clock.Advance(500);
+        ASSERT_TRUE(SelfAt(0)->BackGameBtn.ActiveSelf()) << int(state);
+        EXPECT_EQ(AllFaults(), QStringList{}) << int(state);
+    }
+}
+
 // Omaha's four cards a hand, overlapping, at every seat and under our own avatar.
 TEST_P(LayoutTest, AtAnOmahaShowdownFourCardsAHandStandClear) {
     const int seats = GetParam();
