@@ -93,7 +93,8 @@ async function main() {
   const logDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brivane-soak-'));
   const d = await Driver.start({
     binary: opts.binary,
-    server: { seats: 9, bots: 8, seed: 11, botDelayMs: 20, timeScale: 0.05 },
+    // The room's time runs at the dealer's speed too: long enough for the run at any speed.
+    server: { seats: 9, bots: 8, seed: 11, botDelayMs: 20, timeScale: 0.05, extra: ['--duration', '10000000'] },
     logDir,
   });
   console.log(`soak: logs of the table and the dev server in ${logDir}`);
@@ -119,7 +120,9 @@ async function main() {
     let nextSample = 0;
     while (hands < opts.hands && crashed === null) {
       await sleep(200);
-      hands = (await d.control('GET', 'state')).handid - firstHand;
+      const room = await d.control('GET', 'state');
+      if (room.ended) throw new Error(`the room ended after ${hands} hands`);
+      hands = room.handid - firstHand;
       if (hands >= nextSample) {
         const census = await d.request('census');
         samples.push({ hands, ...processFigures(d.table.pid), items: census.items, tweens: census.tweens, pools: census.pools });
