@@ -22,11 +22,13 @@ protected:
                                                                  : socketio::EngineVersion::V4);
           }) {}
 
-    /// Starts the server (again, on the same port after a kill) and points the session at it.
-    void StartServer(const QStringList& args = {}) {
+    /// Starts a server on a port of its choosing and points the session at it.
+    void StartServer(const QStringList& args = {}) { StartServerOn(0, args); }
+    /// Starts the server again on the port it had, where the session looks for it.
+    void RestartServer() { StartServerOn(server->Port(), {}); }
+    void StartServerOn(int port, const QStringList& args) {
         server = std::make_unique<NodeServer>("game-server.js", args, port);
         ASSERT_TRUE(server->Started());
-        port = server->Port();
         world.external.OnMessage("SetSocket", server->Base());
     }
     /// "InitGame" and waits for the entry snapshot.
@@ -67,7 +69,6 @@ protected:
 
     SessionWorld world;
     std::unique_ptr<NodeServer> server;
-    quint16 port = 0;
 };
 
 TEST_P(SessionIntegration, LogsInThenEntersWithTheExactEnvelopes) {
@@ -210,7 +211,7 @@ TEST_P(SessionIntegration, ServerRestartShowsTheOverlayThenLogsInAndEntersAgain)
 
     int looks = 0;
     auto lookSub = world.bus.Look.Subscribe([&](const RxData&) { ++looks; });
-    StartServer();
+    RestartServer();
     ASSERT_TRUE(NodeServer::WaitFor([&] {
         StepWhileWaitingToRetry();
         return looks > 0;

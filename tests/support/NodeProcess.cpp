@@ -51,8 +51,11 @@ bool NodeProcess::Start() {
     }
     if (options_.port > 0)
         port_ = options_.port;
-    else if (port_ == 0) // a restart keeps the port it had
+    else if (port_ == 0 && !ReportsItsPort())
         port_ = FreeLoopbackPort();
+    // A restart keeps the port it had. Otherwise a script that reports its port binds port 0
+    // itself: a port picked here and handed over is free only until another process (a
+    // parallel test) takes it before the script listens.
     const QString port = QString::number(port_);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -89,6 +92,10 @@ bool NodeProcess::Start() {
     return false;
 }
 
+bool NodeProcess::ReportsItsPort() const {
+    return options_.readyLine.captureCount() >= 1;
+}
+
 bool NodeProcess::WaitForReadyLine() {
     QDeadlineTimer deadline(options_.startTimeoutMs);
     while (true) {
@@ -100,7 +107,7 @@ bool NodeProcess::WaitForReadyLine() {
             const auto match = options_.readyLine.match(line);
             if (match.hasMatch()) {
                 ready_ = match;
-                if (options_.readyLine.captureCount() >= 1 && !match.captured(1).isEmpty())
+                if (ReportsItsPort() && !match.captured(1).isEmpty())
                     port_ = match.captured(1).toInt();
                 return true;
             }

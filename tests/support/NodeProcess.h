@@ -12,9 +12,11 @@ namespace brivane::test {
 /// server, ...). Start() blocks until the script prints its ready line (by default
 /// "listening <port>"), exits, or takes too long; the process is killed on destruction.
 ///
-/// The script gets a free loopback port (or Options::port) as the environment variable PORT
-/// and in place of "{port}" in its arguments, and NODE_PATH pointing at the repository's
-/// tools/node_modules, so `require("socket.io")` resolves to the project's own packages.
+/// The script gets its port as the environment variable PORT and in place of "{port}" in its
+/// arguments: Options::port, else the one it had before a restart, else 0 when its ready line
+/// reports the port (the script binds a free one itself), else a free loopback port. It also
+/// gets NODE_PATH pointing at the repository's tools/node_modules, so `require("socket.io")`
+/// resolves to the project's own packages.
 class NodeProcess {
 public:
     struct Options {
@@ -64,6 +66,7 @@ public:
     static QString NodeProgram();
 
 private:
+    bool ReportsItsPort() const;
     bool WaitForReadyLine();
     void Drain();
 

@@ -21,24 +21,48 @@ QString WriteScript(const QTemporaryDir& dir, const char* source) {
 
 } // namespace
 
-TEST(NodeProcess, HandsThePortInAndReadsTheReadyLine) {
+// Without a port of its own the script binds a free one (handed 0) and reports it; a
+// restart hands that port in, so clients find it again.
+TEST(NodeProcess, LetsTheScriptPickItsPortAndKeepsItOnARestart) {
     QTemporaryDir dir;
     NodeProcess::Options o;
     o.script = WriteScript(dir, R"(
         console.log("warming up");
-        console.log(`ready on ${process.env.PORT} ${process.argv[2]}`);
-        setInterval(() => {}, 1000);
+        require("net").createServer().listen(Number(process.env.PORT), "127.0.0.1", function () {
+            console.log(`ready on ${this.address().port} ${process.argv[2]}`);
+        });
     )");
     o.args = {QStringLiteral("--port={port}")};
     o.readyLine = QRegularExpression(QStringLiteral(R"(^ready on (\d+) (\S+))"));
     NodeProcess node(o);
     ASSERT_TRUE(node.Start()) << node.Error().toStdString();
-    EXPECT_GT(node.Port(), 0);
-    EXPECT_EQ(node.ReadyMatch().captured(2), QStringLiteral("--port=%1").arg(node.Port()));
+    const int port = node.Port();
+    EXPECT_GT(port, 0);
+    EXPECT_EQ(node.ReadyMatch().captured(2), QStringLiteral("--port=0"));
     EXPECT_TRUE(node.Stdout().startsWith(QStringLiteral("warming up")));
     EXPECT_TRUE(node.IsRunning());
     node.Kill();
     EXPECT_FALSE(node.IsRunning());
+
+    ASSERT_TRUE(node.Start()) << node.Error().toStdString();
+    EXPECT_EQ(node.Port(), port);
+    EXPECT_EQ(node.ReadyMatch().captured(2), QStringLiteral("--port=%1").arg(port));
+}
+
+TEST(NodeProcess, HandsAGivenPortIn) {
+    QTemporaryDir dir;
+    NodeProcess::Options o;
+    o.script = WriteScript(dir, R"(
+        console.log(`ready ${process.env.PORT} ${process.argv[2]}`);
+        setInterval(() => {}, 1000);
+    )");
+    o.args = {QStringLiteral("--port={port}")};
+    o.readyLine = QRegularExpression(QStringLiteral(R"(^ready)"));
+    o.port = 40123; // never bound: the script only repeats what it was given
+    NodeProcess node(o);
+    ASSERT_TRUE(node.Start()) << node.Error().toStdString();
+    EXPECT_EQ(node.Port(), 40123);
+    EXPECT_TRUE(node.Stdout().startsWith(QStringLiteral("ready 40123 --port=40123")));
 }
 
 TEST(NodeProcess, ExplainsAFailedStartWithTheScriptsStderr) {
