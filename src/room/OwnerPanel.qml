@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import "../ui/widgets"
 
 // The owner's settings: the buy-in range on one track with two handles, extra time, ante,
 // turn countdown, four switches, the owner's coins and the save button. Its C++ class sets
@@ -42,11 +43,9 @@ Rectangle {
         border.width: 3
         border.color: "#18FFFF"
     }
-    component Switch2: Switch {
-        width: 320
+    component Switch2: SwitchRow {
+        width: 300
         height: 70
-        font.pixelSize: 28
-        palette.windowText: "white"
     }
     Text {
         x: 40
@@ -145,7 +144,7 @@ Rectangle {
         y: 750
         columns: 2
         rowSpacing: 10
-        columnSpacing: 30
+        columnSpacing: 70
         Switch2 { objectName: "Need_auditToggle"; text: "带入审核" }
         Switch2 { objectName: "StraddleToggle"; text: "强制盲注" }
         Switch2 { objectName: "OffScoreToggle"; text: "提前结算" }

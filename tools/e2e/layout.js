@@ -77,18 +77,41 @@ function overlap(a, b) {
 
 /** Every overlap and every item off the window, as lines; none is a clean layout. */
 function layoutFaults(items) {
-  const { w, h } = windowSize(items);
-  const shown = shownInformation(items);
+  return faultsAmong(shownInformation(items), windowSize(items), (a, b) => sameHand(a, b) || ownState(a, b));
+}
+
+/** Each of `shown` off the window and each overlapping pair that `allow` does not pass, as lines. */
+function faultsAmong(shown, { w, h }, allow) {
   const faults = [];
   for (let i = 0; i < shown.length; i++) {
     const a = shown[i];
     if (a.x < -0.5 || a.y < -0.5 || a.x + a.w > w + 0.5 || a.y + a.h > h + 0.5) faults.push(`${a.path} crosses the edge`);
     for (let j = i + 1; j < shown.length; j++) {
       const b = shown[j];
-      if (overlap(a, b) && !sameHand(a, b) && !ownState(a, b)) faults.push(`${a.path} and ${b.path} overlap`);
+      if (overlap(a, b) && !allow(a, b)) faults.push(`${a.path} and ${b.path} overlap`);
     }
   }
   return faults;
+}
+
+/** The listed items under `root`, each counted once: a label inside a listed button counts with it. */
+function outermost(items, root) {
+  const listed = items.filter((i) => i.path.startsWith(`${root}/`) && i.text && i.w > 0 && i.h > 0);
+  const paths = new Set(listed.map((i) => i.path));
+  const insideAnother = (i) => {
+    for (let p = parentPath(i.path); p.length > root.length; p = parentPath(p)) if (paths.has(p)) return true;
+    return false;
+  };
+  return listed.filter((i) => !insideAnother(i));
+}
+
+/**
+ * Every fault of a page or dialog, as lines: under the item at `root`, no two things showing
+ * a text (labels, figures, buttons with their labels) overlap, and none crosses the window's
+ * edge. `allow(a, b)` may pass a pair drawn one over the other on purpose.
+ */
+function pageFaults(items, root, { allow = () => false } = {}) {
+  return faultsAmong(outermost(items, root), windowSize(items), allow);
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -128,4 +151,4 @@ async function assertLayout(d, moment, { settleMs = 700, restMs = 20000 } = {}) 
   }
 }
 
-module.exports = { layoutFaults, shownInformation, assertLayout };
+module.exports = { layoutFaults, pageFaults, shownInformation, assertLayout };

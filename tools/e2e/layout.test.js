@@ -4,7 +4,7 @@
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { layoutFaults, assertLayout } = require('./layout');
+const { layoutFaults, pageFaults, assertLayout } = require('./layout');
 
 const stage = { path: 'Stage', x: 0, y: 0, w: 750, h: 1334 };
 const item = (path, x, y, w, h, text) => ({ path: `Stage/${path}`, x, y, w, h, ...(text === undefined ? {} : { text }) });
@@ -19,6 +19,26 @@ test('two names on each other, and a stack past the edge, are faults', () => {
   assert.deepEqual(faults, [
     'Stage/Seat#1/PlayerOppo/NameLabel and Stage/Seat#2/PlayerOppo/NameLabel overlap',
     'Stage/Seat#3/PlayerOppo/BaseObject/PlayerBase/ScoreArea/ScoreLabel crosses the edge',
+  ]);
+});
+
+test('on a page, a button counts with its label, and only texts under the page count', () => {
+  const faults = pageFaults(
+    [
+      stage,
+      item('Page', 0, 600, 750, 734),
+      item('Page/Close', 640, 610, 90, 90, '✕'),
+      item('Page/Close/Glyph', 660, 630, 50, 50, '✕'),
+      item('Page/Tabs/Tab', 0, 690, 750, 80, '牌型'),
+      item('Page/Row#0/Label', 40, 800, 300, 40, '带入审核'),
+      item('Page/Row#1/Label', 40, 1300, 300, 40, '提前结算'),
+      item('Seat#1/PlayerOppo/NameLabel', 40, 800, 120, 28, 'p1'),
+    ],
+    'Stage/Page',
+  );
+  assert.deepEqual(faults, [
+    'Stage/Page/Close and Stage/Page/Tabs/Tab overlap',
+    'Stage/Page/Row#1/Label crosses the edge',
   ]);
 });
 

@@ -14,11 +14,13 @@ Rectangle {
         property point anchor: Qt.point(0.5, 1)
         property point pivot: Qt.point(0.5, 1)
         width: parent.width
+        height: 80
+        background: Rectangle { color: "#263238" }
     }
     Text {
         objectName: "NormalText"
         x: 55
-        y: 80
+        y: 100
         font.pixelSize: 26
         color: "#B0BEC5"
         text: "短牌中同花大于葫芦"
@@ -27,16 +29,16 @@ Rectangle {
         objectName: "Page"
         property string title: "奥马哈"
         x: 55
-        y: 130
+        y: 150
         width: 640
-        height: 860
+        height: 840
     }
     Item {
         objectName: "Page"
         property string title: "牌型"
         x: 55
-        y: 130
+        y: 150
         width: 640
-        height: 860
+        height: 840
     }
 }
