@@ -4,6 +4,7 @@
 // one step and the frame after it, to hold against a frame's 16.7 ms at 60 frames a second.
 
 #include "BenchLogging.h"
+#include "StepThenFrame.h"
 #include "UiBenchTable.h"
 #include "history/HoldCardPage.h"
 #include "history/ScoreCtrl.h"
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 
@@ -64,34 +64,6 @@ QJsonObject HandPage(int page) {
     return {{"total_page", kPages}, {"currentPage", page}, {"data", data}};
 }
 
-/// The time of `step` and of the frame after it, each; their sum is the iteration's.
-class StepThenFrame {
-public:
-    template <typename Step> void Measure(benchmark::State& state, UiBenchTable& table, Step&& step) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        const double stepped = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        benchmark::DoNotOptimize(table.Grab());
-        const double total = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        stepS_ += stepped;
-        frameS_ += total - stepped;
-        worstS_ = std::max(worstS_, total);
-        state.SetIterationTime(total);
-    }
-    void Report(benchmark::State& state) const {
-        const double n = static_cast<double>(state.iterations());
-        if (n <= 0)
-            return;
-        state.counters["step_ms"] = stepS_ * 1e3 / n;
-        state.counters["frame_ms"] = frameS_ * 1e3 / n;
-        state.counters["worst_ms"] = worstS_ * 1e3;
-    }
-
-private:
-    double stepS_ = 0, frameS_ = 0, worstS_ = 0;
-};
-
 // The scoreboard of 500 players scrolled down and back up a step a frame; the list makes
 // row views for what shows and reuses them.
 void ScoreboardScroll(benchmark::State& state, UiBenchTable& table) {
@@ -107,7 +79,7 @@ void ScoreboardScroll(benchmark::State& state, UiBenchTable& table) {
     const ui::RecyclingList& list = page->_Adapter;
     const double end = list.Property("contentHeight").toDouble() - list.Height();
     double y = 0, direction = 1;
-    StepThenFrame timer;
+    StepThenFrame timer("step_ms");
     for (auto _ : state) {
         timer.Measure(state, table, [&] {
             y += direction * kScrollStep;
@@ -141,7 +113,7 @@ void HandListPages(benchmark::State& state, UiBenchTable& table) {
     page->reload(HandPage(kPages));
     table.Run(kOpenMs);
     int current = kPages, direction = -1;
-    StepThenFrame timer;
+    StepThenFrame timer("step_ms");
     for (auto _ : state) {
         if (current + direction < 1 || current + direction > kPages)
             direction = -direction;

@@ -4,6 +4,7 @@
 // costs while nothing happens (CPU time and frame-clock steps over a fixed span).
 
 #include "BenchLogging.h"
+#include "StepThenFrame.h"
 #include "UiBenchIdle.h"
 #include "UiBenchTable.h"
 #include "social/Emoticon.h"
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -133,37 +133,10 @@ void EmptyFrame(benchmark::State& state, UiBenchTable& table) {
     table.SetTableShown(true);
 }
 
-// Times one push and the frame right after it, each; reports their sum per iteration.
-class PushThenFrameTimer {
-public:
-    template <typename PushFn> void Measure(benchmark::State& state, UiBenchTable& table, PushFn&& push) {
-        QElapsedTimer timer;
-        timer.start();
-        push();
-        const double pushed = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        benchmark::DoNotOptimize(table.Grab());
-        const double total = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        pushS_ += pushed;
-        frameS_ += total - pushed;
-        state.SetIterationTime(total);
-    }
-    void Report(benchmark::State& state) const {
-        const double n = static_cast<double>(state.iterations());
-        if (n > 0) {
-            state.counters["push_ms"] = pushS_ * 1e3 / n;
-            state.counters["frame_ms"] = frameS_ * 1e3 / n;
-        }
-    }
-
-private:
-    double pushS_ = 0;
-    double frameS_ = 0;
-};
-
 // The turn moves from one opponent to the other: the old ring stops, the new one starts.
 void MoveTurnThenFrame(benchmark::State& state, UiBenchTable& table) {
     ShowHand(table, LookPush());
-    PushThenFrameTimer timer;
+    StepThenFrame timer("push_ms");
     std::size_t turn = 0;
     for (auto _ : state) {
         const QString& uid = kTurnUids[turn++ % 2];
@@ -179,7 +152,7 @@ void MoveTurnThenFrame(benchmark::State& state, UiBenchTable& table) {
 // The river on the table in the middle of the hand: the card starts turning, the bets start
 // flying to the pots. Before each (not timed) the snapshot puts the table back on the turn.
 void DealThenFrame(benchmark::State& state, UiBenchTable& table) {
-    PushThenFrameTimer timer;
+    StepThenFrame timer("push_ms");
     for (auto _ : state) {
         table.Push(LookPush());
         table.Run(kDealSettleMs);
@@ -195,7 +168,7 @@ void DealThenFrame(benchmark::State& state, UiBenchTable& table) {
 // afterwards is counted ("left_behind" must stay 0).
 void EmoticonBurstThenFrame(benchmark::State& state, UiBenchTable& table) {
     ShowHand(table, LookPush());
-    PushThenFrameTimer timer;
+    StepThenFrame timer("push_ms");
     double leftBehind = 0;
     for (auto _ : state) {
         timer.Measure(state, table, [&] {
