@@ -120,7 +120,7 @@ TEST_F(BadgeAndRingTest, TheRingIsDrawnClockwiseFromTwelveOClock) {
         QImage image(arc->size().toSize(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        arc->paint(&painter);
+        arc->Paint(&painter);
         return image;
     };
     // Points on the ring's centre line, clockwise from twelve o'clock.

@@ -103,7 +103,10 @@ double CircleMask::Degrees(double fraction) {
 }
 
 QColor CircleMask::RingColor(double progress) {
-    const double t = std::clamp(progress, 0.0, 1.0);
+    // In steps the eye cannot tell apart, so that between them the ring repaints only where
+    // its end moves, not its whole length for a change of colour.
+    constexpr double kSteps = 24;
+    const double t = std::floor(std::clamp(progress, 0.0, 1.0) * kSteps) / kSteps;
     return t < 0.5 ? Mix(kGreen, kAmber, t * 2) : Mix(kAmber, kRed, (t - 0.5) * 2);
 }
 

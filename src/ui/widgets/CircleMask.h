@@ -37,7 +37,7 @@ public:
     /// second instead of on every frame step.
     static double Degrees(double fraction);
     /// The ring's colour after `progress` (0..1) of the turn: green, amber at half-time,
-    /// warning red at the end.
+    /// warning red at the end, in 24 steps.
     static QColor RingColor(double progress);
     void SetTextColor(const QColor& color);
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+
+#include <array>
+
+class QPainter;
 
 namespace brivane::ui {
 
 /// A ring drawn clockwise from twelve o'clock over `fillAmount` (0..1) of its turn, with round
-/// ends. Painted, not a path item: moving it repaints one small picture, where a path is
-/// tessellated again and costs the window a second render.
-class RingArc : public QQuickPaintedItem {
+/// ends. Painted, not a path item, and in four quarters: as the ring empties, a step repaints
+/// only the quarter its end is in, a small picture of a quarter of the ring's height.
+class RingArc : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(double fillAmount READ FillAmount WRITE SetFillAmount)
     Q_PROPERTY(QColor color READ Color WRITE SetColor)
@@ -22,13 +26,24 @@ public:
     QColor Color() const { return color_; }
     void SetColor(const QColor& color);
 
-    void paint(QPainter* painter) override;
+    /// Draws the whole ring with `painter`, in this item's coordinates.
+    void Paint(QPainter* painter) const;
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    class Quarter;
+    /// What quarter `q` shows of the ring at `fill`: the fill within the quarter's arc and the
+    /// ends' caps that reach into it.
+    double QuarterFill(int q, double fill) const;
+    void PlaceQuarters();
+
     double radius_;
     double lineWidth_;
     double fill_ = 1;
     QColor color_{0x69, 0xF0, 0xAE};
+    std::array<Quarter*, 4> quarters_{};
 };
 
 } // namespace brivane::ui
