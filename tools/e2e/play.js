@@ -4,8 +4,6 @@
 // screenshots on the way. Where a view is missing (no buy-in dialog, no action panel) the
 // hands still run with the bots, and the pictures show them.
 
-const fs = require('node:fs');
-const path = require('node:path');
 const t = require('./table');
 
 const BUY_IN = 2000;
@@ -41,16 +39,7 @@ async function decide(d, panel, { raiseOnce }) {
  * log(line) reports each step.
  */
 async function playHands(d, { hands, out, log = () => {} }) {
-  fs.mkdirSync(out, { recursive: true });
-  // Pictures of an earlier run would mix with these.
-  for (const old of fs.readdirSync(out)) if (/^\d\d-.+\.png$/.test(old)) fs.rmSync(path.join(out, old));
-  let shotNumber = 0;
-  const shot = async (name) => {
-    shotNumber += 1;
-    const file = path.join(out, `${String(shotNumber).padStart(2, '0')}-${name}.png`);
-    await d.screenshot(file);
-    log(`screenshot ${path.basename(file)}`);
-  };
+  const shot = t.numberedShots(d, out, log);
 
   await t.enterTable(d);
   await t.dismissGuide(d);

@@ -22,6 +22,22 @@ async function docScreenshot(d, name, { settleMs = 600 } = {}) {
   return file;
 }
 
+/**
+ * A demo's screenshots into `out`, numbered in the order taken ("01-table.png"); the pictures
+ * of an earlier run are removed first, since they would mix with these. Returns shot(name).
+ */
+function numberedShots(d, out, log = () => {}) {
+  fs.mkdirSync(out, { recursive: true });
+  for (const old of fs.readdirSync(out)) if (/^\d\d-.+\.png$/.test(old)) fs.rmSync(path.join(out, old));
+  let shotNumber = 0;
+  return async (name) => {
+    shotNumber += 1;
+    const file = path.join(out, `${String(shotNumber).padStart(2, '0')}-${name}.png`);
+    await d.screenshot(file);
+    log(`screenshot ${path.basename(file)}`);
+  };
+}
+
 const LOADING = /(^|\/)(GameLoading|Loading)(\/|$)/;
 const SEAT = /\/Controller\/Seat#(\d+)$/;
 const GUIDE_TAP = /\/NoviceBoot\/Tap$/;
@@ -215,6 +231,7 @@ module.exports = {
   checkOrCallHands,
   holdTable,
   docScreenshot,
+  numberedShots,
   seatItems,
   centre,
   windowSize,

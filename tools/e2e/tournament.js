@@ -3,8 +3,6 @@
 // Playing a tournament through the desktop host: every turn with the most chips the panel
 // offers, until the person's result dialog shows; the offscreen tournament demo on top.
 
-const fs = require('node:fs');
-const path = require('node:path');
 const t = require('./table');
 
 /**
@@ -44,15 +42,7 @@ async function playToResult(d, { timeoutMs = 150000, every = async () => {}, ret
  * screenshot every `everyMs`, at each move, of the result and of the end.
  */
 async function playTournament(d, { kind, out, everyMs = 15000, log = () => {} }) {
-  fs.mkdirSync(out, { recursive: true });
-  for (const old of fs.readdirSync(out)) if (/^\d\d-.+\.png$/.test(old)) fs.rmSync(path.join(out, old));
-  let shotNumber = 0;
-  const shot = async (name) => {
-    shotNumber += 1;
-    const file = path.join(out, `${String(shotNumber).padStart(2, '0')}-${name}.png`);
-    await d.screenshot(file);
-    log(`screenshot ${path.basename(file)}`);
-  };
+  const shot = t.numberedShots(d, out, log);
   await t.enterTable(d, { timeoutMs: 60000 });
   if (kind === 'sng') {
     const confirm = await d.waitForItem(/\/JoinMatch\/Confirm$/, () => true, { what: 'the entry dialog' });
