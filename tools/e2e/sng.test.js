@@ -14,7 +14,8 @@ describe('sit-and-go', () => {
   let d;
   before(async () => {
     d = await Driver.start({
-      server: { seed: 11, timeScale: 0.25, botDelayMs: 40, extra: ['--sng'] },
+      // A level of the demo is a minute: at this scale it passes in under five seconds.
+      server: { seed: 11, timeScale: 0.08, botDelayMs: 40, extra: ['--sng'] },
       match: 'demo-sng',
     });
   });
@@ -41,6 +42,14 @@ describe('sit-and-go', () => {
     const raiseTime = look ? look.args.options.raise_time : undefined;
     assert.ok(Number.isInteger(raiseTime), 'the snapshot tells the level time');
     assert.equal((await d.findOne(/\/SNGMsgPage\/(.*\/)?Time$/)).text, `${Math.floor(raiseTime / 60)}分钟`);
+    // The prizes the page works out are the ones the server pays, named as it names them.
+    const awards = await (await fetch(`${d.server.url}/match-award?match_id=demo-sng`)).json();
+    const cups = (await d.find(/\/SNGMsgPage\/.*Cups(#\d+)?\/.*Prize$/)).filter((i) => i.visible !== false);
+    assert.deepEqual(
+      cups.map((c) => `${c.text}金币`),
+      awards.list.map((a) => a.award_name),
+    );
+    assert.equal(awards.award_total / 100, 6 * 200, 'the pool the page shows');
     await t.docScreenshot(d, 'sng-info');
     await d.tap((await d.findOne(/\/SNGMsgPage\/CloseButton$/)).path);
     const items = await playToResult(d);

@@ -23,7 +23,7 @@ function createProfileCalls({ sessions, rooms, tournaments, remarks }) {
       const entrant = t.entrants.get(uid);
       if (!entrant || entrant.place === 0) continue; // still playing, or never entered
       // What the place cost: the entry and every rebuy and add-on bought on the way.
-      const fee = t.cfg.joinFee + (entrant.rebuys || 0) * (t.cfg.rebuyFee || 0) + (entrant.addons || 0) * (t.cfg.addOnFee || 0);
+      const fee = t.cfg.joinFee + (t.cfg.serviceFee || 0) + (entrant.rebuys || 0) * (t.cfg.rebuyFee || 0) + (entrant.addons || 0) * (t.cfg.addOnFee || 0);
       out.push({ place: entrant.place, prize: entrant.prize, fee });
     }
     return out;

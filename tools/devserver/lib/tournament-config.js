@@ -8,6 +8,18 @@ const { SEAT_COUNTS } = require('./config');
 
 const KINDS = ['sng', 'mtt'];
 
+// Coins are hundredths of the 金币 the pages show; fees and prizes are whole 金币.
+const COIN = 100;
+
+// The entry dialog shows one fixed entry fee and service charge for every tournament (200 and
+// 20 金币); the server charges what it shows. The fee goes into the pool, the charge does not.
+const ENTRY_FEE = 200 * COIN;
+const SERVICE_FEE = ENTRY_FEE / 10;
+
+// A sit-and-go's page works its prizes out from the number of seats alone: these splits are
+// the only ones it can show, so they are the only ones a sit-and-go pays.
+const SNG_SPLITS = Object.freeze({ 2: [100], 6: [60, 40], 9: [50, 30, 20] });
+
 const TOURNAMENT_DEFAULTS = Object.freeze({
   id: 'demo-sng',
   name: '演示坐满即玩',
@@ -15,17 +27,8 @@ const TOURNAMENT_DEFAULTS = Object.freeze({
   seats: 6,
   bots: 5,
   startBankroll: 1000,
-  joinFee: 200,
-  levels: [
-    { smallBlind: 10, bigBlind: 20, ante: 0 },
-    { smallBlind: 20, bigBlind: 40, ante: 0 },
-    { smallBlind: 50, bigBlind: 100, ante: 10 },
-    { smallBlind: 100, bigBlind: 200, ante: 20 },
-    { smallBlind: 200, bigBlind: 400, ante: 40 },
-    { smallBlind: 500, bigBlind: 1000, ante: 100 },
-  ],
+  blindType: 'normal',
   levelSeconds: 180,
-  prizeSplit: [65, 35],
   limitLevel: 4,
   rebuyCount: 0,
   rebuyFee: 0,
@@ -46,7 +49,6 @@ const MTT_DEFAULTS = Object.freeze({
   seats: 9,
   bots: 0,
   startBankroll: 2000,
-  blindType: 'normal',
   levelSeconds: 300,
   prizeSplit: [50, 30, 20],
   limitLevel: 6,
@@ -58,7 +60,8 @@ const MTT_DEFAULTS = Object.freeze({
   finalWait: 10,
 });
 
-const DEMO_SNG = Object.freeze({ id: 'demo-sng', levelSeconds: 20 });
+// A minute a level, so the page's level time reads 1分钟, on the quick structure.
+const DEMO_SNG = Object.freeze({ id: 'demo-sng', blindType: 'fast', levelSeconds: 60 });
 
 const DEMO_MTT = Object.freeze({
   id: 'demo-mtt',
@@ -88,26 +91,29 @@ function tournamentConfig(overrides = {}) {
   if (!KINDS.includes(kind)) throw new Error(`tournament kind must be sng or mtt, not ${kind}`);
   const cfg = { ...TOURNAMENT_DEFAULTS, ...(kind === 'mtt' ? MTT_DEFAULTS : {}), ...overrides };
   cfg.id = String(cfg.id);
-  if (kind === 'mtt') {
-    // The client lists the blind structure from its own tables: the levels must be those.
-    if (overrides.levels) throw new Error('a multi-table tournament takes its levels from blindType');
-    cfg.levels = structureLevels(cfg.blindType);
-    cfg.blindTypeCode = BLIND_TYPES[cfg.blindType];
-  } else {
-    cfg.blindTypeCode = 0;
+  // The client lists the blind structure from its own tables: the levels must be those.
+  if (overrides.levels) throw new Error('a tournament takes its levels from blindType');
+  cfg.levels = structureLevels(cfg.blindType);
+  cfg.blindTypeCode = BLIND_TYPES[cfg.blindType];
+  if (overrides.joinFee !== undefined && overrides.joinFee !== ENTRY_FEE) {
+    throw new Error(`a tournament's entry fee is the ${ENTRY_FEE} coins the entry dialog shows`);
   }
-  for (const key of ['bots', 'joinFee', 'limitLevel', 'rebuyCount', 'rebuyFee', 'addOn', 'addOnFee', 'reliveSeconds']) {
+  cfg.joinFee = ENTRY_FEE;
+  cfg.serviceFee = SERVICE_FEE;
+  for (const key of ['bots', 'limitLevel', 'rebuyCount', 'rebuyFee', 'addOn', 'addOnFee', 'reliveSeconds']) {
     nonNegativeInt(cfg, key);
+  }
+  for (const key of ['rebuyFee', 'addOnFee']) {
+    if (cfg[key] % COIN) throw new Error(`tournament ${key} must be whole 金币 (a multiple of ${COIN} coins)`);
   }
   // Checked now: a multi-table tournament opens its tables only when it starts.
   if (!SEAT_COUNTS.includes(cfg.seats)) throw new Error(`tournament seats must be one of ${SEAT_COUNTS.join(', ')}`);
-  if (kind === 'sng' && cfg.bots >= cfg.seats) throw new Error(`tournament bots must be between 0 and ${cfg.seats - 1}`);
+  if (kind === 'sng') sitAndGoRules(cfg, overrides);
   if (!Number.isInteger(cfg.startBankroll) || cfg.startBankroll <= 0) throw new Error('startBankroll must be above 0');
   const split = cfg.prizeSplit;
   if (!Array.isArray(split) || split.length === 0 || split.some((p) => !(p > 0))) {
     throw new Error('prizeSplit must be a list of shares above 0');
   }
-  if (kind === 'sng' && split.length > cfg.seats) throw new Error('prizeSplit pays more places than there are seats');
   if (kind === 'mtt') {
     for (const key of ['startAfter', 'startWhen', 'breakEvery', 'breakSeconds', 'finalWait']) nonNegativeInt(cfg, key);
     if (!cfg.startAfter && !cfg.startWhen) throw new Error('a multi-table tournament needs startAfter or startWhen');
@@ -115,6 +121,16 @@ function tournamentConfig(overrides = {}) {
     if (!Number.isInteger(cfg.minEntrants) || cfg.minEntrants < 2) throw new Error('minEntrants must be 2 or more');
   }
   return cfg;
+}
+
+/** What the sit-and-go page can show: its seats fix the split; no rebuys, whose fees it leaves out. */
+function sitAndGoRules(cfg, overrides) {
+  const split = SNG_SPLITS[cfg.seats];
+  if (!split) throw new Error(`a sit-and-go has ${Object.keys(SNG_SPLITS).join(', ')} seats`);
+  if (overrides.prizeSplit) throw new Error('a sit-and-go takes its prize split from its seats');
+  cfg.prizeSplit = split;
+  if (cfg.bots >= cfg.seats) throw new Error(`tournament bots must be between 0 and ${cfg.seats - 1}`);
+  if (cfg.rebuyCount || cfg.addOn) throw new Error('a sit-and-go has no rebuys or add-ons');
 }
 
 /**
@@ -128,4 +144,4 @@ function prizeTable(pool, split) {
   return prizes;
 }
 
-module.exports = { tournamentConfig, prizeTable, TOURNAMENT_DEFAULTS, MTT_DEFAULTS, DEMO_SNG, DEMO_MTT };
+module.exports = { tournamentConfig, prizeTable, COIN, ENTRY_FEE, SERVICE_FEE, TOURNAMENT_DEFAULTS, MTT_DEFAULTS, DEMO_SNG, DEMO_MTT };

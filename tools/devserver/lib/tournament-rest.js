@@ -1,5 +1,7 @@
 'use strict';
 
+const { COIN } = require('./tournament-config');
+
 // The tournament pages of the REST API: the overview ("/match/ID"), the prizes
 // ("/match-award") and the running tables ("/match-rooms"), with the running figures.
 
@@ -31,12 +33,14 @@ function overview(t, roomid) {
   };
 }
 
+// The total is in coins (the page shows it in 金币); each place is named in 金币, as the
+// result dialog names the prize it pays.
 function awards(t) {
   const prizes = t.prizes();
   return {
     award_total: t.pool,
     award_count: prizes.length,
-    list: prizes.map((coins, i) => ({ rank: String(i + 1), award_name: `${coins}金币` })),
+    list: prizes.map((coins, i) => ({ rank: String(i + 1), award_name: `${coins / COIN}金币` })),
   };
 }
 

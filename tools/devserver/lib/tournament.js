@@ -2,7 +2,7 @@
 
 const { Match } = require('./match');
 const { BOT_NAMES } = require('./bots');
-const { tournamentConfig, prizeTable, TOURNAMENT_DEFAULTS } = require('./tournament-config');
+const { tournamentConfig, prizeTable, TOURNAMENT_DEFAULTS, COIN } = require('./tournament-config');
 const { planBalance, spread } = require('./balance');
 const { Rebuys } = require('./rebuys');
 const { Breaks } = require('./breaks');
@@ -47,6 +47,7 @@ class Tournament {
     this.entrants = new Map(); // uid -> { user, bot, place, prize, table, rebuys, addons }
     this.placesLeft = 0;
     this.pool = 0; // coins paid in: entry fees, rebuys and add-ons
+    this.rankOrder = []; // uids still in, by chips when the places were last told
     this.poolFrozen = false; // once a prize is paid nobody buys in any more
     this.chipsIssued = 0;
     this.chipsRemoved = 0; // chips of bots busted by the control interface
@@ -164,10 +165,12 @@ class Tournament {
   addEntrant(user, bot) {
     const entrant = { user, bot, place: 0, prize: 0, table: '', rebuys: 0, addons: 0 };
     this.entrants.set(user.uid, entrant);
+    this.rankOrder.push(user.uid); // before the start everyone has the same stack
     this.pool += this.cfg.joinFee;
     if (this.state === 'running') {
       this.placesLeft += 1;
       this.seatEntrant(entrant, this.lateTable());
+      this.announceRanks();
       this.rebalance();
     } else if (!this.isMtt) {
       this.seatEntrant(entrant, this.table);
@@ -192,7 +195,8 @@ class Tournament {
   /** Whether a person may still pay the entry fee. */
   registrationOpen() {
     if (this.state === 'registering') return this.isMtt || this.table.freeSeat() >= 0;
-    return this.state === 'running' && this.isMtt && !this.poolFrozen && this.level() < this.cfg.limitLevel;
+    // Open through the late-registration level itself, as the information page says.
+    return this.state === 'running' && this.isMtt && !this.poolFrozen && this.level() <= this.cfg.limitLevel;
   }
 
   /**
@@ -248,8 +252,9 @@ class Tournament {
    */
   register(user, watching = null) {
     if (this.entrants.has(user.uid) || !this.registrationOpen()) return { err: errors.BAD_REQUEST };
-    if (user.coins < this.cfg.joinFee) return { err: errors.NOT_ENOUGH_COINS };
-    user.coins -= this.cfg.joinFee;
+    const cost = this.cfg.joinFee + this.cfg.serviceFee;
+    if (user.coins < cost) return { err: errors.NOT_ENOUGH_COINS };
+    user.coins -= cost;
     const entrant = this.addEntrant(user, false);
     const room = this.tableOf(entrant);
     if (watching && room && room !== watching) this.sendTo(user.uid, watching, room);
@@ -268,6 +273,7 @@ class Tournament {
     this.startedAt = this.scheduler.now();
     this.placesLeft = this.entrants.size;
     if (this.isMtt) this.seatEveryone();
+    this.rankStandings();
     this.match.blinds.restart();
     this.breaks.schedule();
     for (const room of this.tables()) room.dealer.maybeStart();
@@ -286,7 +292,7 @@ class Tournament {
     if (this.state !== 'registering') return false;
     this.scheduler.clearTimeout(this.startTimer);
     this.state = 'cancelled';
-    for (const e of this.entrants.values()) e.user.coins += this.cfg.joinFee;
+    for (const e of this.entrants.values()) if (!e.bot) e.user.coins += this.cfg.joinFee + this.cfg.serviceFee;
     this.pool = 0;
     this.lobby.broadcast(this.id, 'mtt_match', { type });
     for (const room of this.tables()) room.endGame();
@@ -356,9 +362,10 @@ class Tournament {
     else room.unseat(uid, 0);
   }
 
+  /** Prizes in coins, each a whole 金币 (the pages and the result name them in 金币). */
   prizes() {
     const paid = this.cfg.prizeSplit.slice(0, Math.max(1, this.entrants.size));
-    return prizeTable(this.pool, paid);
+    return prizeTable(Math.floor(this.pool / COIN), paid).map((p) => p * COIN);
   }
 
   place(entrant, place) {
@@ -369,7 +376,7 @@ class Tournament {
     entrant.user.coins += entrant.prize;
     this.tableOf(entrant)?.push(entrant.user.uid, 'match_rank', {
       rank: place,
-      score: entrant.prize,
+      score: entrant.prize / COIN,
       win: entrant.prize > 0 ? 1 : 0,
       is_end: place === 1 ? 1 : 0,
       award: { award: '' },
@@ -386,12 +393,20 @@ class Tournament {
     for (const room of this.tables()) room.endGame();
   }
 
-  /** Entrants still in, by chips: what "current_rank" tells each person. */
+  /**
+   * Entrants still in, by chips as they were when the places were last told: "current_rank",
+   * the snapshot, "gamerlist" and "gamerrank" all give these, so they agree between two hands.
+   */
   standings() {
+    return this.rankOrder.filter((uid) => this.entrants.get(uid).place === 0);
+  }
+
+  /** Ranks everyone still in by their chips now; late entrants join the order here. */
+  rankStandings() {
     const alive = [...this.entrants.values()].filter((e) => e.place === 0);
     const chips = new Map(alive.map((e) => [e, this.chipsOf(e)]));
     alive.sort((a, b) => chips.get(b) - chips.get(a));
-    return alive.map((e) => e.user.uid);
+    this.rankOrder = alive.map((e) => e.user.uid);
   }
 
   chipsOf(entrant) {
@@ -400,6 +415,7 @@ class Tournament {
   }
 
   announceRanks() {
+    this.rankStandings();
     this.standings().forEach((uid, i) => {
       const e = this.entrants.get(uid);
       if (!e.bot) this.tableOf(e)?.push(uid, 'current_rank', { rank: i + 1 });

@@ -54,7 +54,7 @@ test('a multi-table tournament over the wire: lobby, start, pages, ranking and a
   const enter = await c.call('entergame', { matchid: 'cup', ver: 'test', club_id: '' });
   assert.equal(enter.err, 0);
   assert.equal(enter.roomid, undefined, 'the lobby answer names no room');
-  assert.equal(enter.ret.coins, 1000000 - 200, 'the entry fee');
+  assert.equal(enter.ret.coins, 1000000 - 20000 - 2000, 'the entry fee and the service charge');
   const look = await c.next('match_look');
   assert.equal(look.roomid, '');
   assert.deepEqual(look.args.myself, { bankroll: 2000, rank: 0 });
@@ -99,7 +99,7 @@ test('a multi-table tournament over the wire: lobby, start, pages, ranking and a
   assert.equal(overview.body.table_num, Number(here.at(-1)));
   const award = (await get(server.url, '/match-award?match_id=cup')).body;
   assert.deepEqual(award, {
-    award_total: 2600,
+    award_total: 260000, // coins: the page shows 2600
     award_count: 3,
     list: [
       { rank: '1', award_name: '1300金币' },

@@ -123,12 +123,13 @@ test('before the start the person waits in the lobby, registered by coming in; t
     left_time: 600,
     match_state: 0,
   });
-  assert.equal(me.coins, coins - tournament.cfg.joinFee, 'the entry fee');
+  const { joinFee, serviceFee } = tournament.cfg;
+  assert.equal(me.coins, coins - joinFee - serviceFee, 'the entry fee and the service charge');
   ctx.clock.advance(1000);
   assert.equal(tournament.enter(me).look.left_time, 500, 'the countdown runs on the tournament clock');
-  assert.equal(me.coins, coins - tournament.cfg.joinFee, 'charged once');
+  assert.equal(me.coins, coins - joinFee - serviceFee, 'charged once');
   const poor = sessions.login('poor');
-  poor.coins = 199;
+  poor.coins = joinFee + serviceFee - 1;
   assert.equal(tournament.enter(poor).err, 1201);
   assert.equal(tournament.entrants.has(poor.uid), false);
 
@@ -141,7 +142,7 @@ test('before the start the person waits in the lobby, registered by coming in; t
     { uid: me.uid, roomid: tableOf(me) },
     { uid: last.uid, roomid: tableOf(last) },
   ], 'the waiting people are taken to their tables');
-  assert.equal(tournament.pool, 13 * tournament.cfg.joinFee);
+  assert.equal(tournament.pool, 13 * joinFee, 'the service charges stay out of the pool');
   assert.deepEqual(tournament.chipCount(), { total: 13 * 2000, issued: 13 * 2000 });
 
   const mine = tournament.entrants.get(me.uid);
@@ -227,8 +228,9 @@ test('a whole tournament of bots and the person: chips kept across moves and reb
   assert.equal(prizes.reduce((s, p) => s + p, 0), tournament.pool);
   assert.equal(prizes.filter((p) => p > 0).length, 3);
   const mine = tournament.entrants.get(me.uid);
-  assert.equal(tournament.pool, 12 * 200 + mine.rebuys * 300, 'the pool holds the entry fees and the rebuys');
-  assert.equal(me.coins, coins - 200 - mine.rebuys * 300 + mine.prize, 'coins: fee and rebuys out, prize in');
+  const { joinFee, serviceFee } = tournament.cfg;
+  assert.equal(tournament.pool, 12 * joinFee + mine.rebuys * 300, 'the pool holds the entry fees and the rebuys');
+  assert.equal(me.coins, coins - joinFee - serviceFee - mine.rebuys * 300 + mine.prize, 'coins: fee and rebuys out, prize in');
   assert.equal(tournament.finalTable, true);
   assert.equal(tournament.tables().length, 1);
   const page = overviewOf(tournament, tournament.table.id);
@@ -387,8 +389,11 @@ test('late registration while the level allows: seated at the emptiest table, a 
   assert.deepEqual(tournament.chipCount(), { total: 13 * 2000, issued: 13 * 2000 });
 
   tournament.match.blinds.advance(120);
+  assert.equal(tournament.level(), 2);
+  assert.equal(tournament.enter(sessions.login('at-limit')).askEntry, true, 'open through the limit level itself');
+  tournament.match.blinds.advance(60);
   const tooLate = sessions.login('too-late');
-  assert.equal(tournament.enter(tooLate).askEntry, false, 'closed at the limit level');
+  assert.equal(tournament.enter(tooLate).askEntry, false, 'closed past the limit level');
   assert.equal(tournament.register(tooLate).err, 1000);
 });
 

@@ -175,7 +175,7 @@ test('"gamerdetail" answers the figures of the hands played, the viewer\'s remar
 });
 
 test('"gamerdetail" counts a finished sit-and-go in the tournament figures and none of its hands as cash', () => {
-  const ctx = makeTournament({ seats: 2, bots: 1, joinFee: 200, prizeSplit: [65, 35], levelSeconds: 1 });
+  const ctx = makeTournament({ seats: 2, bots: 1, levelSeconds: 1 });
   const { tournament, room, sessions } = ctx;
   const me = sessions.login('demo');
   tournament.enter(me);
@@ -191,7 +191,7 @@ test('"gamerdetail" counts a finished sit-and-go in the tournament figures and n
   const { place, prize } = tournament.entrants.get(me.uid);
   const { achieve } = gamerdetail({ room, user: me }, { uid: me.uid }).ret;
   assert.equal(achieve.total_match_count, 1);
-  assert.equal(achieve.total_bankroll, 200);
+  assert.equal(achieve.total_bankroll, tournament.cfg.joinFee + tournament.cfg.serviceFee);
   assert.equal(achieve.total_bankroll_return, prize);
   assert.equal(achieve.win_match_count, prize > 0 ? 1 : 0);
   assert.deepEqual([achieve.golden_cup_count, achieve.silver_cup_count, achieve.copper_cup_count], [1, 2, 3].map((n) => (place === n ? 1 : 0)));

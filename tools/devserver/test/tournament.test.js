@@ -4,6 +4,27 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { makeTournament, playUntil } = require('../testkit/room');
 const { prizeTable } = require('../lib/tournament');
+const { tournamentConfig, COIN } = require('../lib/tournament-config');
+const { structureLevels } = require('../lib/blind-structures');
+const { matchPage } = require('../lib/tournament-rest');
+const { handlers } = require('../lib/rpc-table');
+const { roomSnapshot } = require('../lib/views');
+
+/** Seats taken by bots and the person, who registers last and so starts it. */
+function fullSitAndGo(overrides = {}) {
+  const ctx = makeTournament({ seats: 6, bots: 5, levelSeconds: 1, ...overrides });
+  ctx.me = ctx.sessions.login('demo');
+  ctx.tournament.enter(ctx.me);
+  assert.equal(ctx.tournament.register(ctx.me).err, 0);
+  return ctx;
+}
+
+/** The sit-and-go page's prizes: the seats times its fixed fee, shared in single precision. */
+function pagePrizes(players, fee = 200) {
+  const shares = { 2: [1], 6: [0.6, 0.4], 9: [0.5, 0.3, 0.2] }[players] || [];
+  const pool = Math.fround(players * fee);
+  return shares.map((share) => Math.trunc(Math.fround(pool * Math.fround(share))));
+}
 
 const callDown = (args) => (args.cmds.check ? { kind: 'check' } : args.cmds.call > 0 ? { kind: 'call' } : { kind: 'all_in' });
 
@@ -21,7 +42,7 @@ test('prizes add up to the pool whatever the rounding', () => {
 });
 
 test('a sit-and-go waits to be full, then plays to one winner: each place once, chips kept, prizes paid', () => {
-  const ctx = makeTournament({ seats: 6, bots: 5, joinFee: 200, prizeSplit: [65, 35], levelSeconds: 1 });
+  const ctx = makeTournament({ seats: 6, bots: 5, levelSeconds: 1 });
   const { tournament, room, clock, pushes, sessions } = ctx;
   clock.advance(60_000);
   assert.equal(room.dealer.handInPlay(), null, 'no hand before the person registers');
@@ -31,7 +52,9 @@ test('a sit-and-go waits to be full, then plays to one winner: each place once, 
   assert.deepEqual(tournament.enter(me), { err: 0, room, askEntry: true }, 'asked for the entry fee');
   assert.equal(tournament.state, 'registering', 'watching until the fee is paid');
   assert.equal(tournament.register(me).err, 0);
-  assert.equal(me.coins, coins - 200, 'the entry fee');
+  const cost = tournament.cfg.joinFee + tournament.cfg.serviceFee;
+  assert.equal(cost, 220 * COIN, 'the entry dialog\'s fee and service charge');
+  assert.equal(me.coins, coins - cost, 'the entry fee and the service charge');
   assert.equal(tournament.register(me).err, 1000, 'registered once');
   assert.equal(tournament.state, 'running');
   const issued = tournament.chipCount().issued;
@@ -53,14 +76,19 @@ test('a sit-and-go waits to be full, then plays to one winner: each place once, 
   const entrant = tournament.entrants.get(me.uid);
   assert.deepEqual(result[0].args, {
     rank: entrant.place,
-    score: entrant.prize,
+    score: entrant.prize / COIN,
     win: entrant.prize > 0 ? 1 : 0,
     is_end: entrant.place === 1 ? 1 : 0,
     award: { award: '' },
   });
-  assert.equal(me.coins, coins - 200 + entrant.prize);
+  assert.equal(me.coins, coins - cost + entrant.prize);
   assert.equal(mine.at(-1).e, 'game_end', 'the room ends after the last place');
-  assert.ok(mine.some((p) => p.e === 'raise_blind' && p.args.blind_lv > 0 && p.args.big_blind > 20), 'blinds rose');
+  const levels = structureLevels('normal');
+  const rises = mine.filter((p) => p.e === 'raise_blind');
+  assert.ok(rises.length > 0, 'blinds rose');
+  for (const { args } of rises) {
+    assert.deepEqual([args.big_blind, args.ante], [levels[args.blind_lv].bigBlind, levels[args.blind_lv].ante], 'the page\'s structure');
+  }
   assert.ok(mine.some((p) => p.e === 'current_rank' && p.args.rank >= 1));
   assert.equal(tournament.enter(me).err, 406, 'an ended tournament has no table to enter');
 });
@@ -98,4 +126,52 @@ test('a tournament table keeps its entrants seated: no stand-up after time-outs,
   const conn = { room, user: me };
   for (const f of ['takeseat', 'takecoin', 'unseat']) assert.equal(handlers[f](conn, { seat: 1, multiple: 1 }).err, 1000, f);
   assert.deepEqual(room.cmdsFor(me.uid), { takecoin: 0, unseat: 0 });
+});
+
+test('a sit-and-go pays what its page shows: the split of its seats, in whole 金币, named as the result names it', () => {
+  for (const seats of [2, 6, 9]) {
+    const { tournament } = fullSitAndGo({ seats, bots: seats - 1 });
+    assert.equal(tournament.state, 'running');
+    const prizes = tournament.prizes();
+    assert.deepEqual(prizes.map((p) => p / COIN), pagePrizes(seats), `${seats} seats`);
+    assert.equal(prizes.reduce((a, b) => a + b), tournament.pool);
+    const awards = matchPage(new Map([[tournament.id, tournament]]), '/match-award', new URLSearchParams({ match_id: tournament.id }));
+    assert.equal(awards.award_total / 100, seats * 200, 'the total the page shows divides the coins by 100');
+    assert.deepEqual(awards.list.map((a) => a.award_name), pagePrizes(seats).map((p) => `${p}金币`));
+  }
+});
+
+test('tournament settings the pages could not show are refused', () => {
+  for (const [overrides, message] of [
+    [{ prizeSplit: [65, 35] }, /prize split from its seats/],
+    [{ seats: 8, bots: 7 }, /sit-and-go has 2, 6, 9 seats/],
+    [{ levels: [{ smallBlind: 10, bigBlind: 20, ante: 0 }] }, /levels from blindType/],
+    [{ joinFee: 200 }, /entry fee/],
+    [{ rebuyCount: 1 }, /no rebuys/],
+    [{ kind: 'mtt', startWhen: 2, rebuyFee: 250 }, /whole 金币/],
+  ]) {
+    assert.throws(() => tournamentConfig(overrides), message, JSON.stringify(overrides));
+  }
+  const fast = tournamentConfig({ blindType: 'fast' });
+  assert.deepEqual([fast.blindTypeCode, fast.levels], [1, structureLevels('fast')]);
+  assert.equal(tournamentConfig({ joinFee: 20000 }).joinFee, 20000, 'the fee itself may be spelt out');
+});
+
+test('the place the rank button shows is the place the ranking lists until the next hand is over', () => {
+  const ctx = fullSitAndGo();
+  const { tournament, room, me, pushes } = ctx;
+  const ranks = () => {
+    const listed = handlers.gamerlist({ room, user: me }, {}).ret.list.find((p) => p.uid === me.uid);
+    const top = tournament.ranking().find((p) => p.uid === me.uid);
+    return { gamerlist: listed.match_rank, gamerrank: top.rank, snapshot: roomSnapshot(room, me.uid).gamers[room.seatOf(me.uid).index].match_rank };
+  };
+  const told = () => pushes.filter((p) => p.uid === me.uid && p.e === 'current_rank').at(-1)?.args.rank;
+  const before = ranks().gamerlist;
+  assert.ok(before > 1, 'the person registered last');
+  // The chips change (as they do in any hand), but nobody has been told a new place yet.
+  room.setStack(room.seatOf(me.uid).index, 50_000);
+  assert.deepEqual(ranks(), { gamerlist: before, gamerrank: before, snapshot: before });
+  assert.ok(playUntil(ctx, me.uid, callDown, () => told() !== undefined, 100_000));
+  const now = told();
+  assert.deepEqual(ranks(), { gamerlist: now, gamerrank: now, snapshot: now }, 'all four move together after the hand');
 });
