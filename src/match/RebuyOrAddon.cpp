@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Scheduler.h"
 #include "net/Connect.h"
+#include "net/bus/RxSubjects.h"
 #include "state/GameData.h"
 #include "state/Player.h"
 #include "ui/dialogs/PokerUI.h"
@@ -56,6 +57,7 @@ RebuyOrAddon* RebuyOrAddon::Open(bool addOn, bool relive) {
 
 void RebuyOrAddon::OnDespawn() {
     countdown_.Dispose();
+    serverEnd_.Clear();
 }
 
 void RebuyOrAddon::Rebuy(bool relive) {
@@ -81,6 +83,7 @@ void RebuyOrAddon::setup() {
     RebuyTimesRow.SetActive(rebuysShown);
     if (rebuysShown)
         RebuyTimes.SetText(QString::number(me->LeftRebuy()) + QStringLiteral("次"));
+    closeWhenServerEndsOffer();
     if (relive_)
         setupDispose();
     else
@@ -99,6 +102,20 @@ void RebuyOrAddon::setupDispose() {
         countdown_.Dispose();
         popup_->Close(); // the server decides by its own clock
     });
+}
+
+void RebuyOrAddon::closeWhenServerEndsOffer() {
+    // The server's relive window runs on the tournament's clock, which may be ahead of ours:
+    // once it has placed the user nothing can be bought, and the result must not open under it.
+    serverEnd_.Clear();
+    const auto close = [this](const RxData&) {
+        countdown_.Dispose();
+        serverEnd_.Clear();
+        popup_->Close();
+    };
+    RxSubjects& bus = RxSubjects::Shared();
+    serverEnd_ += bus.MatchRank.Subscribe(close);
+    serverEnd_ += bus.GameEnd.Subscribe(close);
 }
 
 void RebuyOrAddon::setMessage(int seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Disposable.h"
+#include "core/DisposableGroup.h"
 #include "match/RAData.h"
 #include "ui/dialogs/DOPopup.h"
 #include "ui/pool/ObjectsPool.h"
@@ -15,7 +16,8 @@ namespace brivane {
 
 /// The rebuy / add-on dialog of a multi-table tournament, a pooled popup: the price question,
 /// the warning line and the rebuys left. Opened from the room menu, or by the server after the
-/// user lost every chip ("relive"): then it counts down 15 seconds and closes by itself.
+/// user lost every chip ("relive"): then it counts down 15 seconds and closes by itself. Either
+/// way it closes when the user is placed or the tournament ends, whose result comes first.
 class RebuyOrAddon : public ui::PooledView {
 public:
     static inline const QString PoolName = QStringLiteral("RebuyOrAddon");
@@ -48,6 +50,7 @@ protected:
 private:
     void setup();
     void setupDispose();
+    void closeWhenServerEndsOffer();
     void setMessage(int seconds);
     static void OnAnswer(const RAData& offer, const QJsonObject& ret, int err);
 
@@ -57,6 +60,7 @@ private:
     bool relive_ = false;
     int remaining_ = 0;
     Disposable countdown_, enterTap_, exitTap_;
+    DisposableGroup serverEnd_;
 };
 
 } // namespace brivane

@@ -1,5 +1,6 @@
 #include "match/RebuyOrAddon.h"
 #include "match/MatchPlugin.h"
+#include "match/MatchWinner.h"
 #include "state/Player.h"
 #include "table/TableFixture.h"
 #include "ui/pool/PoolMan.h"
@@ -27,9 +28,9 @@ protected:
         data.MatchData.LimitLv = 6;
         data.MatchData.Rebuy = 3;
     }
-    RebuyOrAddon* Opened() {
-        for (QQuickItem* item : ui::NameTable::FindAll(G::DialogCvs().Item(), RebuyOrAddon::PoolName))
-            if (auto* p = dynamic_cast<RebuyOrAddon*>(pool.Find(ui::View(item))); p && p->IsSpawned())
+    template <typename Dialog = RebuyOrAddon> Dialog* Opened() {
+        for (QQuickItem* item : ui::NameTable::FindAll(G::DialogCvs().Item(), Dialog::PoolName))
+            if (auto* p = dynamic_cast<Dialog*>(pool.Find(ui::View(item))); p && p->IsSpawned())
                 return p;
         return nullptr;
     }
@@ -90,6 +91,30 @@ TEST_F(RebuyOrAddonTest, AfterABustItCountsDownAndClosesWithoutACall) {
     again.Exit();
     ASSERT_EQ(Calls(), QStringList{"nobuy"});
     EXPECT_EQ(socket->rpcs.last().value("for_match").toInt(), 1);
+}
+
+// The server's relive window may end before the client's countdown (its clock runs faster in a
+// demo): the user's result must not open under a still-open offer, nor under the menu's.
+TEST_F(RebuyOrAddonTest, ClosesWhenTheUserIsPlacedOrTheTournamentEnds) {
+    for (const bool relive : {true, false}) {
+        for (const char* end : {"match_rank", "game_end"}) {
+            SCOPED_TRACE(std::string(end) + (relive ? " after a bust" : " from the menu"));
+            if (relive)
+                Push("to_rebuy", "{}");
+            else
+                Open(false, false);
+            ASSERT_NE(Opened(), nullptr);
+            clock.Advance(5000);
+            Push(QString::fromLatin1(end), R"({"rank":7,"score":0,"win":0,"is_end":0})");
+            clock.Advance(1000);
+            EXPECT_EQ(Opened(), nullptr);
+            if (end == std::string("match_rank")) {
+                EXPECT_NE(Opened<MatchWinner>(), nullptr) << "the result stays";
+            }
+            clock.Advance(20000);
+            EXPECT_TRUE(Calls().isEmpty()) << "nothing declined to the server";
+        }
+    }
 }
 
 TEST_F(RebuyOrAddonTest, TheAnswerToAPurchase) {

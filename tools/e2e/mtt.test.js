@@ -4,7 +4,7 @@
 // is the twelfth entrant and starts it, sits at one of the two tables, is moved to the other
 // ("mtt_match"), enters it through the session without a restart and plays on there; busted,
 // the relive dialog buys a starting stack back; at the break the table shows it and deals again
-// after it.
+// after it. A second tournament lets a relive offer run out at the server.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -99,5 +99,46 @@ describe('multi-table tournament', () => {
       timeoutMs: 10000,
       what: 'the banner gone',
     });
+  });
+});
+
+// The server's relive window runs on the tournament's clock, here four times faster than the
+// client's countdown: when it runs out the result must show alone, not under a relive dialog.
+describe('multi-table tournament, a relive offer left to run out', () => {
+  let d;
+  before(async () => {
+    d = await Driver.start({
+      server: { seed: 6, timeScale: 0.25, botDelayMs: 40, extra: ['--mtt'] },
+      match: 'demo-mtt',
+    });
+  });
+  after(async () => d && d.stop());
+
+  it('closes the relive dialog when the result arrives', async () => {
+    await t.enterTable(d, { timeoutMs: 30000 });
+    await t.dismissGuide(d);
+    await d.waitForState((s) => s.MySeat >= 0 && s.Room, { what: 'seated at a table' });
+    const state = await d.control('GET', 'match?matchid=demo-mtt');
+    const me = state.entrants.find((e) => !e.bot).uid;
+    await d.control('POST', 'match/bust', { matchid: 'demo-mtt', uids: [me] });
+    await d.waitForItem(/\/RebuyOrAddon\/Enter$/, (i) => i.visible !== false, { timeoutMs: 60000, what: 'the relive dialog' });
+    const shown = (items) => items.filter((i) => i.visible !== false);
+    const items = await d.waitFor(
+      async () => {
+        const all = await d.tree();
+        return shown(all).some((i) => /\/MatchWinner\/AwardText$/.test(i.path)) ? all : null;
+      },
+      { timeoutMs: 30000, what: 'the result dialog' },
+    );
+    const out = (await d.control('GET', 'match?matchid=demo-mtt')).entrants.find((e) => e.uid === me);
+    assert.ok(out.place > 0 && !out.relive, 'placed by the server once its window ran out');
+    // Let the dialog's closing animation end before reading what is left on screen.
+    await d.waitFor(async () => !shown(await d.tree()).some((i) => /\/RebuyOrAddon(\/|$)/.test(i.path)), {
+      timeoutMs: 2000,
+      what: 'the relive dialog gone',
+    });
+    assert.ok(shown(await d.tree()).some((i) => /\/MatchWinner\/AwardText$/.test(i.path)), 'the result stays');
+    assert.match(items.find((i) => /\/MatchWinner\/AwardText$/.test(i.path)).text, /淘汰/);
+    await t.docScreenshot(d, 'mtt-relive-lapsed');
   });
 });
