@@ -67,6 +67,7 @@ class Driver {
     this.otherLines = []; // stdout lines that were neither
     this.templateProblems = []; // the table's log lines about its templates (isTemplateProblem)
     this.serverLog = []; // [{kind: 'rpc'|'push'|'ret', uid, name, args}] from the dev server's log (a ret's args: its answer)
+    this.serverTrouble = []; // the dev server's lines other than calls, pushes, requests and notes
     this._pending = null; // the automation request waiting for its reply
     this._queue = Promise.resolve();
     this._commandWaiters = [];
@@ -176,7 +177,10 @@ class Driver {
     // Until the port is known the lines wait in memory; then they go to devserver-PORT.log.
     const log = new LineLog(proc.stderr, {
       fileLater: Boolean(logDir),
-      onLine: recordCalls ? (line) => this._onServerLog(line) : null,
+      onLine: (line) => {
+        if (recordCalls) this._onServerLog(line);
+        this._noteServerTrouble(line);
+      },
     });
     return new Promise((resolve, reject) => {
       let out = '';
@@ -197,6 +201,14 @@ class Driver {
         }
       });
     });
+  }
+
+  // Warnings and failed timers (with their stacks) outlive the log's last lines: a wait that
+  // times out because the server stopped shows why.
+  _noteServerTrouble(line) {
+    if (/^\[devserver\] (rpc|push|ret|http|info) /.test(line)) return;
+    this.serverTrouble.push(line);
+    if (this.serverTrouble.length > 60) this.serverTrouble.shift();
   }
 
   // "[devserver] rpc uid=10001 f=call seq=5 {...}" and "[devserver] push uid=10001 e=raise
@@ -365,7 +377,10 @@ class Driver {
       last = await probe();
       if (last) return last;
       if (Date.now() >= deadline) {
-        throw describeError(`timed out after ${timeoutMs} ms waiting for ${what}`, ['brivane-table', this.tableLog]);
+        throw describeError(`timed out after ${timeoutMs} ms waiting for ${what}`, ['brivane-table', this.tableLog], [
+          'devserver warnings',
+          this.serverTrouble.length ? { tail: () => this.serverTrouble.join('\n') } : null,
+        ]);
       }
       await new Promise((r) => setTimeout(r, intervalMs));
     }
