@@ -1,5 +1,7 @@
 #include "StartupTimes.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMetaMethod>
 
 namespace brivane {
@@ -18,12 +20,21 @@ bool ConnectByName(QWindow& window, const char* signal, QObject& receiver, const
 }
 } // namespace
 
-StartupTimes::StartupTimes(QWindow& window, std::function<bool()> roomHasPlayers,
-                           std::function<void(const QByteArray&)> write)
+StartupTimes::StartupTimes(std::function<bool()> roomHasPlayers, std::function<void(const QByteArray&)> write)
     : roomHasPlayers_(std::move(roomHasPlayers)), write_(std::move(write)) {
-    if (!ConnectByName(window, "afterAnimating()", *this, "OnAnimated()") ||
-        !ConnectByName(window, "frameSwapped()", *this, "OnFrame()"))
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool StartupTimes::eventFilter(QObject* watched, QEvent* event) {
+    // A window's show event comes before it is exposed and draws.
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (event->type() != QEvent::Show || !window || window->parent())
+        return false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (!ConnectByName(*window, "afterAnimating()", *this, "OnAnimated()") ||
+        !ConnectByName(*window, "frameSwapped()", *this, "OnFrame()"))
         write_("startup: the window has no frame signals");
+    return false;
 }
 
 void StartupTimes::OnAnimated() {

@@ -78,17 +78,17 @@ int main(int argc, char* argv[]) {
     tableOptions.data_dir = dataDir.isEmpty() ? nullptr : dataDir.constData();
     tableOptions.engine_io = options.eio;
     tableOptions.hand_history_dir = handHistory.isEmpty() ? nullptr : handHistory.constData();
-    brivane_table* table = brivane_table_start(&tableOptions);
+    brivane_table* table = nullptr;
+    std::unique_ptr<StartupTimes> startupTimes;
+    if (options.startupTimes)
+        startupTimes = std::make_unique<StartupTimes>([&table] { return table && RoomHasPlayers(table); },
+                                                      [](const QByteArray& line) { WriteLine(stderr, line); });
+    table = brivane_table_start(&tableOptions);
     if (!table) {
         WriteLine(stderr, "brivane-table: the table did not start");
         return 1;
     }
     protocol.SetAutomationHandler([table](const QJsonObject& request) { return Automate(table, request); });
-    std::unique_ptr<StartupTimes> startupTimes;
-    if (options.startupTimes && !QGuiApplication::topLevelWindows().isEmpty())
-        startupTimes = std::make_unique<StartupTimes>(
-            *QGuiApplication::topLevelWindows().first(), [table] { return RoomHasPlayers(table); },
-            [](const QByteArray& line) { WriteLine(stderr, line); });
     StdinReader stdinReader([&protocol](const QByteArray& line) { protocol.HandleLine(line); },
                             [&protocol](qsizetype bytes) { protocol.RejectOverlong(bytes); });
 

@@ -37,6 +37,8 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
     }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         lifecycle_.emplace(*app);
+    if (options.loadingScreenMade)
+        options.loadingScreenMade();
     BettingPlugin::Fill(plugins_);
     InsurancePlugin::Fill(plugins_);
     RoomPlugin::Fill(plugins_);

@@ -43,6 +43,10 @@ public:
         /// Fills the plug-ins before the table is made, after the subsystems built so far
         /// (insurance); the entries left empty keep their buttons hidden.
         std::function<void(TablePlugins&)> plugIn;
+        /// Called once the loading screen is made, before the table and its pages: a host that
+        /// owns the window shows it here, so the person sees the loading screen while the rest
+        /// is built.
+        std::function<void()> loadingScreenMade;
     };
 
     EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options options);

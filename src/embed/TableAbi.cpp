@@ -74,6 +74,15 @@ std::unique_ptr<QQuickView> MakeOwnWindow() {
     return view;
 }
 
+// Shows the window and lets it draw its first frame, the loading screen, before the table is
+// built, which takes longer than the frame. A host message already posted may reach the model
+// here, as it would on the loop's first turn; no socket is read, so nothing from the server
+// arrives before the table's views listen.
+void ShowLoadingScreen(QQuickView& window) {
+    window.show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
+
 char* CopyOut(const QByteArray& text) {
     char* out = static_cast<char*>(std::malloc(static_cast<std::size_t>(text.size()) + 1));
     if (out)
@@ -136,9 +145,10 @@ brivane_table* brivane_table_start(const brivane_table_options* given) {
         handle->ownEngine = std::make_unique<QQmlEngine>();
         engine = handle->ownEngine.get();
     }
-    handle->table = std::make_unique<EmbeddedTable>(*window, *engine, TableOptions(options));
-    if (handle->ownWindow)
-        handle->ownWindow->show();
+    EmbeddedTable::Options tableOptions = TableOptions(options);
+    if (QQuickView* own = handle->ownWindow.get())
+        tableOptions.loadingScreenMade = [own] { ShowLoadingScreen(*own); };
+    handle->table = std::make_unique<EmbeddedTable>(*window, *engine, std::move(tableOptions));
     g_running = handle;
     return handle;
 }

@@ -79,6 +79,38 @@ TEST_F(TableAbiTest, StartsInTheHostsWindowStopsLeavingItEmptyAndStartsAgain) {
     brivane_table_stop(table);
 }
 
+/// Counts the frames a window of the table's own draws, from the moment it is shown.
+class OwnWindowFrames : public QObject {
+public:
+    OwnWindowFrames() { QCoreApplication::instance()->installEventFilter(this); }
+    ~OwnWindowFrames() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* window = qobject_cast<QQuickWindow*>(watched); window && event->type() == QEvent::Show) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            connect(window, &QQuickWindow::frameSwapped, this, [this, window] {
+                ++frames;
+                if (!loadingShown)
+                    loadingShown = window->contentItem()->findChild<QQuickItem*>("GameLoading") != nullptr;
+            });
+        }
+        return false;
+    }
+    int frames = 0;
+    bool loadingShown = false;
+};
+
+// Building the table takes longer than a frame: its own window shows the loading screen first.
+TEST_F(TableAbiTest, ItsOwnWindowShowsTheLoadingScreenWhileTheTableIsBuilt) {
+    options.window = nullptr;
+    OwnWindowFrames frames;
+    brivane_table* table = brivane_table_start(&options);
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(frames.frames, 1) << "no frame before the table was built";
+    EXPECT_TRUE(frames.loadingShown);
+    EXPECT_TRUE(ShowsTheLoadingScreen(table));
+    brivane_table_stop(table);
+}
+
 TEST_F(TableAbiTest, RefusesWhatItCannotRun) {
     options.engine_io = 5;
     EXPECT_EQ(brivane_table_start(&options), nullptr);
