@@ -146,7 +146,6 @@ describe('hand history', () => {
     const last = await handListPage(d, pages, pageOf(pages).length);
     assert.deepEqual(last.rows, pageOf(pages), 'the last page first');
     assert.equal(last.total, `/ ${pages}`);
-    await t.docScreenshot(d, 'hand-list');
 
     await d.tap((await d.findOne(/\/HoldCardPage\/(.+\/)?Left$/)).path);
     const before = await handListPage(d, pages - 1, PER_PAGE);
