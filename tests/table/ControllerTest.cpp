@@ -290,11 +290,7 @@ TEST_F(ControllerTest, TheFirstRunGuideShowsOnce) {
 // over the guide nor take the taps meant for it.
 TEST_F(ControllerTest, TheFirstRunGuideStaysOverTheActionPanelMadeAfterIt) {
     GameSetting::setOpened(false);
-    Connected();
-    Enter(6, {{0, Gamer("me")}, {1, Gamer("ann")}}, QJsonObject{{"is_ingame", true}});
-    MakeTable();
-    Push("moveturn", R"({"uid":"me","cmds":{"check":true,"raise":[20,990]}})");
-    const ui::View panel = G::UICvs().Find(QStringLiteral("OP"));
+    const ui::View panel = OurTurnPanel();
     ASSERT_TRUE(panel.ActiveInHierarchy());
     const auto guides = ui::NameTable::FindAll(stage->Canvas().Item(), QStringLiteral("NoviceBoot"));
     ASSERT_EQ(guides.size(), 1u);

@@ -40,11 +40,7 @@ TEST_F(EventsTest, NoFiveMinuteWarningInTournaments) {
 // not the seats (made after the scene), not the action panel or the dealer button (on the
 // UI layer beside the table).
 TEST_F(EventsTest, TheConnectingCoverLiesOverTheWholeTableAndTakesEveryTap) {
-    Connected();
-    Enter(6, {{0, Gamer("me")}, {1, Gamer("ann")}}, QJsonObject{{"is_ingame", true}});
-    MakeTable();
-    Push("moveturn", R"({"uid":"me","cmds":{"check":true,"raise":[20,990]}})");
-    const ui::View panel = G::UICvs().Find(QStringLiteral("OP"));
+    const ui::View panel = OurTurnPanel();
     ASSERT_TRUE(panel.ActiveInHierarchy());
     const ui::View check = panel.Find(QStringLiteral("CheckGo"));
     const int sent = int(socket->rpcs.size());

@@ -47,6 +47,15 @@ protected:
             Push("call", QJsonObject{{"seat", i}, {"pr_chips", 20}, {"pot", 100 + 20 * i}, {"bankroll", 980}});
         clock.Advance(500); // stacks landed, badges faded in
     }
+    /// The local user's turn with the opponents' 20 to call, a second on.
+    void OurTurnToCall() {
+        Push("moveturn",
+             QJsonObject{{"uid", "me"},
+                         {"seat", 0},
+                         {"turn_countdown", 15},
+                         {"cmds", QJsonObject{{"call", 20}, {"all_in", true}, {"raise", QJsonArray{40, 980}}}}});
+        clock.Advance(1000);
+    }
     /// An opponent's name, picture and chip count.
     QRectF Block(int seat) {
         PlayerOppo* view = OppoAt(seat);
@@ -128,12 +137,7 @@ TEST_P(LayoutTest, ThePanelCoversNothingAtTheTurn) {
     FullTable(seats);
     Push("deal", QJsonObject{{"state", 4}, {"deals", QJsonObject{{"-1", QJsonArray{0x2e, 0x3d, 0x1c}}}}});
     data.GetMyPlayer()->Cards.OnNext({0x4e, 0x4d});
-    Push("moveturn",
-         QJsonObject{{"uid", "me"},
-                     {"seat", 0},
-                     {"turn_countdown", 15},
-                     {"cmds", QJsonObject{{"call", 20}, {"all_in", true}, {"raise", QJsonArray{40, 980}}}}});
-    clock.Advance(1000);
+    OurTurnToCall();
     ASSERT_NE(OP::Instance(), nullptr);
     ASSERT_TRUE(OP::Instance()->IsSpawned());
     EXPECT_EQ(PanelFaults(), QStringList{});
@@ -242,12 +246,7 @@ TEST_P(LayoutTest, AScreenReaderHearsTheSeatsTheBoardAndTheTurn) {
     EXPECT_EQ(ui::Accessibility::Name(SelfAt(0)->Base().Root().Item()), QStringLiteral("我，筹码 1000"));
 
     Push("deal", QJsonObject{{"state", 4}, {"deals", QJsonObject{{"-1", QJsonArray{0x3e, 0x4b, 0x12}}}}});
-    Push("moveturn",
-         QJsonObject{{"uid", "me"},
-                     {"seat", 0},
-                     {"turn_countdown", 15},
-                     {"cmds", QJsonObject{{"call", 20}, {"all_in", true}, {"raise", QJsonArray{40, 980}}}}});
-    clock.Advance(1000);
+    OurTurnToCall();
     QStringList board;
     for (Card* card : table->publicCards().PublicCards())
         if (card && card->Index() >= 0)

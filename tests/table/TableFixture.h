@@ -8,6 +8,7 @@
 #include "table/players/PlayerOppo.h"
 #include "table/players/PlayerSelf.h"
 #include "table/players/PlayerViews.h"
+#include "ui/toolkit/G.h"
 
 #include <memory>
 
@@ -31,6 +32,15 @@ protected:
     /// Enters a cash room of `seats` seats with these players (the entry snapshot).
     void Enter(int seats, const std::map<int, QJsonObject>& gamers, QJsonObject extra = {}) {
         Push("look", Room(seats, gamers, std::move(extra)));
+    }
+    /// "me" and "ann" at a table of six, the local user to act (check or raise): the action
+    /// panel that comes up for the turn.
+    ui::View OurTurnPanel() {
+        Connected();
+        Enter(6, {{0, Gamer("me")}, {1, Gamer("ann")}}, QJsonObject{{"is_ingame", true}});
+        MakeTable();
+        Push("moveturn", R"({"uid":"me","cmds":{"check":true,"raise":[20,990]}})");
+        return G::UICvs().Find(QStringLiteral("OP"));
     }
     Seat& SeatAt(int i) { return *table->Seats().at(static_cast<std::size_t>(i)); }
     /// The player views in seat `i`: the opponent's, the local user's, and the part both
