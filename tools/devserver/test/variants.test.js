@@ -10,6 +10,24 @@ const K3 = require('../lib/rules/king-three').CATEGORY;
 const hand = (type, hole, board) => rulesFor(type).evaluate(parseCards(hole), parseCards(board));
 const text = (r) => r.cards.map(cardText).join(' ');
 
+/**
+ * Each row [hole, board, category, best cards] of `type` evaluates to that category and those
+ * cards; `more(r, hole, board)` checks what else the game promises of each.
+ */
+function assertBest(type, rows, more = () => {}) {
+  for (const [hole, board, category, best] of rows) {
+    const r = hand(type, hole, board);
+    assert.equal(r.category, category, `${hole} | ${board}`);
+    assert.equal(text(r), best, `${hole} | ${board}`);
+    more(r, hole, board);
+  }
+}
+
+/** Each pair [[hole, board], [hole, board]]: the first hand scores above the second. */
+function assertStronger(type, pairs) {
+  for (const [a, b] of pairs) assert.ok(hand(type, ...a).score > hand(type, ...b).score, `${a} beats ${b}`);
+}
+
 test('short deck: 36 cards from six to ace, flush over full house, trips over straight, A-6-7-8-9 the lowest straight', () => {
   const deck = rulesFor('six_plus').deck();
   assert.equal(deck.length, 36);
@@ -23,12 +41,7 @@ test('short deck: 36 cards from six to ace, flush over full house, trips over st
     ['Kh Ks', 'Kd 7h 7c 2h 9h', CATEGORY.FULL_HOUSE, 'Ks Kh Kd 7h 7c'],
     ['Ah Js', 'Kh 7h 7c 8h 9h', CATEGORY.FLUSH, 'Ah Kh 9h 8h 7h'],
   ];
-  for (const [hole, board, category, five] of rows) {
-    const r = hand('six_plus', hole, board);
-    assert.equal(r.category, category, `${hole} | ${board}`);
-    assert.equal(r.value >> 20, category, 'the wire keeps the hold\u2019em code');
-    assert.equal(text(r), five, `${hole} | ${board}`);
-  }
+  assertBest('six_plus', rows, (r) => assert.equal(r.value >> 20, r.category, 'the wire keeps the hold\u2019em code'));
   // Each row: the stronger hand first, on the same board where that matters.
   const stronger = [
     [['Ah Qh', 'Kh 7h 7c 8h 9d'], ['Kd Ks', 'Kc 7h 7c 8h 9d']], // flush over full house
@@ -36,9 +49,7 @@ test('short deck: 36 cards from six to ace, flush over full house, trips over st
     [['6c 7d', '8s 9h Ts Kc Kd'], ['Ah 6s', '7d 8c 9c Kh Qd']], // 6-T over the wheel
     [['Ah 9c', '6d 7s 8h Kc Qd'], ['Ks Qc', 'Kd Qs Js 9h 8c']], // the wheel over two pair
   ];
-  for (const [a, b] of stronger) {
-    assert.ok(hand('six_plus', ...a).score > hand('six_plus', ...b).score, `${a} beats ${b}`);
-  }
+  assertStronger('six_plus', stronger);
 });
 
 test('omaha: exactly two hole cards with exactly three of the board', () => {
@@ -56,13 +67,10 @@ test('omaha: exactly two hole cards with exactly three of the board', () => {
     // A pair in the hand and a pair on the board: two pair, not the board's trips.
     ['Kc Kd 2s 3d', 'Qh Qs 8c 8d 4h', CATEGORY.TWO_PAIR, 'Kc Kd Qs Qh 8c'],
   ];
-  for (const [hole, board, category, five] of rows) {
-    const r = hand('omaha', hole, board);
-    assert.equal(r.category, category, `${hole} | ${board}`);
-    assert.equal(text(r), five, `${hole} | ${board}`);
+  assertBest('omaha', rows, (r, hole, board) => {
     const fromHand = r.cards.filter((c) => parseCards(hole).includes(c)).length;
     assert.equal(fromHand, 2, `${hole} | ${board}: two cards of the hand`);
-  }
+  });
   assert.equal(hand('omaha', 'As Ah Kd Kc', ''), null, 'no hand before the flop');
   assert.equal(rulesFor('omaha').holeCards, 4);
 });
@@ -78,12 +86,7 @@ test('king-three: the best three cards, 豹子 over 同花顺 over 顺子 over �
     ['Kd 5s', '5c Ah 9d', K3.PAIR, '5s 5c Ah'],
     ['Kd 5s', 'Jc 2h 9d', K3.HIGH, 'Kd Jc 9d'],
   ];
-  for (const [hole, board, category, three] of rows) {
-    const r = hand('king_three', hole, board);
-    assert.equal(r.category, category, `${hole} | ${board}`);
-    assert.equal(r.value >> 12, category, 'the category sits 12 bits up');
-    assert.equal(text(r), three, `${hole} | ${board}`);
-  }
+  assertBest('king_three', rows, (r) => assert.equal(r.value >> 12, r.category, 'the category sits 12 bits up'));
   const stronger = [
     [['2c 2d', '2h'], ['Qh Kh', 'Ah']], // 豹子 over the best straight flush
     [['2h 3h', '4h'], ['Ac Kd', 'Qh']], // the lowest straight flush over the best straight
@@ -92,9 +95,7 @@ test('king-three: the best three cards, 豹子 over 同花顺 over 顺子 over �
     [['Ac Kd', 'Qh'], ['Ac 2d', '3h']], // A-K-Q over A-2-3
     [['2c 2d', 'Ah'], ['2h 2s', 'Kc']], // the kicker tells equal pairs apart
   ];
-  for (const [a, b] of stronger) {
-    assert.ok(hand('king_three', ...a).score > hand('king_three', ...b).score, `${a} beats ${b}`);
-  }
+  assertStronger('king_three', stronger);
   assert.equal(hand('king_three', 'As Ah', ''), null, 'no hand before the first public card');
   assert.deepEqual(rulesFor('king_three').streets, [1, 1, 1]);
 });
