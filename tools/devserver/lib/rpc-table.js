@@ -134,7 +134,8 @@ function gamerList(conn, args) {
       uid,
       name: user.name,
       avatar: user.avatar,
-      bankroll: room.tableBankroll(uid),
+      // A tournament's place comes with the chips it was worked out from.
+      bankroll: room.tournament ? room.tournament.rankedChipsOf(uid) : room.tableBankroll(uid),
       coins: 0,
       takecoin: acc.takecoin,
       in_room: room.members.has(uid),

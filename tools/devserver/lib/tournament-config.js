@@ -72,7 +72,7 @@ const DEMO_MTT = Object.freeze({
   startWhen: 12,
   startAfter: 300,
   blindType: 'fast',
-  levelSeconds: 30,
+  levelSeconds: 60, // the page tells the level time in whole minutes
   limitLevel: 4,
   rebuyCount: 2,
   rebuyFee: 200,

@@ -48,6 +48,7 @@ class Tournament {
     this.placesLeft = 0;
     this.pool = 0; // coins paid in: entry fees, rebuys and add-ons
     this.rankOrder = []; // uids still in, by chips when the places were last told
+    this.rankedChips = new Map(); // uid -> the chips that place was worked out from
     this.poolFrozen = false; // once a prize is paid nobody buys in any more
     this.chipsIssued = 0;
     this.chipsRemoved = 0; // chips of bots busted by the control interface
@@ -401,12 +402,30 @@ class Tournament {
     return this.rankOrder.filter((uid) => this.entrants.get(uid).place === 0);
   }
 
-  /** Ranks everyone still in by their chips now; late entrants join the order here. */
+  /** Ranks everyone still in by their chips after their last hand; late entrants join here. */
   rankStandings() {
     const alive = [...this.entrants.values()].filter((e) => e.place === 0);
-    const chips = new Map(alive.map((e) => [e, this.chipsOf(e)]));
-    alive.sort((a, b) => chips.get(b) - chips.get(a));
+    this.rankedChips = new Map(alive.map((e) => [e.user.uid, this.chipsBetweenHands(e)]));
+    alive.sort((a, b) => this.rankedChips.get(b.user.uid) - this.rankedChips.get(a.user.uid));
     this.rankOrder = alive.map((e) => e.user.uid);
+  }
+
+  /**
+   * An entrant's chips as their last hand left them (with any bought for the next): a hand
+   * still running at another table does not count half played.
+   */
+  chipsBetweenHands(entrant) {
+    const room = this.tableOf(entrant);
+    if (!room) return entrant.place === 0 ? this.cfg.startBankroll : 0;
+    const acc = room.account(entrant.user.uid);
+    return acc.bankroll + acc.pending;
+  }
+
+  /** The chips the ranking shows beside the entrant's place. */
+  rankedChipsOf(uid) {
+    const e = this.entrants.get(uid);
+    if (!e || e.place > 0) return 0;
+    return this.rankedChips.get(uid) ?? this.chipsBetweenHands(e);
   }
 
   chipsOf(entrant) {
@@ -438,7 +457,7 @@ class Tournament {
     return [...alive, ...out].map((e, i) => ({
       uid: e.user.uid,
       rank: e.place || i + 1,
-      bankroll: this.chipsOf(e),
+      bankroll: this.rankedChipsOf(e.user.uid),
       profile: { name: e.user.name, avatar: e.user.avatar },
       head_count: 0,
       award_value: 0,

@@ -171,7 +171,18 @@ test('the place the rank button shows is the place the ranking lists until the n
   // The chips change (as they do in any hand), but nobody has been told a new place yet.
   room.setStack(room.seatOf(me.uid).index, 50_000);
   assert.deepEqual(ranks(), { gamerlist: before, gamerrank: before, snapshot: before });
-  assert.ok(playUntil(ctx, me.uid, callDown, () => told() !== undefined, 100_000));
+  // At every step of the hands that follow, a place never comes with more chips than the one above it.
+  const contradictions = [];
+  const rowsAgree = () => {
+    const rows = tournament.ranking().filter((r) => r.bankroll > 0);
+    rows.slice(1).forEach((r, i) => r.bankroll > rows[i].bankroll && contradictions.push([rows[i], r]));
+    const listed = handlers.gamerlist({ room, user: me }, {}).ret.list.find((p) => p.uid === me.uid);
+    if (listed.bankroll !== tournament.ranking().find((r) => r.uid === me.uid).bankroll) contradictions.push(listed);
+  };
+  const toldTimes = () => pushes.filter((p) => p.uid === me.uid && p.e === 'current_rank').length;
+  assert.ok(playUntil(ctx, me.uid, callDown, () => (rowsAgree(), told() !== undefined), 100_000));
   const now = told();
   assert.deepEqual(ranks(), { gamerlist: now, gamerrank: now, snapshot: now }, 'all four move together after the hand');
+  playUntil(ctx, me.uid, callDown, () => (rowsAgree(), toldTimes() >= 4 || tournament.state === 'ended'), 200_000);
+  assert.deepEqual(contradictions, []);
 });
