@@ -4,6 +4,7 @@
 // one step and the frame after it, to hold against a frame's 16.7 ms at 60 frames a second.
 
 #include "BenchLogging.h"
+#include "OffscreenBench.h"
 #include "StepThenFrame.h"
 #include "UiBenchTable.h"
 #include "history/HoldCardPage.h"
@@ -131,22 +132,14 @@ void HandListPages(benchmark::State& state, UiBenchTable& table) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::StartOffscreen(argc, argv))
         return 1;
     QGuiApplication app(argc, argv);
     bench::UseShippedLogging();
     UiBenchTable table(kLocalUid);
-    benchmark::RegisterBenchmark("Scoreboard/scroll_500", [&](benchmark::State& s) { ScoreboardScroll(s, table); })
-        ->Iterations(kScrollFrames)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("HandList/pages_500", [&](benchmark::State& s) { HandListPages(s, table); })
-        ->Iterations(kPageTurns)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    bench::RegisterManualTime("Scoreboard/scroll_500", kScrollFrames,
+                              [&](benchmark::State& s) { ScoreboardScroll(s, table); });
+    bench::RegisterManualTime("HandList/pages_500", kPageTurns, [&](benchmark::State& s) { HandListPages(s, table); });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -4,6 +4,7 @@
 // costs while nothing happens (CPU time and frame-clock steps over a fixed span).
 
 #include "BenchLogging.h"
+#include "OffscreenBench.h"
 #include "StepThenFrame.h"
 #include "UiBenchIdle.h"
 #include "UiBenchTable.h"
@@ -210,12 +211,7 @@ void Idle(benchmark::State& state, UiBenchTable& table, IdleCase& idle) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The frames are drawn in software into an offscreen window: the same figures on any
-    // machine, with or without a display or GPU.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::StartOffscreen(argc, argv))
         return 1;
     QGuiApplication app(argc, argv);
     bench::UseShippedLogging();
@@ -234,27 +230,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("EmptyFrame", [&](benchmark::State& s) { EmptyFrame(s, table); })
         ->Iterations(kFrames)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PushThenFrame/moveturn", [&](benchmark::State& s) { MoveTurnThenFrame(s, table); })
-        ->Iterations(kTurns)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PushThenFrame/deal", [&](benchmark::State& s) { DealThenFrame(s, table); })
-        ->Iterations(kDeals)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PushThenFrame/emoticon_burst",
-                                 [&](benchmark::State& s) { EmoticonBurstThenFrame(s, table); })
-        ->Iterations(kBursts)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Idle/between_turns", [&](benchmark::State& s) { Idle(s, table, idle[0]); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Idle/turn_running", [&](benchmark::State& s) { Idle(s, table, idle[1]); })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    bench::RegisterManualTime("PushThenFrame/moveturn", kTurns,
+                              [&](benchmark::State& s) { MoveTurnThenFrame(s, table); });
+    bench::RegisterManualTime("PushThenFrame/deal", kDeals, [&](benchmark::State& s) { DealThenFrame(s, table); });
+    bench::RegisterManualTime("PushThenFrame/emoticon_burst", kBursts,
+                              [&](benchmark::State& s) { EmoticonBurstThenFrame(s, table); });
+    bench::RegisterManualTime("Idle/between_turns", 1, [&](benchmark::State& s) { Idle(s, table, idle[0]); });
+    bench::RegisterManualTime("Idle/turn_running", 1, [&](benchmark::State& s) { Idle(s, table, idle[1]); });
     benchmark::RunSpecifiedBenchmarks();
     for (const IdleCase& c : idle)
         if (c.report.spanMs > 0)
