@@ -379,7 +379,8 @@ class Tournament {
       rank: place,
       score: entrant.prize / COIN,
       win: entrant.prize > 0 ? 1 : 0,
-      is_end: place === 1 ? 1 : 0,
+      // The runner-up's place ends the tournament as much as the winner's does.
+      is_end: place === 1 || this.aliveCount() <= 1 ? 1 : 0,
       award: { award: '' },
     });
   }

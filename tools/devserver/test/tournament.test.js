@@ -78,7 +78,7 @@ test('a sit-and-go waits to be full, then plays to one winner: each place once, 
     rank: entrant.place,
     score: entrant.prize / COIN,
     win: entrant.prize > 0 ? 1 : 0,
-    is_end: entrant.place === 1 ? 1 : 0,
+    is_end: entrant.place <= 2 ? 1 : 0,
     award: { award: '' },
   });
   assert.equal(me.coins, coins - cost + entrant.prize);
@@ -185,4 +185,14 @@ test('the place the rank button shows is the place the ranking lists until the n
   assert.deepEqual(ranks(), { gamerlist: now, gamerrank: now, snapshot: now }, 'all four move together after the hand');
   playUntil(ctx, me.uid, callDown, () => (rowsAgree(), toldTimes() >= 4 || tournament.state === 'ended'), 200_000);
   assert.deepEqual(contradictions, []);
+});
+
+test('heads-up, both results say the tournament is over: the runner-up\'s place ends it too', () => {
+  const ctx = fullSitAndGo({ seats: 2, bots: 1 });
+  const { tournament, me, pushes } = ctx;
+  // The person is out before the first hand, so comes second.
+  tournament.rebuys.bust({ uids: [me.uid] });
+  assert.ok(playUntil(ctx, me.uid, callDown, () => tournament.state === 'ended', 2_000_000));
+  const [result] = pushes.filter((p) => p.uid === me.uid && p.e === 'match_rank');
+  assert.deepEqual([result.args.rank, result.args.is_end], [2, 1]);
 });
