@@ -83,7 +83,9 @@ describe('multi-table tournament', () => {
   });
 
   it('rests at the break with its banner and deals again after it', async () => {
-    await d.control('POST', 'match/break', { matchid: 'demo-mtt' });
+    // The demo's break (20 s of tournament time) can be over before the hand under way is: a
+    // table rests only between hands, so ask for one that outlasts any hand.
+    await d.control('POST', 'match/break', { matchid: 'demo-mtt', seconds: 120 });
     const banner = await d.waitForItem(/\/InfoBanner\/infoText$/, (i) => i.visible !== false && i.text === '中场休息5分钟', {
       timeoutMs: 60000,
       what: 'the break banner',

@@ -29,14 +29,15 @@ class Breaks {
     this.timer = this.t.scheduler.setTimeout(() => this.begin(), this.t.ms(this.cfg.breakEvery - this.cfg.breakSeconds));
   }
 
-  begin() {
+  /** `seconds`: the break's length, the configured one unless a test asks for another. */
+  begin(seconds = this.cfg.breakSeconds) {
     if (this.t.state !== 'running' || this.on) return;
     this.clear();
     this.on = true;
-    this.endsAt = this.t.scheduler.now() + this.t.ms(this.cfg.breakSeconds);
+    this.endsAt = this.t.scheduler.now() + this.t.ms(seconds);
     this.t.match.blinds.pause();
     for (const room of this.t.tables()) if (!room.dealer.handInPlay()) this.tell(room);
-    this.timer = this.t.scheduler.setTimeout(() => this.end(), this.t.ms(this.cfg.breakSeconds));
+    this.timer = this.t.scheduler.setTimeout(() => this.end(), this.t.ms(seconds));
   }
 
   /** A table between hands during the break rests, and its players hear for how long. */

@@ -62,7 +62,7 @@ function tournamentRoutes(tournaments) {
     'POST match/break': (body) => {
       const t = of(body);
       if (t.state !== 'running' || !t.breaks.enabled()) throw new Error(`${t.id} has no break to take now`);
-      t.breaks.begin();
+      t.breaks.begin(body.seconds === undefined ? undefined : seconds(body));
       return { on_break: t.breaks.on };
     },
     'POST match/bust': (body) => {

@@ -362,6 +362,19 @@ test('the break: tables rest after their hand, the blind clock stops, and play r
   assert.equal(pushesOf(ctx, 'gamestart').at(-1).args.room.match_room_status, 0, 'back from the break');
 });
 
+test('a break asked for now lasts as long as asked, so a table in a long hand still rests in it', () => {
+  const ctx = mtt({ breakEvery: 600, breakSeconds: 5 });
+  const { tournament, clock } = ctx;
+  registerMe(ctx);
+  assert.ok(runUntil(ctx, () => tournament.tables().some((r) => r.dealer.handInPlay()), { policy: null }));
+  const busy = tournament.tables().find((r) => r.dealer.handInPlay());
+  const from = clock.now();
+  tournament.breaks.begin(300);
+  assert.ok(runUntil(ctx, () => tournament.breaks.resting(busy), { policy: null }), 'the busy table rests once its hand is over');
+  clock.runUntil(() => !tournament.breaks.on);
+  assert.equal(clock.now() - from, tournament.ms(300));
+});
+
 test('late registration while the level allows: seated at the emptiest table, a new one when all are full', () => {
   const ctx = mtt({ startWhen: 0, startAfter: 60, limitLevel: 2 });
   const { tournament, clock, sessions, pushes } = ctx;
