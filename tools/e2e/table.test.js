@@ -124,6 +124,7 @@ describe('the demo room with seven bots', () => {
     // Its buttons read as their labels.
     assert.equal((await d.findOne(/\/Supplement\/Confirm$/)).text, '确定');
     assert.equal((await d.findOne(/\/Supplement\/Cancel$/)).text, '取消');
+    await t.docScreenshot(d, 'buy-in-dialog');
   });
 
   it('shows the bots playing a hand to the river and its results', async () => {
