@@ -80,12 +80,18 @@ function layoutFaults(items) {
   return faultsAmong(shownInformation(items), windowSize(items), (a, b) => sameHand(a, b) || ownState(a, b));
 }
 
+/** Whether `item` reaches past a window of `w` × `h` (half a unit of rounding allowed). */
+function offWindow(item, { w, h }) {
+  const slack = 0.5;
+  return item.x < -slack || item.y < -slack || item.x + item.w > w + slack || item.y + item.h > h + slack;
+}
+
 /** Each of `shown` off the window and each overlapping pair that `allow` does not pass, as lines. */
 function faultsAmong(shown, { w, h }, allow) {
   const faults = [];
   for (let i = 0; i < shown.length; i++) {
     const a = shown[i];
-    if (a.x < -0.5 || a.y < -0.5 || a.x + a.w > w + 0.5 || a.y + a.h > h + 0.5) faults.push(`${a.path} crosses the edge`);
+    if (offWindow(a, { w, h })) faults.push(`${a.path} crosses the edge`);
     for (let j = i + 1; j < shown.length; j++) {
       const b = shown[j];
       if (overlap(a, b) && !allow(a, b)) faults.push(`${a.path} and ${b.path} overlap`);
@@ -151,4 +157,4 @@ async function assertLayout(d, moment, { settleMs = 700, restMs = 20000 } = {}) 
   }
 }
 
-module.exports = { layoutFaults, pageFaults, shownInformation, assertLayout };
+module.exports = { layoutFaults, pageFaults, shownInformation, assertLayout, offWindow };

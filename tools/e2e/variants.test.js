@@ -9,6 +9,7 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { Driver } = require('./driver');
 const t = require('./table');
+const { offWindow } = require('./layout');
 
 const ME = '10001';
 const MY_SEAT = 3;
@@ -66,9 +67,8 @@ function inSeat(items, seat, name) {
 
 /** Items whose rectangle crosses the window's edges. */
 function pastTheEdges(items) {
-  const { w, h } = t.windowSize(items);
-  const eps = 0.5;
-  return items.filter((i) => i.x < -eps || i.y < -eps || i.x + i.w > w + eps || i.y + i.h > h + eps);
+  const size = t.windowSize(items);
+  return items.filter((i) => offWindow(i, size));
 }
 
 /**
