@@ -48,7 +48,8 @@ function tables(t) {
   if (t.state !== 'running') return { list: [] };
   return {
     list: t.tables().map((room) => {
-      const stacks = room.seats.filter(Boolean).map((s) => room.tableBankroll(s.uid));
+      // The chips the ranking shows, so the two pages never tell a player's stack differently.
+      const stacks = room.seats.filter(Boolean).map((s) => t.rankedChipsOf(s.uid));
       return {
         roomid: room.id,
         num: t.tableNumber(room),

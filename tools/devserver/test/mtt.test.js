@@ -490,3 +490,22 @@ test('a bigger field on four tables breaks down to one final table and plays to 
   assert.equal([...tournament.entrants.values()].reduce((s, e) => s + e.prize, 0), tournament.pool);
   assert.ok(stillBalanced.every((d) => d <= 1), 'between hands the tables never differ by two or more');
 });
+
+test('the tables tab and the ranking tell the same chips at every step of play', () => {
+  const ctx = mtt();
+  const { tournament } = ctx;
+  registerMe(ctx);
+  const rooms = () => matchPage(new Map([[tournament.id, tournament]]), '/match-rooms', new URLSearchParams({ match_id: tournament.id }));
+  const differences = [];
+  let steps = 0;
+  runUntil(ctx, () => {
+    const ranked = new Map(tournament.ranking().map((r) => [r.uid, r.bankroll]));
+    for (const row of rooms().list) {
+      const chips = tournament.match.tables.get(row.roomid).seats.filter(Boolean).map((s) => ranked.get(s.uid));
+      if (row.min !== Math.min(...chips) || row.max !== Math.max(...chips)) differences.push({ row, chips });
+    }
+    return ++steps > 3000 || tournament.state === 'ended';
+  });
+  assert.ok(steps > 100, 'hands were played');
+  assert.deepEqual(differences.slice(0, 3), []);
+});
