@@ -3,8 +3,8 @@
 const { STATE } = require('./seat-state');
 const errors = require('./errors');
 
-// Methods of Room (lib/room.js mixes them in; `this` is the room): buy-ins and entries that wait for
-// the owner's decision; a request the owner leaves unanswered runs out as a refusal.
+// Methods of Room (lib/room.js mixes them in; `this` is the room): buy-ins and entries that
+// wait for the owner's decision; a request the owner leaves unanswered runs out as a refusal.
 
 class RoomAudits {
   auditTimer(uid) {

@@ -2,7 +2,8 @@
 
 const errors = require('./errors');
 
-// Methods of Room (lib/room.js mixes them in; `this` is the room): the early cash-out ("offscore").
+// Methods of Room (lib/room.js mixes them in; `this` is the room): the early cash-out
+// ("offscore").
 
 class RoomCashOut {
   /**

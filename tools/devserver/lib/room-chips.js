@@ -3,8 +3,8 @@
 const { insuranceOf } = require('./insurance');
 const errors = require('./errors');
 
-// Methods of Room (lib/room.js mixes them in; `this` is the room): every user's chips at this table,
-// buying in and topping up, chips a tournament sells, and the room's chip count.
+// Methods of Room (lib/room.js mixes them in; `this` is the room): every user's chips at this
+// table, buying in and topping up, chips a tournament sells, and the room's chip count.
 
 class RoomChips {
   account(uid) {

@@ -3,7 +3,8 @@
 const errors = require('./errors');
 
 // Methods of Room (lib/room.js mixes them in; `this` is the room): the owner's hand on the
-// players: the players list, entry, seat and talk limits, standing a player up, sending one out.
+// players: the players list, entry, seat and talk limits, standing a player up, sending one
+// out.
 
 class RoomManagement {
   /** Bars `uid` from talking (or lets them talk again) and tells the room ("notalking"). */

@@ -2,8 +2,8 @@
 
 const { Bot } = require('./bots');
 
-// Methods of Room (lib/room.js mixes them in; `this` is the room): a match carries players between its
-// tables with their chips, and the control routes set stacks and how the bots play.
+// Methods of Room (lib/room.js mixes them in; `this` is the room): a match carries players
+// between its tables with their chips, and the control routes set stacks and how the bots play.
 
 class RoomMoves {
   /** The given seat when it is free, else the first free one; -1 when the table is full. */

@@ -4,8 +4,8 @@ const { STATE } = require('./seat-state');
 const views = require('./views');
 const errors = require('./errors');
 
-// Methods of Room (lib/room.js mixes them in; `this` is the room): sitting down and standing up, and
-// sitting out: away (hanging), back (ready) and the kept seat that runs out.
+// Methods of Room (lib/room.js mixes them in; `this` is the room): sitting down and standing
+// up, and sitting out: away (hanging), back (ready) and the kept seat that runs out.
 
 class RoomSeating {
   /** Returns { err } for the answer, or { innerErr } for a refusal carried inside "ret". */

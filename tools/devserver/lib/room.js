@@ -321,7 +321,8 @@ function mixIn(target, ...groups) {
     for (const name of Object.getOwnPropertyNames(group.prototype)) {
       if (name === 'constructor') continue;
       if (Object.hasOwn(target.prototype, name)) throw new Error(`Room.${name} is defined twice`);
-      Object.defineProperty(target.prototype, name, Object.getOwnPropertyDescriptor(group.prototype, name));
+      const method = Object.getOwnPropertyDescriptor(group.prototype, name);
+      Object.defineProperty(target.prototype, name, method);
     }
   }
 }
