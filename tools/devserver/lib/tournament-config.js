@@ -75,9 +75,9 @@ const DEMO_MTT = Object.freeze({
   levelSeconds: 60, // the page tells the level time in whole minutes
   limitLevel: 4,
   rebuyCount: 2,
-  rebuyFee: 200,
+  rebuyFee: 20000, // 200 金币, the entry fee's price for a stack
   addOn: 1,
-  addOnFee: 300,
+  addOnFee: 30000,
   breakEvery: 180,
   breakSeconds: 20,
 });
