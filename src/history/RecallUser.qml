@@ -46,9 +46,12 @@ Item {
     }
     Text {
         objectName: "PlayerName"
+        // Name, result and hand name in three rows of their own within the row's 100.
         x: 96
-        y: 4
+        y: 2
         width: 180
+        height: 32
+        verticalAlignment: Text.AlignVCenter
         color: "white"
         font.pixelSize: 24
         elide: Text.ElideRight
@@ -58,6 +61,8 @@ Item {
         x: 96
         y: 34
         width: 180
+        height: 34
+        verticalAlignment: Text.AlignVCenter
         color: "white"
         font.pixelSize: 26
         font.bold: true
@@ -67,6 +72,8 @@ Item {
         x: 96
         y: 68
         width: 180
+        height: 28
+        verticalAlignment: Text.AlignVCenter
         color: "#FAD028"
         font.pixelSize: 20
         elide: Text.ElideRight

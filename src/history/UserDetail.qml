@@ -124,7 +124,8 @@ Rectangle {
                 spacing: 14
                 Text {
                     objectName: "Name"
-                    width: parent.width
+                    // A long name ends, elided, before the close button.
+                    width: parent.width - 60
                     text: "-"
                     color: "white"
                     font.pixelSize: 36

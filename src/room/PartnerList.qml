@@ -70,7 +70,8 @@ Rectangle {
         }
         Text {
             objectName: "Label"
-            x: 110
+            // Left of the price, which shows until the server says the pair is paid for.
+            x: 40
             y: 20
             width: 200
             height: 60

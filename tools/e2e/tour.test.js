@@ -28,7 +28,10 @@ async function keep(d, name) {
  * once it is still there a moment later (a page may still be filling in).
  */
 async function look(d, name, pattern, options = {}) {
-  const page = await d.waitForRest(pattern, { what: `${name} at rest` });
+  const page = await d.waitForRest(pattern, { what: `${name} at rest` }).catch(async (e) => {
+    await keep(d, `${name}-missing`);
+    throw e;
+  });
   let faults = [];
   for (let attempt = 0; attempt < 3; attempt++) {
     faults = pageFaults(await d.tree(), page.path, options);
@@ -51,6 +54,12 @@ async function close(d, page) {
   });
 }
 
+async function checkOrCall(d, panel) {
+  const button = panel.CheckGo ? 'CheckGo' : 'CallGo';
+  await t.press(d, panel, button);
+  return button;
+}
+
 async function tapOne(d, pattern) {
   await d.tap((await d.waitForRest(pattern, { what: `${pattern} to tap` })).path);
 }
@@ -62,7 +71,7 @@ describe('a tour of the pages of a cash table', () => {
     d = await Driver.start({ server: { seats: 6, bots: 2, seed: 5, ownerSid: 'demo' } });
     await t.enterTable(d);
     await t.dismissGuide(d);
-    // No hand is dealt while the pages are looked at: no turn times out behind them.
+    // No hand is dealt while the pages are looked at: no turn of ours times out behind them.
     await t.holdTable(d);
     await t.sitDown(d, 0);
     await t.buyIn(d, 1000);
@@ -132,5 +141,63 @@ describe('a tour of the pages of a cash table', () => {
     await tapOne(d, /\/GamerOption\/.*BackButton$/);
     if ((await d.find(list.path)).length) await close(d, list);
     if ((await d.find(card.path)).length) await close(d, card);
+  });
+});
+
+describe('a tour of the pages about the hands played and the players', () => {
+  let d;
+
+  before(async () => {
+    d = await Driver.start({ server: { seats: 6, bots: 2, seed: 5, timeScale: 0.25, botDelayMs: 50 } });
+    await t.enterTable(d);
+    await t.dismissGuide(d);
+    await t.sitDown(d, 0);
+    await t.buyIn(d, 1000);
+    await t.checkOrCallHands(d, 1);
+    await t.playHand(d, (panel) => checkOrCall(d, panel));
+    // Held between hands (held in one, the bots would wait too), so no turn of ours times
+    // out behind the pages.
+    await d.control('POST', 'pause', { paused: true });
+  });
+  after(async () => {
+    if (d) await d.stop();
+  });
+
+  it('the hand list, the replay and the scoreboard', async () => {
+    await tapOne(d, /\/HoldCardsButton$/);
+    await close(d, await look(d, 'hand-list', /\/HoldCardPage$/));
+    const area = await d.findOne(/\/SwipeArea$/);
+    await d.swipe(area.path, -area.w * 0.6);
+    await close(d, await look(d, 'replay', /\/RecallPage$/));
+    await d.swipe(area.path, area.w * 0.6);
+    const board = await look(d, 'scoreboard', /\/ScoreCtrl$/);
+    // It has no close button: a tap on the table under it closes it.
+    await d.tap((await d.findOne(/\/ChatButton$/)).path);
+    await d.waitFor(async () => (await d.find(board.path)).length === 0, { what: 'the scoreboard closed' });
+  });
+
+  it('a profile, its remark editor and the partner check', async () => {
+    const s = await d.state();
+    const [seat] = Object.entries(s.Players).find(([, p]) => p.Uid && p.Uid !== s.Uid);
+    const avatar = new RegExp(`/Controller/Seat#${seat}/.*Avt/ClickObject$`);
+    await tapOne(d, avatar);
+    await look(d, 'profile', /\/UserDetail$/);
+    await tapOne(d, /\/UserDetail\/.*RemarkButton$/);
+    await close(d, await look(d, 'remark', /\/UserRemark$/));
+    // The editor stands in for the profile: open it again.
+    await tapOne(d, avatar);
+    const profile = await d.waitForRest(/\/UserDetail$/);
+    await tapOne(d, /\/UserDetail\/.*Btn_Partner$/);
+    await close(d, await look(d, 'partner-check', /\/PartnerList$/));
+    if ((await d.find(profile.path)).length) await close(d, profile);
+  });
+
+  it('the expression page', async () => {
+    await tapOne(d, /\/ExpressionButton$/);
+    const page = await look(d, 'expressions', /\/ExpressionPage$/);
+    const names = await d.find(/\/ExpressionPage\/.*TargetName(#\d+)?$/);
+    assert.equal(names.filter((n) => n.text).length, 2, 'the two others to throw at');
+    await tapOne(d, /\/ExpressionPage\/Buttons\/smile$/);
+    await d.waitFor(async () => (await d.find(page.path)).length === 0, { what: 'the page closed by the face' });
   });
 });
