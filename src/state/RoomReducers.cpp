@@ -1,6 +1,7 @@
 #include "state/RoomReducers.h"
 
 #include "core/CShapeExtensions.h"
+#include "core/Log.h"
 #include "state/GameData.h"
 
 namespace brivane {
@@ -82,7 +83,14 @@ void RoomReducers::OnTakeCoin(GameData& data, const RxData& e) {
 }
 
 void RoomReducers::OnCurrentRank(GameData& data, const RxData& e) {
-    data.Rank.Set(Int(e.Data, u"rank"));
+    // An unreadable place would turn the rank button back into its label: keep the last one.
+    const int rank = Int(e.Data, u"rank");
+    if (rank <= 0) {
+        _::Log(QStringLiteral("Brivane: \"current_rank\" without a place, kept ") + QString::number(data.Rank.Value()) +
+               QStringLiteral(": ") + Serialize(e.Data));
+        return;
+    }
+    data.Rank.Set(rank);
 }
 
 void RoomReducers::OnNoTalking(GameData& data, const RxData& e) {
@@ -92,6 +100,11 @@ void RoomReducers::OnNoTalking(GameData& data, const RxData& e) {
 
 void RoomReducers::OnHalfBreak(GameData& data, const RxData& e) {
     data.MatchData.MatchRoomStatus.OnNext(MatchRoomStat::Rest);
+    // Without its length the break still shows; the clock is not zeroed on a guess.
+    if (!e.Data.value(QLatin1String("ct")).isDouble()) {
+        _::Log(QStringLiteral("Brivane: \"half_break\" without its countdown: ") + Serialize(e.Data));
+        return;
+    }
     data.LeftTime.OnNext(Int(e.Data, u"ct"));
 }
 

@@ -279,6 +279,14 @@ TEST_F(ReducersTest, TournamentEvents) {
     Push("half_break", R"({"ct": 300})");
     EXPECT_EQ(data.MatchData.MatchRoomStatus.Value(), MatchRoomStat::Rest);
     EXPECT_EQ(data.LeftTime.Value(), 300);
+    for (const char* bad : {R"({})", R"({"rank": "x"})", R"({"rank": 0})"}) {
+        Push("current_rank", bad);
+        EXPECT_EQ(data.Rank.Value(), 12) << bad << ": the last place stays on the rank button";
+    }
+    data.MatchData.MatchRoomStatus.OnNext(MatchRoomStat::Default);
+    Push("half_break", R"({"ct": "soon"})");
+    EXPECT_EQ(data.MatchData.MatchRoomStatus.Value(), MatchRoomStat::Rest) << "the break shows without its length";
+    EXPECT_EQ(data.LeftTime.Value(), 300);
     Push("game_end", "{}");
     EXPECT_TRUE(data.GameEnd);
     Push("paused", R"({"type": 2})");
