@@ -4,7 +4,8 @@
 // is the twelfth entrant and starts it, sits at one of the two tables, is moved to the other
 // ("mtt_match"), enters it through the session without a restart and plays on there; busted,
 // the relive dialog buys a starting stack back; at the break the table shows it and deals again
-// after it. A second tournament lets a relive offer run out at the server.
+// after it. Two more tournaments show the blinds' rise and the place told, and let a relive
+// offer run out at the server.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -104,10 +105,12 @@ describe('multi-table tournament', () => {
   });
 });
 
-// The server's relive window runs on the tournament's clock, here four times faster than the
-// client's countdown: when it runs out the result must show alone, not under a relive dialog.
-describe('multi-table tournament, a relive offer left to run out', () => {
+// What the table tells of the tournament as it runs: a rise of the blinds, the player's place.
+describe('multi-table tournament, its notices', () => {
   let d;
+  let me;
+  const shown = (items) => items.filter((i) => i.visible !== false);
+  const pushesTo = (name) => d.serverLog.filter((l) => l.kind === 'push' && l.name === name && l.uid === me);
   before(async () => {
     d = await Driver.start({
       server: { seed: 6, timeScale: 0.25, botDelayMs: 40, extra: ['--mtt'] },
@@ -116,15 +119,58 @@ describe('multi-table tournament, a relive offer left to run out', () => {
   });
   after(async () => d && d.stop());
 
+  it('tells a rise of the blinds and keeps the rank button at the server\'s place', async () => {
+    await t.enterTable(d, { timeoutMs: 30000 });
+    await t.dismissGuide(d);
+    await d.waitForState((s) => s.MySeat >= 0 && s.Room, { what: 'seated at a table' });
+    me = (await d.control('GET', 'match?matchid=demo-mtt')).entrants.find((e) => !e.bot).uid;
+
+    const { level } = await d.control('POST', 'match/clock', { matchid: 'demo-mtt', seconds: 30 });
+    const rise = await d.waitFor(() => pushesTo('raise_blind').find((l) => l.args.blind_lv === level), {
+      timeoutMs: 60000,
+      what: 'the rise at the next hand',
+    });
+    const big = rise.args.big_blind;
+    const toast = await d.waitForItem(/(^|\/)Toast$/, (i) => i.role === 'alert' && i.name.startsWith('盲注已升至'), {
+      timeoutMs: 10000,
+      what: 'the blinds toast',
+    });
+    assert.equal(toast.name, `盲注已升至${Math.trunc(big / 2)}/${big}`);
+    assert.ok((await d.findOne(/\/BBGo\/Value$/)).text.startsWith(`${Math.trunc(big / 2)}/${big}`), 'the blinds line');
+
+    await d.control('POST', 'match/bust', { matchid: 'demo-mtt', count: 1 });
+    const told = await d.waitFor(() => pushesTo('current_rank').at(-1), { timeoutMs: 60000, what: 'a place told' });
+    await d.waitFor(
+      async () => {
+        const msg = shown(await d.find(/\/SNGBtn\/Msg$/))[0];
+        return msg && msg.text.replace(/<[^>]*>/g, '') === `第${pushesTo('current_rank').at(-1).args.rank}名` ? msg : null;
+      },
+      { timeoutMs: 10000, what: `the rank button at place ${told.args.rank}` },
+    );
+  });
+});
+
+describe('multi-table tournament, a relive offer left to run out', () => {
+  let d;
+  let me;
+  const shown = (items) => items.filter((i) => i.visible !== false);
+  before(async () => {
+    d = await Driver.start({
+      server: { seed: 6, timeScale: 0.25, botDelayMs: 40, extra: ['--mtt'] },
+      match: 'demo-mtt',
+    });
+  });
+  after(async () => d && d.stop());
+
+  // The server's relive window runs on the tournament's clock, here four times faster than
+  // the client's countdown: when it runs out the result must show alone.
   it('closes the relive dialog when the result arrives', async () => {
     await t.enterTable(d, { timeoutMs: 30000 });
     await t.dismissGuide(d);
     await d.waitForState((s) => s.MySeat >= 0 && s.Room, { what: 'seated at a table' });
-    const state = await d.control('GET', 'match?matchid=demo-mtt');
-    const me = state.entrants.find((e) => !e.bot).uid;
+    me = (await d.control('GET', 'match?matchid=demo-mtt')).entrants.find((e) => !e.bot).uid;
     await d.control('POST', 'match/bust', { matchid: 'demo-mtt', uids: [me] });
     await d.waitForItem(/\/RebuyOrAddon\/Enter$/, (i) => i.visible !== false, { timeoutMs: 60000, what: 'the relive dialog' });
-    const shown = (items) => items.filter((i) => i.visible !== false);
     const items = await d.waitFor(
       async () => {
         const all = await d.tree();
