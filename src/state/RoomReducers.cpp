@@ -84,13 +84,12 @@ void RoomReducers::OnTakeCoin(GameData& data, const RxData& e) {
 
 void RoomReducers::OnCurrentRank(GameData& data, const RxData& e) {
     // An unreadable place would turn the rank button back into its label: keep the last one.
-    const int rank = Int(e.Data, u"rank");
-    if (rank <= 0) {
+    if (!e.Data.value(QLatin1String("rank")).isDouble()) {
         _::Log(QStringLiteral("Brivane: \"current_rank\" without a place, kept ") + QString::number(data.Rank.Value()) +
                QStringLiteral(": ") + Serialize(e.Data));
         return;
     }
-    data.Rank.Set(rank);
+    data.Rank.Set(Int(e.Data, u"rank"));
 }
 
 void RoomReducers::OnNoTalking(GameData& data, const RxData& e) {

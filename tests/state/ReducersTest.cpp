@@ -279,7 +279,7 @@ TEST_F(ReducersTest, TournamentEvents) {
     Push("half_break", R"({"ct": 300})");
     EXPECT_EQ(data.MatchData.MatchRoomStatus.Value(), MatchRoomStat::Rest);
     EXPECT_EQ(data.LeftTime.Value(), 300);
-    for (const char* bad : {R"({})", R"({"rank": "x"})", R"({"rank": 0})"}) {
+    for (const char* bad : {R"({})", R"({"rank": "x"})", R"({"rank": null})"}) {
         Push("current_rank", bad);
         EXPECT_EQ(data.Rank.Value(), 12) << bad << ": the last place stays on the rank button";
     }
