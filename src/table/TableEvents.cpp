@@ -97,6 +97,7 @@ void TableEvents::SubscribeRest() {
             PokerUI::ToastThenExit(QStringLiteral("您已被淘汰"));
     });
     subscriptions_ += bus.MatchResults.Subscribe([this](const MatchResult& result) {
+        result_ = result;
         TablePlugins::Call(&TablePlugins::ShowMatchWinner, "ShowMatchWinner", result);
         table_.showChatBtn();
     });
@@ -287,9 +288,16 @@ void TableEvents::OnMTTMatch(const QJsonObject& e) {
             _::Log(QStringLiteral("Brivane: \"mtt_match\" move without a table, ignored"));
             return;
         }
-        External::Instance().ChangeTable(room, [table = &table_, alive = table_.Life()] {
-            if (!alive.expired())
-                table->getRoomEnter();
+        // A player out of the tournament follows the play to the new table as a spectator; the
+        // reset there must not take away the result before it was read.
+        const bool resultShown = IUserNotice::HasShared() && IUserNotice::Shared().MatchResultOpen();
+        const std::optional<MatchResult> result = resultShown ? result_ : std::nullopt;
+        External::Instance().ChangeTable(room, [table = &table_, alive = table_.Life(), result] {
+            if (alive.expired())
+                return;
+            if (result)
+                TablePlugins::Call(&TablePlugins::ShowMatchWinner, "ShowMatchWinner", *result);
+            table->getRoomEnter();
         });
     }
 }

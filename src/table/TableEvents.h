@@ -4,6 +4,7 @@
 #include "core/Subject.h"
 #include "net/bus/BlindRise.h"
 #include "net/bus/EarlyCashOut.h"
+#include "net/bus/MatchResult.h"
 #include "net/bus/RxData.h"
 #include "table/FiveMinuteWarning.h"
 
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace brivane {
@@ -58,6 +60,7 @@ private:
     FiveMinuteWarning ending_;
     QHash<QString, std::function<void()>> expressions_; ///< uid → takes its expression away
     std::vector<std::unique_ptr<SeeCardNotice>> notices_;
+    std::optional<MatchResult> result_; ///< the user's tournament result, once told
 };
 
 } // namespace brivane

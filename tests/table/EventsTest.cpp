@@ -161,6 +161,27 @@ TEST_F(EventsTest, MovedToAnotherTournamentTable) {
     EXPECT_EQ(Calls().count("getroom"), 1);
 }
 
+// A player out of the tournament is moved along as a spectator when the table breaks up: the
+// result still open on the old table is open again on the new one; one already closed is not.
+TEST_F(EventsTest, AnOpenResultFollowsTheMoveToTheNewTable) {
+    Connected();
+    Enter(9, {{1, Gamer("ann")}}, QJsonObject{{"type", "mtt"}, {"name", "1"}});
+    MakeTable();
+    QList<int> shown;
+    plugins.ShowMatchWinner = [&](const MatchResult& result) { shown << result.Rank; };
+    Push("match_rank", R"({"rank":6,"score":0,"win":0,"is_end":0})");
+    notice.SetMatchResultOpen(true);
+    Push("mtt_match", R"({"type":3,"data":"r2"})");
+    EXPECT_EQ(shown, QList<int>{6}) << "not before the new table is entered";
+    socket->AnswerLast(0);
+    EXPECT_EQ(shown, (QList<int>{6, 6}));
+
+    notice.SetMatchResultOpen(false);
+    Push("mtt_match", R"({"type":3,"data":"r3"})");
+    socket->AnswerLast(0);
+    EXPECT_EQ(shown, (QList<int>{6, 6}));
+}
+
 // The new table refusing the moved player ends the view with the session's own notice
 // rather than leaving the old table frozen; a move naming no table is dropped.
 TEST_F(EventsTest, ARefusedTableMoveEndsWithTheEntryError) {

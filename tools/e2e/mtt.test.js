@@ -125,18 +125,20 @@ describe('multi-table tournament, its notices', () => {
     await d.waitForState((s) => s.MySeat >= 0 && s.Room, { what: 'seated at a table' });
     me = (await d.control('GET', 'match?matchid=demo-mtt')).entrants.find((e) => !e.bot).uid;
 
+    // The clock runs on by itself too: any rise from the level reached on counts.
+    const before = pushesTo('raise_blind').length;
     const { level } = await d.control('POST', 'match/clock', { matchid: 'demo-mtt', seconds: 30 });
-    const rise = await d.waitFor(() => pushesTo('raise_blind').find((l) => l.args.blind_lv === level), {
-      timeoutMs: 60000,
-      what: 'the rise at the next hand',
-    });
-    const big = rise.args.big_blind;
-    const toast = await d.waitForItem(/(^|\/)Toast$/, (i) => i.role === 'alert' && i.name.startsWith('盲注已升至'), {
+    const blinds = () =>
+      pushesTo('raise_blind')
+        .slice(before)
+        .filter((l) => l.args.blind_lv >= level)
+        .map((l) => `${Math.trunc(l.args.big_blind / 2)}/${l.args.big_blind}`);
+    await d.waitFor(() => blinds().length > 0, { timeoutMs: 60000, what: 'the rise at the next hand' });
+    await d.waitForItem(/(^|\/)Toast$/, (i) => i.role === 'alert' && blinds().some((b) => i.name === `盲注已升至${b}`), {
       timeoutMs: 10000,
       what: 'the blinds toast',
     });
-    assert.equal(toast.name, `盲注已升至${Math.trunc(big / 2)}/${big}`);
-    assert.ok((await d.findOne(/\/BBGo\/Value$/)).text.startsWith(`${Math.trunc(big / 2)}/${big}`), 'the blinds line');
+    await d.waitForItem(/\/BBGo\/Value$/, (i) => blinds().some((b) => i.text.startsWith(b)), { what: 'the blinds line' });
 
     await d.control('POST', 'match/bust', { matchid: 'demo-mtt', count: 1 });
     const told = await d.waitFor(() => pushesTo('current_rank').at(-1), { timeoutMs: 60000, what: 'a place told' });
