@@ -577,6 +577,7 @@ class Tournament {
     snap.match_room_status = this.roomStatus(room);
     snap.blind_countdown = this.state === 'running' ? this.match.blinds.secondsToNext() : c.levelSeconds;
     if (this.breaks.resting(room)) snap.half_break_countdown = this.breaks.secondsLeft();
+    this.tellLevelInPlay(room, snap);
     Object.assign(snap.options, {
       matchid: c.id,
       limit_level: c.limitLevel,
@@ -598,6 +599,19 @@ class Tournament {
       p.rank = p.match_rank;
       if (e) Object.assign(p, { rebuy_count: e.rebuys, add_on: e.addons });
     }
+  }
+
+  /**
+   * A hand still running when the clock moved to the next level plays out on the old blinds:
+   * its table tells that level, with its time up, until the next hand pushes "raise_blind".
+   */
+  tellLevelInPlay(room, snap) {
+    const lv = room.announcedLevel;
+    if (!room.dealer.handInPlay() || lv < 0 || lv === this.level()) return;
+    const { bigBlind, ante } = this.cfg.levels[lv];
+    snap.blind_lv = lv;
+    snap.blind_countdown = 0;
+    Object.assign(snap.options, { limit: bigBlind, ante });
   }
 
   /** Chips in play against chips handed out: a tournament makes and loses none. */

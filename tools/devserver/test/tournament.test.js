@@ -196,3 +196,22 @@ test('heads-up, both results say the tournament is over: the runner-up\'s place 
   const [result] = pushes.filter((p) => p.uid === me.uid && p.e === 'match_rank');
   assert.deepEqual([result.args.rank, result.args.is_end], [2, 1]);
 });
+
+test('a hand that runs past the end of its level shows the blinds it is played with until the next one', () => {
+  const ctx = fullSitAndGo({ levelSeconds: 60 });
+  const { tournament, room, me, clock } = ctx;
+  const levels = structureLevels('normal');
+  const shown = () => {
+    const snap = roomSnapshot(room, me.uid);
+    return [snap.blind_lv, snap.options.limit, snap.options.ante];
+  };
+  assert.ok(clock.runUntil(() => room.dealer.handInPlay()));
+  assert.deepEqual(shown(), [0, levels[0].bigBlind, levels[0].ante]);
+  tournament.match.blinds.advance(60);
+  assert.equal(tournament.level(), 1, 'the clock is on the next level');
+  assert.deepEqual(shown(), [0, levels[0].bigBlind, levels[0].ante], 'the running hand still plays the first');
+  assert.equal(roomSnapshot(room, me.uid).blind_countdown, 0);
+  const hand = room.dealer.handInPlay();
+  assert.ok(playUntil(ctx, me.uid, callDown, () => room.dealer.handInPlay() && room.dealer.handInPlay() !== hand, 100_000));
+  assert.deepEqual(shown(), [1, levels[1].bigBlind, levels[1].ante], 'the next hand plays and tells the new level');
+});
