@@ -144,4 +144,4 @@ function prizeTable(pool, split) {
   return prizes;
 }
 
-module.exports = { tournamentConfig, prizeTable, COIN, ENTRY_FEE, SERVICE_FEE, TOURNAMENT_DEFAULTS, MTT_DEFAULTS, DEMO_SNG, DEMO_MTT };
+module.exports = { tournamentConfig, prizeTable, COIN, TOURNAMENT_DEFAULTS, MTT_DEFAULTS, DEMO_SNG, DEMO_MTT };
