@@ -206,11 +206,13 @@ function describeMoments(seats, { shots = {} } = {}) {
         await check(d, seats, 'the showdown');
         const dealer = await d.findOne(/\/Dealer$/);
         assert.equal(`${dealer.role} ${dealer.name}`, 'graphic 庄家按钮');
-        await t.sleep(1200);
+        // A result is said with its seat: the winner's at least. It comes a second after the
+        // showdown on the table's own clock, which a loaded machine slows: waited for, not slept.
+        await d.waitFor(
+          async () => (await d.find(/\/PlayerBase$/)).some((i) => /，本手 \+/.test(i.name)),
+          { timeoutMs: 15000, what: 'the winnings said with the seat' },
+        );
         await check(d, seats, 'the results');
-        // A result is said with its seat: the winner's at least.
-        const results = (await d.find(/\/PlayerBase$/)).filter((i) => /，本手 \+/.test(i.name));
-        assert.ok(results.length >= 1, 'the winnings said with the seat');
       });
       if (seats >= 6) await d.control('POST', 'bots', { style: 'normal' });
     });
