@@ -42,6 +42,9 @@ QJsonValue SettingsStore::Value(const QString& tag) const {
 }
 
 void SettingsStore::Save(const QString& tag, const QJsonValue& value) {
+    // Each write waits for the disk; a value the file already holds is not worth one.
+    if (!damaged_ && !unwritten_ && values_.contains(tag) && values_.value(tag) == value)
+        return;
     values_.insert(tag, value);
     if (damaged_)
         MoveDamagedAside();
@@ -50,6 +53,8 @@ void SettingsStore::Save(const QString& tag, const QJsonValue& value) {
 }
 
 void SettingsStore::SaveDefault(const QString& tag, const QJsonValue& value) {
+    if (!unwritten_ && values_.contains(tag) && values_.value(tag) == value)
+        return;
     values_.insert(tag, value);
     if (!damaged_)
         Write();
@@ -63,6 +68,11 @@ void SettingsStore::MoveDamagedAside() {
 }
 
 bool SettingsStore::Write() {
+    unwritten_ = !WriteFile();
+    return !unwritten_;
+}
+
+bool SettingsStore::WriteFile() {
     if (!QDir().mkpath(directory_)) {
         _::Log(QStringLiteral("Brivane: settings folder cannot be created: ") + directory_);
         return false;

@@ -8,7 +8,8 @@ namespace brivane {
 
 /// The persistent key-value file behind GameSetting: one JSON object of tag → value in
 /// "persist.txt" of a data folder. Every write replaces the file atomically (a temporary
-/// file renamed over it), so a crash never leaves half a file.
+/// file renamed over it), so a crash never leaves half a file. A value the file already holds
+/// is not written again.
 ///
 /// A file that exists but cannot be read or is not a JSON object is logged and read as
 /// empty. It is kept untouched until the user changes a value (a `Save`): then it is moved
@@ -35,11 +36,13 @@ public:
 private:
     void Load();
     bool Write();
+    bool WriteFile();
     void MoveDamagedAside();
 
     QString directory_;
     QJsonObject values_;
     bool damaged_ = false;
+    bool unwritten_ = false; ///< the last write failed: what is in memory is not on disk
 };
 
 } // namespace brivane

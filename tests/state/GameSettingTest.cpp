@@ -120,5 +120,31 @@ TEST_F(GameSettingTest, UnwritableFolderKeepsValuesInMemoryAndLogs) {
     EXPECT_TRUE(log.Contains("settings")) << log.Lines().join('\n').toStdString();
 }
 
+// Every write waits for the disk (the program sets the same values at each start), so only a
+// change is written; a value whose write failed is written when it is set again.
+TEST_F(GameSettingTest, OnlyAChangeOrAnUnwrittenValueIsWrittenAgain) {
+    {
+        SettingsStore store(dir.path());
+        store.Save("mute", true);
+        store.SaveDefault("OpBtn1", 2);
+        WriteFile(R"({"mute": true, "OpBtn1": 2, "byHand": 1})"); // behind the store's back
+        store.Save("mute", true);
+        store.SaveDefault("OpBtn1", 2);
+        EXPECT_EQ(FileObject().value("byHand").toInt(), 1) << "rewritten for values it already held";
+        store.Save("mute", false);
+        EXPECT_FALSE(FileObject().value("mute").toBool(true));
+    }
+
+    QFile blocker(dir.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    LogCapture log;
+    SettingsStore store(dir.filePath("blocked"));
+    store.Save("mute", true);
+    ASSERT_TRUE(QFile::remove(dir.filePath("blocked")));
+    store.Save("mute", true);
+    EXPECT_TRUE(QFile::exists(dir.filePath("blocked/persist.txt")));
+}
+
 } // namespace
 } // namespace brivane::test
