@@ -114,10 +114,19 @@ function outermost(items, root) {
 /**
  * Every fault of a page or dialog, as lines: under the item at `root`, no two things showing
  * a text (labels, figures, buttons with their labels) overlap, and none crosses the window's
- * edge. `allow(a, b)` may pass a pair drawn one over the other on purpose.
+ * edge. `allow(a, b)` may pass a pair drawn one over the other on purpose; in a list whose
+ * path `lists` matches, the rows scrolled out of its frame are out of sight.
  */
-function pageFaults(items, root, { allow = () => false } = {}) {
-  return faultsAmong(outermost(items, root), windowSize(items), allow);
+function pageFaults(items, root, { allow = () => false, lists = null } = {}) {
+  return faultsAmong(inSight(outermost(items, root), items, lists), windowSize(items), allow);
+}
+
+/** Drops the rows of a scrolled list (`lists` matches its path) that its frame hides, whole or in part. */
+function inSight(shown, items, lists) {
+  if (!lists) return shown;
+  const frames = items.filter((i) => lists.test(i.path));
+  const inside = (a, f) => a.x >= f.x - 0.5 && a.y >= f.y - 0.5 && a.x + a.w <= f.x + f.w + 0.5 && a.y + a.h <= f.y + f.h + 0.5;
+  return shown.filter((a) => frames.every((f) => !a.path.startsWith(`${f.path}/`) || inside(a, f)));
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

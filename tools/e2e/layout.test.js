@@ -42,6 +42,23 @@ test('on a page, a button counts with its label, and only texts under the page c
   ]);
 });
 
+test('the rows of a scrolled list that its frame hides are out of sight', () => {
+  const faults = pageFaults(
+    [
+      stage,
+      item('Page', 0, 0, 750, 1334),
+      item('Page/List', 20, 100, 710, 1200),
+      item('Page/List/Row#0/Text', 40, 120, 200, 40, '1'),
+      item('Page/List/Row#1/Text', 40, 1280, 200, 40, '2'),
+      item('Page/List/Row#2/Text', 40, 1340, 200, 40, '3'),
+      item('Page/Footer', 40, 1320, 200, 40, '4'),
+    ],
+    'Stage/Page',
+    { lists: /\/List$/ },
+  );
+  assert.deepEqual(faults, ['Stage/Page/Footer crosses the edge']);
+});
+
 test('a button with its label, one hand of overlapping cards, a chip in flight and an empty text are no faults', () => {
   const faults = layoutFaults([
     stage,
