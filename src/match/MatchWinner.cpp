@@ -65,7 +65,11 @@ MatchWinner* MatchWinner::Open(const MatchResult& result) {
 
 void MatchWinner::OnSpawn() {
     // The tournament may end while the dialog is open: leaving then goes to the record page.
-    disposables += RxSubjects::Shared().GameEnd.Subscribe([this](const RxData&) { gameEnd_ = true; });
+    // Nothing is left to watch then, so the stay button goes.
+    disposables += RxSubjects::Shared().GameEnd.Subscribe([this](const RxData&) {
+        gameEnd_ = true;
+        StayInRoom.SetActive(false);
+    });
 }
 
 void MatchWinner::OnDespawn() {

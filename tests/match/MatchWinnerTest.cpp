@@ -95,8 +95,10 @@ TEST_F(MatchWinnerTest, StayIsOfferedFromThirdPlaceUntilTheTournamentEnds) {
     EXPECT_FALSE(w->IsSpawned());
     EXPECT_FALSE(commands.join(' ').contains("exit"));
     w = Result(R"({"rank":4})");
+    EXPECT_TRUE(w->StayInRoom.ActiveSelf());
     Push("game_end", R"({})");
     EXPECT_TRUE(w->GameEnded());
+    EXPECT_FALSE(w->StayInRoom.ActiveSelf()) << "nothing left to watch";
     clock.Advance(500);
     EXPECT_TRUE(w->IsSpawned()) << "the open result keeps the table until the user leaves";
     w->Stay();

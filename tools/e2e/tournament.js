@@ -77,6 +77,8 @@ async function playTournament(d, { kind, out, everyMs = 15000, log = () => {} })
       await shot('playing');
     },
   });
+  // The dialog grows and fades in: a picture taken at once shows the table through it.
+  await d.waitForRest(/\/MatchWinner\/AwardText$/);
   await shot('result');
   // The others play on to the end; the dialog stays, and then offers the record page.
   await d.waitFor(async () => d.serverLog.some((l) => l.kind === 'push' && l.name === 'game_end'), {
