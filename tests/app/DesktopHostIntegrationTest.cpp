@@ -1,6 +1,7 @@
 #include "net/NodeServer.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,11 @@ using namespace brivane::test;
 
 namespace {
 
-bool Start(QProcess& table, const QStringList& args) {
+bool Start(QProcess& table, QStringList args) {
+    // Its settings and hand histories go to a folder of this test's, not to the user's data
+    // folder that every other run of the table shares.
+    static QTemporaryDir data;
+    args << "--data-dir" << data.path();
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     table.setProcessEnvironment(env);
