@@ -8,6 +8,7 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { Driver } = require('./driver');
 const t = require('./table');
@@ -228,5 +229,35 @@ describe('a tour of the pages of a tournament', () => {
       page = await look(d, `tournament-info-${n}`, /\/MTTMsg$/, { lists: /\/MTTMsg\/P\dGoParent\/List$/ });
     }
     await close(d, page);
+  });
+});
+
+describe('a tour of the loading screen and a table of one', () => {
+  let d;
+  after(async () => {
+    if (d) await d.stop();
+  });
+
+  it('the loading screen in the chosen felt', async () => {
+    const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'brivane-tour-'));
+    fs.writeFileSync(path.join(dataDir, 'persist.txt'), JSON.stringify({ tableSprite: 2, opened: true }));
+    // A room the server does not know: the loading screen stays while the refusal shows.
+    d = await Driver.start({ server: { seats: 2, bots: 0 }, room: 'nosuch', dataDir });
+    await look(d, 'loading', /\/GameLoading$/);
+    await d.stop();
+    d = null;
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  });
+
+  it('the expression page with nobody else seated', async () => {
+    d = await Driver.start({ server: { seats: 2, bots: 0 } });
+    await t.enterTable(d);
+    await t.dismissGuide(d);
+    await t.sitDown(d, 0);
+    await t.buyIn(d, 1000);
+    await tapOne(d, /\/ExpressionButton$/);
+    const page = await look(d, 'expressions-alone', /\/ExpressionPage$/);
+    await d.waitForItem(/\/ExpressionPage\/NobodyText$/, () => true, { what: 'the note that nobody else sits' });
+    assert.ok(page.h < 400, `no room left for the hidden emoticons (${page.h} high)`);
   });
 });
