@@ -5,7 +5,7 @@
 // ("mtt_match"), enters it through the session without a restart and plays on there; busted,
 // the relive dialog buys a starting stack back; at the break the table shows it and deals again
 // after it. Two more tournaments show the blinds' rise and the place told, and let a relive
-// offer run out at the server.
+// offer run out at the server, the result staying open through the move of a spectator.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -190,5 +190,16 @@ describe('multi-table tournament, a relive offer left to run out', () => {
     assert.ok(shown(await d.tree()).some((i) => /\/MatchWinner\/AwardText$/.test(i.path)), 'the result stays');
     assert.match(items.find((i) => /\/MatchWinner\/AwardText$/.test(i.path)).text, /淘汰/);
     await t.docScreenshot(d, 'mtt-relive-lapsed');
+  });
+
+  it('keeps the result open when the table breaks up and the spectator is taken along', async () => {
+    const { Room: old } = await d.state();
+    const table = (await d.control('GET', 'match?matchid=demo-mtt')).tables.find((r) => r.roomid === old);
+    await d.control('POST', 'match/bust', { matchid: 'demo-mtt', uids: table.seats.filter(Boolean) });
+    await d.waitForState((s) => s.Room && s.Room !== old, { timeoutMs: 60000, what: 'taken to the other table' });
+    await d.waitForItem(/\/MatchWinner\/AwardText$/, (i) => i.visible !== false && /淘汰/.test(i.text), {
+      timeoutMs: 10000,
+      what: 'the result open again',
+    });
   });
 });
