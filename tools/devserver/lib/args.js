@@ -21,6 +21,7 @@ const USAGE = `usage: node tools/devserver --port PORT [options]
   --owner-sid SID     the user of this session id owns the demo room
   --game-type TYPE    game of the demo room: normal, six_plus, omaha or king_three
   --insurance         the demo room offers all-in insurance
+  --award27           the demo room pays the seven-two bonus (hold'em)
   --sng               also serve the fast sit-and-go demo-sng (enter with --match "demo-sng&SID")
   --mtt               also serve the fast multi-table tournament demo-mtt (enter with --match "demo-mtt&SID")
   --config FILE       JSON file { "profiles": {...}, "rooms": [{...}], "tournaments": [{...}] }
@@ -59,6 +60,7 @@ function parseArgs(argv, { readFile = (f) => fs.readFileSync(f, 'utf8') } = {}) 
     else if (flag === '--control') opts.control = true;
     else if (flag === '--quiet') opts.quiet = true;
     else if (flag === '--insurance') demo.insurance = true;
+    else if (flag === '--award27') demo.award27 = true;
     else if (flag === '--sng') sng = true;
     else if (flag === '--mtt') mtt = true;
     else if (flag === '--port') {

@@ -41,6 +41,7 @@ const ROOM_DEFAULTS = Object.freeze({
   enterAudit: false,
   straddle: false,
   offScore: false,
+  award27: false, // hold'em only: a pot won with seven-two takes a big blind from each other player
 });
 
 function roomConfig(overrides = {}) {

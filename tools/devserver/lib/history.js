@@ -86,6 +86,7 @@ class HandHistory {
       p.best = bestOf(hand, p.cards);
       p.premium = r.insurance ? r.insurance.premium : 0;
       p.payout = r.insurance ? r.insurance.payout : 0;
+      p.award27 = r.award27 || 0;
     }
     this.hands.push(rec);
     return rec;
@@ -93,6 +94,11 @@ class HandHistory {
 
   handsOf(uid, self) {
     return self ? this.hands.filter((h) => h.players.some((p) => p.uid === uid)) : this.hands;
+  }
+
+  static award27For(rec, viewer) {
+    const p = rec.players.find((x) => x.uid === viewer);
+    return p ? p.award27 : 0;
   }
 
   /** Hole cards of `p` as `viewer` may see them after the hand. */
@@ -113,7 +119,8 @@ class HandHistory {
       cur_hand: cur,
       handid: rec.handid,
       insurance: { score: rec.players.reduce((s, p) => s + p.payout - p.premium, 0) },
-      award_27: 0,
+      // What the seven-two bonus gave or took from the viewer in this hand.
+      award_27: HandHistory.award27For(rec, viewer),
       community: { cards: [...rec.board] },
       favhand_id: fav || '',
       list: rec.players.map((p) => {

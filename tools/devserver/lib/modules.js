@@ -1,8 +1,10 @@
 'use strict';
 
 const { INSURANCE } = require('./insurance');
+const { AWARD_27 } = require('./award27');
 
-// Modules add a rule set to every room without editing the dealer: insurance, tournaments
+// Modules add a rule set to every room without editing the dealer: insurance, the seven-two
+// bonus, tournaments
 // and the like. A module is
 //   { name, calls?: { f(conn, args, msg) -> { err, ret, after } }, attach(room) -> hooks }
 // where `calls` are table calls it answers (the rpc layer finds them by name) and the hooks
@@ -77,6 +79,6 @@ function moduleCalls(modules = []) {
 }
 
 // The modules every room of the server runs, in hook order.
-const MODULES = [INSURANCE];
+const MODULES = [INSURANCE, AWARD_27];
 
 module.exports = { RoomModules, moduleCalls, MODULES };

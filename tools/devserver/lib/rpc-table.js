@@ -3,6 +3,7 @@
 const errors = require('./errors');
 const views = require('./views');
 const { insuranceOf, MORE_TIME_TYPE } = require('./insurance');
+const { award27Of } = require('./award27');
 const owner = require('./owner');
 
 // Calls made at the table, once the connection has entered a room (conn.room is set).
@@ -155,7 +156,7 @@ function gamerList(conn, args) {
       avg_pot: String(stats.hands ? Math.round(stats.potTotal / stats.hands) : 0),
       avg_buy: String(list.length ? Math.round(bought / list.length) : 0),
       insurance: { pay: 0 },
-      award_27: 0,
+      award_27: award27Of(room) ? award27Of(room).total : 0,
       list,
     },
   };

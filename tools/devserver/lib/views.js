@@ -106,7 +106,7 @@ function options(room) {
     enter_audit: c.enterAudit ? 1 : 0,
     gps_limit: 0,
     ip_limit: 0,
-    award_27: 0,
+    award_27: c.award27 ? 1 : 0,
     bury_card: 0,
     code: '',
     straddle: c.straddle ? 1 : 0,
