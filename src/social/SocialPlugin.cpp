@@ -4,6 +4,7 @@
 #include "social/Expression.h"
 #include "social/ExpressionPage.h"
 #include "social/SpkTextGo.h"
+#include "social/Win27Emo.h"
 #include "ui/plugins/TablePlugins.h"
 
 namespace brivane {
@@ -16,6 +17,7 @@ void SocialPlugin::Fill(TablePlugins& plugins) {
     plugins.PlayExpression = [](const QString& name, const ui::View& place, std::function<void()> onDone) {
         return Expression::Play(name, place, std::move(onDone));
     };
+    plugins.ShowAward27 = [] { Win27Emo::Show(); };
     plugins.ExpressionPage = []() -> DOPopup* {
         ExpressionPage* page = ExpressionPage::Spawn();
         return page ? &page->Popup() : nullptr;

@@ -33,6 +33,7 @@
 #include "social/Expression.h"
 #include "social/ExpressionPage.h"
 #include "social/SocialPlugin.h"
+#include "social/Win27Emo.h"
 #include "state/Player.h"
 #include "table/ChipsGrp.h"
 #include "table/TableFixture.h"
@@ -151,6 +152,7 @@ protected:
         for (int pid = 1; pid <= Emoticon::kCount; ++pid)
             ASSERT_NE(ui::PoolMan::Spawn(Emoticon::Template(pid), G::UICvs()), nullptr);
         ASSERT_NE(ui::PoolMan::Spawn(Expression::Template(), G::UICvs()), nullptr);
+        ASSERT_NE(Win27Emo::Show(), nullptr);
         pages_.AttachSwipes(table->views().GameScene);
 
         // History pages.

@@ -43,8 +43,10 @@ class TableAward27 {
     this.room.broadcast('award_27', { uid: winner.uid, seat: winner.seat, score: bonus, bb: hand.bigBlind });
   }
 
+  // Through the prize as well, so "gameover" shows each seat's stack and result with the bonus.
   move(hand, r, amount) {
     r.stack += amount;
+    r.prize += amount;
     r.award27 += amount;
     hand.player(r.seat).stack += amount;
   }

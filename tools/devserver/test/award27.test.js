@@ -45,6 +45,8 @@ test('a pot won with seven-two takes a big blind from each other player, told to
   assert.deepEqual(stacks, [1000 + 20 + 20, 1000 - 10 - 10, 1000 - 10 - 10]);
   for (const u of users) assert.deepEqual(of(pushes, u.uid, 'award_27'), [{ uid: winner.uid, seat: 0, score: 20, bb: 10 }]);
   assert.ok(pushes.findIndex((p) => p.e === 'award_27') < pushes.findIndex((p) => p.e === 'gameover'), 'before the result');
+  const results = Object.values(of(pushes, loser.uid, 'gameover')[0].scorelist).map((e) => e.prize - e.chips);
+  assert.deepEqual(results, [40, -20, -20], 'the result each seat shows holds the bonus');
 
   assert.equal(room.history.playback(winner.uid, 0, false).award_27, 20);
   assert.equal(room.history.playback(loser.uid, 0, false).award_27, -10);

@@ -1,7 +1,9 @@
 """The social pictures: the speech bubble's pointer, the thrown emoticons, and the faces a
 player shows over their seat (expressions) with the little effect each face gives off."""
 
-from .svg import circle, defs, document, ellipse, g, path, radial, rect
+import math
+
+from .svg import circle, defs, document, ellipse, g, path, polygon, radial, rect
 
 
 def bubble_arrow_svg():
@@ -243,11 +245,40 @@ def effect_svg(name):
     return document(40, 40, EFFECTS[name]())
 
 
+# The seven-two bonus: a gold burst behind a seven and a two, drawn in a 300 x 240 box.
+def _burst(cx, cy, r_out, r_in, points):
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.pi * i / points - math.pi / 2
+        pts.append((round(cx + r * math.cos(a), 1), round(cy + r * math.sin(a), 1)))
+    return polygon(pts, fill="#FFC107", fill_opacity=0.9, stroke="#FF8F00", stroke_width=3)
+
+
+def _win27_card(x, y, angle, digit, colour):
+    # a card face tilted by `angle`, its value drawn as thick strokes
+    digits = {"7": "M-26,-40 H26 L-6,44", "2": "M-24,-24 C-24,-52 24,-52 24,-22 C24,0 -24,20 -24,44 H26"}
+    return g([rect(-50, -70, 100, 140, rx=12, fill="#FFFFFF", stroke="#B0BEC5", stroke_width=3),
+              path(digits[digit], fill="none", stroke=colour, stroke_width=14, stroke_linecap="round",
+                   stroke_linejoin="round")],
+             transform=f"translate({x} {y}) rotate({angle})")
+
+
+def win27_svg():
+    return document(300, 240, [
+        _burst(150, 120, 118, 86, 16),
+        circle(150, 120, 84, fill="#FFD54F"),
+        _win27_card(118, 116, -12, "7", "#D32F2F"),
+        _win27_card(182, 116, 12, "2", "#212121"),
+    ])
+
+
 def write_all(out):
     out.write("social/bubble_arrow.svg", bubble_arrow_svg())
     for number in range(1, len(EMOTICONS) + 1):
         out.write(f"social/emo_{number}.svg", emoticon_svg(number))
     out.write("social/face_rest.svg", face_svg("rest"))
+    out.write("social/win27.svg", win27_svg())
     for name in EXPRESSIONS:
         out.write(f"social/face_{name}.svg", face_svg(name))
         out.write(f"social/fx_{name}.svg", effect_svg(name))
