@@ -1,5 +1,5 @@
-#include "social/SocialPlugin.h"
 #include "social/Win27Emo.h"
+#include "social/SocialPlugin.h"
 #include "table/TableFixture.h"
 #include "ui/pool/ObjectsPool.h"
 #include "ui/pool/PoolMan.h"
