@@ -261,3 +261,31 @@ describe('a tour of the loading screen and a table of one', () => {
     assert.ok(page.h < 400, `no room left for the hidden emoticons (${page.h} high)`);
   });
 });
+
+describe('a tour of the other games: the table and its rule pages', () => {
+  for (const gameType of ['six_plus', 'omaha', 'king_three']) {
+    it(`${gameType} at nine seats`, async () => {
+      const d = await Driver.start({ server: { seats: 9, bots: 5, seed: 3, gameType } });
+      try {
+        await t.enterTable(d);
+        await t.dismissGuide(d);
+        await t.holdTable(d);
+        await t.sitDown(d, (await t.emptySeats(d))[0]);
+        await t.buyIn(d, 1000);
+        await assertLayout(d, `the ${gameType} table`);
+        await keep(d, `${gameType}-table`);
+        await t.menuEntry(d, 'TipsGo');
+        let page = await look(d, `${gameType}-rules`, /\/RuleHelp$/);
+        const tabs = await d.find(/\/RuleHelp\/.*tabView\/Tab(#\d+)?$/);
+        assert.equal(tabs.length, gameType === 'omaha' ? 2 : 1, 'omaha has a page of its own');
+        for (const [n, tab] of tabs.entries()) {
+          await d.tap(tab.path);
+          page = await look(d, `${gameType}-rules-${n}`, /\/RuleHelp$/);
+        }
+        await close(d, page);
+      } finally {
+        await d.stop();
+      }
+    });
+  }
+});

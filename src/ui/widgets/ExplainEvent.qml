@@ -15,6 +15,7 @@ Rectangle {
         property point pivot: Qt.point(0.5, 1)
         width: parent.width
         height: 80
+        spacing: 0 // side by side, none drawn over its neighbour
         background: Rectangle { color: "#263238" }
     }
     Text {
