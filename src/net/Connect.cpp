@@ -292,7 +292,9 @@ void Connect::OnAnswer(const QJsonArray& args) {
     const QJsonObject answer = args.first().toObject();
     auto& gd = GameData::Shared();
     const QString roomid = String(answer, u"roomid");
-    if (!roomid.isEmpty() && roomid != gd.Room.Value()) {
+    // Before the first snapshot there is no room to compare with: a tournament's entry
+    // answer names the table the server seated us at.
+    if (!roomid.isEmpty() && !gd.Room.Value().isEmpty() && roomid != gd.Room.Value()) {
         _::Log(QStringLiteral("Brivane: 应答房间ID不一致，已忽略 seq=") + QString::number(Int(answer, u"seq")));
         return;
     }

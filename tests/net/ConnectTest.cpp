@@ -174,6 +174,24 @@ TEST_F(ConnectTest, AnswerForAnotherRoomInvokesNothingAndTheTimerStillFires) {
     EXPECT_EQ(errors, 1);
 }
 
+// A tournament is entered by its match id: the answer names the table it was seated at
+// before any snapshot told the client its room. Dropping that answer left the cover raised
+// by the first "connecting" up over the whole tournament.
+TEST_F(ConnectTest, TheEntryAnswerOfATournamentNamesItsTableAndHidesTheOverlay) {
+    QList<bool> overlay;
+    auto sub = world.bus.Connecting.Subscribe([&](const bool& on) { overlay.append(on); });
+    world.external.OnMessage("InitMatch", "m5&SID-SECRET");
+    socket->Fire("connecting");
+    socket->Connect();
+    socket->AnswerLast(0, kLoginRet);
+    ASSERT_EQ(socket->LastF(), "entergame");
+    ASSERT_TRUE(world.data.Room.Value().isEmpty());
+    socket->Answer(socket->rpcs.last().value("seq").toInt(), 0, {}, "m5-t1");
+    world.clock.Advance(5000);
+    EXPECT_EQ(overlay, QList<bool>{false});
+    EXPECT_TRUE(world.notice.Shown().isEmpty());
+}
+
 TEST_F(ConnectTest, CmdsAndCoinsOfEveryAnswerAreAppliedEvenWithoutAHandler) {
     StartEntered();
     socket->Answer(999, 0, {{"cmds", QJsonObject{{"takecoin", 1}}}, {"coins", 1234}}, "r1");
