@@ -62,6 +62,21 @@ TEST_F(EventsTest, TheConnectingCoverLiesOverTheWholeTableAndTakesEveryTap) {
     EXPECT_EQ(socket->rpcs.back().value("f").toString(), QStringLiteral("check"));
 }
 
+// What the table shows after the cover went up (our turn, the board, our cards) comes onto
+// the same layer: it must still lie under the cover, seen dimmed and out of reach.
+TEST_F(EventsTest, WhatComesAfterTheConnectingCoverStaysUnderIt) {
+    Connected();
+    Enter(6, {{0, Gamer("me")}, {1, Gamer("ann")}}, QJsonObject{{"is_ingame", true}});
+    MakeTable();
+    bus.Connecting.OnNext(true);
+    Push("moveturn", R"({"uid":"me","cmds":{"check":true,"raise":[20,990]}})");
+    const ui::View panel = G::UICvs().Find(QStringLiteral("OP"));
+    ASSERT_TRUE(panel.ActiveInHierarchy());
+    const int sent = int(socket->rpcs.size());
+    Tap(panel.Find(QStringLiteral("CheckGo")).Item());
+    EXPECT_EQ(int(socket->rpcs.size()), sent) << "the turn panel came up over the cover";
+}
+
 TEST_F(EventsTest, TheConnectingCoverGoesWithTheTableOnAReset) {
     Enter(6, {});
     MakeTable();
