@@ -180,6 +180,10 @@ void Connect::OnDisconnect(const QJsonArray& args) {
 }
 
 void Connect::OnConnectionLost() {
+    // After the room has ended no entry follows a reconnection, so nothing would take the cover
+    // down again.
+    if (GameData::Shared().GameEnd)
+        return;
     connectDisposa_ = Scheduler::Shared().After(kOverlayDelayMs, [] { RxSubjects::Shared().Connecting.OnNext(true); });
 }
 
@@ -338,8 +342,7 @@ void Connect::Close(Callback callback) {
         closeTimers_.erase(id);
         if (callback)
             callback();
-        socket_->OffAll();
-        socket_->Close();
+        CloseImmediate();
     };
     closeTimers_[id] = Scheduler::Shared().After(kCloseLimitMs, finish);
     if (socket_->GetState() == ISocket::State::Open)
@@ -349,6 +352,8 @@ void Connect::Close(Callback callback) {
 }
 
 void Connect::CloseImmediate() {
+    // A drop just before leaving must not raise the connecting cover over what comes after.
+    connectDisposa_.Dispose();
     socket_->OffAll();
     socket_->Close();
 }

@@ -357,6 +357,31 @@ TEST_F(ConnectTest, OverlayShowsOnlyWhenTheSocketStaysDownForTwoSeconds) {
     EXPECT_EQ(overlay, (QList<bool>{false, false}));
 }
 
+TEST_F(ConnectTest, NoCoverRisesAfterTheTableLeft) {
+    StartEntered();
+    QList<bool> overlay;
+    auto sub = world.bus.Connecting.Subscribe([&](const bool& on) { overlay.append(on); });
+
+    // The link drops, and the table leaves before the cover's two seconds are up.
+    socket->Drop();
+    world.clock.Advance(1000);
+    session().CloseImmediate();
+    world.clock.Advance(5000);
+    EXPECT_TRUE(overlay.isEmpty());
+}
+
+TEST_F(ConnectTest, NoCoverRisesOnceTheRoomHasEnded) {
+    StartEntered();
+    QList<bool> overlay;
+    auto sub = world.bus.Connecting.Subscribe([&](const bool& on) { overlay.append(on); });
+
+    // After the room's end no entry follows a reconnection, so nothing would take a cover down.
+    world.data.GameEnd = true;
+    socket->Drop();
+    world.clock.Advance(5000);
+    EXPECT_TRUE(overlay.isEmpty());
+}
+
 TEST_F(ConnectTest, ReconnectLogsInAgainWhilePendingCallsEndByTheirTimeOuts) {
     StartEntered();
     int errors = 0;
