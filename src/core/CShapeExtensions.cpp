@@ -30,7 +30,7 @@ QString Describe(const Origin& origin) {
 }
 
 // Text values are not quoted back: they may be anything the server sent.
-QString KindOf(const QJsonValue& v) {
+template <typename V> QString KindOf(const V& v) {
     switch (v.type()) {
     case QJsonValue::Bool:
         return QStringLiteral("a boolean");
@@ -47,25 +47,56 @@ QString KindOf(const QJsonValue& v) {
     }
 }
 
-void LogFailure(const Origin& origin, const char* target, const QJsonValue& v) {
+template <typename V> void LogFailure(const Origin& origin, const char* target, const V& v) {
     _::Log(QStringLiteral("Brivane: %1 holds %2, which is not %3; read as the neutral value")
                .arg(Describe(origin), KindOf(v), QLatin1String(target)));
 }
 
-bool IsAbsent(const QJsonValue& v) {
+// Qt's values and decoded documents are read by the same rules; only these differ.
+template <typename V> struct Access;
+
+template <> struct Access<QJsonValue> {
+    using List = QJsonArray;
+    using Object = QJsonObject;
+    static std::optional<qint64> Exact(const QJsonValue& v) {
+        const QVariant stored = v.toVariant();
+        if (stored.typeId() != QMetaType::LongLong)
+            return std::nullopt;
+        return stored.toLongLong();
+    }
+    static List AsList(const QJsonValue& v) { return v.toArray(); }
+    static Object AsObject(const QJsonValue& v) { return v.toObject(); }
+    template <typename F> static void ForEach(const List& list, F f) {
+        for (qsizetype i = 0; i < list.size(); ++i)
+            f(list.at(i), i);
+    }
+};
+
+template <> struct Access<json::Value> {
+    using List = json::Value;
+    using Object = json::Value;
+    static std::optional<qint64> Exact(const json::Value& v) { return v.exactInteger(); }
+    static List AsList(const json::Value& v) { return v; }
+    static Object AsObject(const json::Value& v) { return v; }
+    template <typename F> static void ForEach(const List& list, F f) {
+        qsizetype i = 0;
+        for (auto c = list.Elements(); !c.AtEnd(); c.Advance())
+            f(c.Element(), i++);
+    }
+};
+
+template <typename V> bool IsAbsent(const V& v) {
     return v.isUndefined() || v.isNull();
 }
 
-template <typename Integer> std::optional<Integer> NumberToInteger(const QJsonValue& v) {
+template <typename Integer, typename V> std::optional<Integer> NumberToInteger(const V& v) {
     constexpr auto kMin = std::numeric_limits<Integer>::min();
     constexpr auto kMax = std::numeric_limits<Integer>::max();
     // Integers the parser kept exact are taken as they are, so 64-bit ids keep every digit.
-    const QVariant stored = v.toVariant();
-    if (stored.typeId() == QMetaType::LongLong) {
-        const qint64 whole = stored.toLongLong();
-        if (whole < kMin || whole > kMax)
+    if (const auto whole = Access<V>::Exact(v)) {
+        if (*whole < kMin || *whole > kMax)
             return std::nullopt;
-        return static_cast<Integer>(whole);
+        return static_cast<Integer>(*whole);
     }
     const double rounded = _::RoundHalfEven(v.toDouble());
     // The lower bound is a power of two, so both bounds are exact doubles; NaN fails both.
@@ -81,7 +112,7 @@ template <typename Integer> std::optional<Integer> TextToInteger(const QString& 
         return _::ParseInt64(text);
 }
 
-template <typename Integer> Integer ConvertInteger(const QJsonValue& v, const Origin& origin, const char* target) {
+template <typename Integer, typename V> Integer ConvertInteger(const V& v, const Origin& origin, const char* target) {
     std::optional<Integer> result;
     switch (v.type()) {
     case QJsonValue::Null:
@@ -103,7 +134,7 @@ template <typename Integer> Integer ConvertInteger(const QJsonValue& v, const Or
     return result.value_or(0);
 }
 
-float ConvertFloat(const QJsonValue& v, const Origin& origin) {
+template <typename V> float ConvertFloat(const V& v, const Origin& origin) {
     switch (v.type()) {
     case QJsonValue::Null:
     case QJsonValue::Undefined:
@@ -126,7 +157,7 @@ float ConvertFloat(const QJsonValue& v, const Origin& origin) {
     return 0.0f;
 }
 
-bool ConvertBool(const QJsonValue& v, const Origin& origin) {
+template <typename V> bool ConvertBool(const V& v, const Origin& origin) {
     switch (v.type()) {
     case QJsonValue::Null:
     case QJsonValue::Undefined:
@@ -150,7 +181,7 @@ bool ConvertBool(const QJsonValue& v, const Origin& origin) {
     return false;
 }
 
-QString ConvertString(const QJsonValue& v, const Origin& origin) {
+template <typename V> QString ConvertString(const V& v, const Origin& origin) {
     switch (v.type()) {
     case QJsonValue::Null:
     case QJsonValue::Undefined:
@@ -168,36 +199,35 @@ QString ConvertString(const QJsonValue& v, const Origin& origin) {
     return QStringLiteral("");
 }
 
-QJsonArray ConvertList(const QJsonValue& v, const Origin& origin) {
+template <typename V> typename Access<V>::List ConvertList(const V& v, const Origin& origin) {
     if (v.isArray())
-        return v.toArray();
+        return Access<V>::AsList(v);
     if (!IsAbsent(v))
         LogFailure(origin, "a list", v);
     return {};
 }
 
-QJsonObject ConvertObject(const QJsonValue& v, const Origin& origin) {
+template <typename V> typename Access<V>::Object ConvertObject(const V& v, const Origin& origin) {
     if (v.isObject())
-        return v.toObject();
+        return Access<V>::AsObject(v);
     if (!IsAbsent(v))
         LogFailure(origin, "an object", v);
     return {};
 }
 
 // Builds a list from every element of the list at `origin`, converted by `convert`.
-template <typename Result, typename Convert>
-Result ConvertElements(const QJsonValue& v, QStringView key, Convert convert) {
-    const QJsonArray list = ConvertList(v, {key});
+template <typename Result, typename V, typename Convert>
+Result ConvertElements(const V& v, QStringView key, Convert convert) {
+    const auto list = ConvertList(v, {key});
     Result result;
     result.reserve(list.size());
-    for (qsizetype i = 0; i < list.size(); ++i)
-        result.append(convert(list.at(i), Origin{key, i}));
+    Access<V>::ForEach(list, [&](const V& e, qsizetype i) { result.append(convert(e, Origin{key, i})); });
     return result;
 }
 
-QList<int> ConvertIntList(const QJsonValue& v, QStringView key) {
-    return ConvertElements<QList<int>>(
-        v, key, [](const QJsonValue& e, const Origin& o) { return ConvertInteger<int>(e, o, "an int"); });
+template <typename V> QList<int> ConvertIntList(const V& v, QStringView key) {
+    return ConvertElements<QList<int>>(v, key,
+                                       [](const V& e, const Origin& o) { return ConvertInteger<int>(e, o, "an int"); });
 }
 
 int ClampToInt(double value) {
@@ -259,11 +289,59 @@ QList<int> IL(const QJsonObject& o, QStringView key) {
 }
 
 QStringList SL(const QJsonObject& o, QStringView key) {
-    return ConvertElements<QStringList>(o.value(key), key, ConvertString);
+    return ConvertElements<QStringList>(o.value(key), key, ConvertString<QJsonValue>);
 }
 
 QList<QJsonObject> DL(const QJsonObject& o, QStringView key) {
-    return ConvertElements<QList<QJsonObject>>(o.value(key), key, ConvertObject);
+    return ConvertElements<QList<QJsonObject>>(o.value(key), key, ConvertObject<QJsonValue>);
+}
+
+int Int(const json::Value& o, QStringView key) {
+    return ConvertInteger<int>(o.value(key), {key}, "an int");
+}
+
+std::int64_t Long(const json::Value& o, QStringView key) {
+    return ConvertInteger<std::int64_t>(o.value(key), {key}, "a 64-bit int");
+}
+
+float Float(const json::Value& o, QStringView key) {
+    return ConvertFloat(o.value(key), {key});
+}
+
+bool Bool(const json::Value& o, QStringView key) {
+    return ConvertBool(o.value(key), {key});
+}
+
+QString String(const json::Value& o, QStringView key) {
+    return ConvertString(o.value(key), {key});
+}
+
+json::Value Dict(const json::Value& o, QStringView key) {
+    return ConvertObject(o.value(key), {key});
+}
+
+json::Value List(const json::Value& o, QStringView key) {
+    return ConvertList(o.value(key), {key});
+}
+
+QList<int> IL(const json::Value& o, QStringView key) {
+    return ConvertIntList(o.value(key), key);
+}
+
+QStringList SL(const json::Value& o, QStringView key) {
+    return ConvertElements<QStringList>(o.value(key), key, ConvertString<json::Value>);
+}
+
+QList<json::Value> DL(const json::Value& o, QStringView key) {
+    return ConvertElements<QList<json::Value>>(o.value(key), key, ConvertObject<json::Value>);
+}
+
+int ToInt(const json::Value& v) {
+    return ConvertInteger<int>(v, {}, "an int");
+}
+
+QString ToString(const json::Value& v) {
+    return ConvertString(v, {});
 }
 
 int Int(const std::map<QString, int>& o, const QString& key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/JsonDocument.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -41,6 +43,20 @@ QJsonArray List(const QJsonObject& o, QStringView key);
 QList<int> IL(const QJsonObject& o, QStringView key);
 QStringList SL(const QJsonObject& o, QStringView key);
 QList<QJsonObject> DL(const QJsonObject& o, QStringView key);
+
+/// The same for a decoded document: read in place, nothing converted to Qt's types.
+int Int(const json::Value& o, QStringView key);
+std::int64_t Long(const json::Value& o, QStringView key);
+float Float(const json::Value& o, QStringView key);
+bool Bool(const json::Value& o, QStringView key);
+QString String(const json::Value& o, QStringView key);
+json::Value Dict(const json::Value& o, QStringView key);
+json::Value List(const json::Value& o, QStringView key);
+QList<int> IL(const json::Value& o, QStringView key);
+QStringList SL(const json::Value& o, QStringView key);
+QList<json::Value> DL(const json::Value& o, QStringView key);
+int ToInt(const json::Value& v);
+QString ToString(const json::Value& v);
 
 /// The same rules for a dictionary of integers: an absent key reads as 0.
 int Int(const std::map<QString, int>& o, const QString& key);
@@ -117,6 +133,17 @@ template <typename T> T ToObject(const QJsonObject& o) {
         const QJsonValue v = o.value(QLatin1String(f.key));
         if (!v.isUndefined() && !v.isNull())
             f.assign(record, v);
+    }
+    return record;
+}
+
+/// The same over a decoded document: only the fields' own values are converted.
+template <typename T> T ToObject(const json::Value& o) {
+    T record{};
+    for (const auto& f : T::Fields()) {
+        const json::Value v = o.value(QLatin1StringView(f.key));
+        if (!v.isUndefined() && !v.isNull())
+            f.assign(record, v.ToQt());
     }
     return record;
 }

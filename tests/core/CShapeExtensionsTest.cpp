@@ -40,13 +40,24 @@ template <typename T> struct Case {
     bool logs = false;
 };
 
-// Runs `read` over every case, checking the result and that exactly the failing cases log a
-// line naming the key.
+// The same object decoded into a shared document.
+json::Value Decoded(const char* json) {
+    const QByteArray text = json ? QByteArray(R"({"k": )") + json + "}" : QByteArray("{}");
+    const auto doc = json::Document::Parse(text);
+    EXPECT_TRUE(doc) << text.constData();
+    return doc ? doc->Root() : json::Value();
+}
+
+// Runs `read` over every case, from Qt's object and from the decoded document, checking the
+// result and that exactly the failing cases log the same line naming the key.
 template <typename T, typename Read> void CheckCases(const std::vector<Case<T>>& cases, Read read) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json ? c.json : "(absent)");
         test::LogCapture log;
         EXPECT_EQ(read(With(c.json)), c.expected);
+        const QStringList qtLines = log.Lines();
+        EXPECT_EQ(read(Decoded(c.json)), c.expected) << "decoded";
+        EXPECT_EQ(log.Lines().mid(qtLines.size()), qtLines) << "decoded";
         if (c.logs)
             EXPECT_TRUE(log.Contains(QStringLiteral("\"k\""))) << log.Lines().join('\n').toStdString();
         else
@@ -83,7 +94,7 @@ TEST(JsonInt, RoundsHalvesToEvenAndRejectsWhatIsNotA32BitInteger) {
                      {"\"1 2\"", 0, true},
                      {"[1]", 0, true},
                      {"{}", 0, true}},
-                    [](const QJsonObject& o) { return Int(o, u"k"); });
+                    [](const auto& o) { return Int(o, u"k"); });
 }
 
 TEST(JsonInt, NonFiniteNumbersReadAsZeroWithALogLine) {
@@ -109,7 +120,7 @@ TEST(JsonLong, KeepsEvery64BitDigitAndRejectsWhatIsOutOfRange) {
                               {"9.3e18", 0, true},
                               {"-1e19", 0, true},
                               {"\"12x\"", 0, true}},
-                             [](const QJsonObject& o) { return Long(o, u"k"); });
+                             [](const auto& o) { return Long(o, u"k"); });
 }
 
 TEST(JsonFloat, NarrowsNumbersAndParsesDecimalText) {
@@ -122,7 +133,7 @@ TEST(JsonFloat, NarrowsNumbersAndParsesDecimalText) {
                        {"\"abc\"", 0.0f, true},
                        {"\"nan\"", 0.0f, true},
                        {"[]", 0.0f, true}},
-                      [](const QJsonObject& o) { return Float(o, u"k"); });
+                      [](const auto& o) { return Float(o, u"k"); });
     EXPECT_TRUE(std::isinf(Float(With("1e300"), u"k")));
 }
 
@@ -141,7 +152,7 @@ TEST(JsonBool, ReadsNumbersAsNonZeroAndOnlyTrueOrFalseText) {
                       {"\"yes\"", false, true},
                       {"\"1\"", false, true},
                       {"{}", false, true}},
-                     [](const QJsonObject& o) { return Bool(o, u"k"); });
+                     [](const auto& o) { return Bool(o, u"k"); });
 }
 
 TEST(JsonString, WritesNumbersWithUpTo15SignificantDigits) {
@@ -170,7 +181,7 @@ TEST(JsonString, WritesNumbersWithUpTo15SignificantDigits) {
                          {"false", "False"},
                          {"{\"a\": 1}", "", true},
                          {"[\"a\"]", "", true}},
-                        [](const QJsonObject& o) { return String(o, u"k"); });
+                        [](const auto& o) { return String(o, u"k"); });
 }
 
 TEST(JsonString, AnAbsentKeyIsAnEmptyTextNotANullOne) {
