@@ -1,6 +1,7 @@
 #include "social/ExpressionPage.h"
 
 #include "net/Connect.h"
+#include "net/bus/RxSubjects.h"
 #include "social/Emoticon.h"
 #include "social/Expression.h"
 #include "state/GameData.h"
@@ -95,6 +96,11 @@ void ExpressionPage::OnSpawn() {
     if (!uids_.empty())
         Pick(0);
     FitHeight();
+    // Faces are shown over one's own seat: standing up (a time-out, a move, the menu) ends the page.
+    disposables += RxSubjects::Shared().Seating.Subscribe([this](const bool& seated) {
+        if (!seated)
+            popup_->Close();
+    });
 }
 
 void ExpressionPage::FitHeight() {

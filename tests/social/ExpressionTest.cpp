@@ -98,4 +98,16 @@ TEST_F(ExpressionTest, ThePageSendsTheTappedFaceAndCloses) {
     EXPECT_FALSE(page->IsSpawned());
 }
 
+TEST_F(ExpressionTest, ThePageClosesWhenTheLocalPlayerIsStoodUp) {
+    ExpressionPage* page = ExpressionPage::Spawn();
+    page->Popup().Show();
+    Push("unseat", R"({"uid":"ann","type":2,"where":1})");
+    clock.Advance(1000);
+    ASSERT_TRUE(page->IsSpawned()) << "another player's stand-up leaves it open";
+    Push("unseat", R"({"uid":"me","type":2,"where":3})"); // three time-outs
+    clock.Advance(1000);
+    EXPECT_FALSE(page->IsSpawned());
+    EXPECT_FALSE(table->views().ExpressionButton.ActiveSelf());
+}
+
 } // namespace
