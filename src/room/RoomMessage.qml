@@ -17,6 +17,7 @@ Rectangle {
         height: 50
         Text {
             id: caption
+            objectName: value.objectName + "Title"
             color: "#B0BEC5"
             font.pixelSize: 28
             anchors.verticalCenter: parent.verticalCenter
@@ -91,7 +92,7 @@ Rectangle {
         InfoRow { title: "带入审核"; valueName: "NeedAudit" }
         InfoRow { title: "GPS限制"; valueName: "GPSMes" }
         InfoRow { title: "IP限制"; valueName: "IPMes" }
-        InfoRow { title: "27奖励"; valueName: "Award27Mes" }
+        InfoRow { title: "2-7奖励"; valueName: "Award27Mes" }
         InfoRow { title: "埋牌"; valueName: "BuryCardMes" }
         InfoRow { title: "奥马哈规则"; valueName: "OmahaLimitRule" }
     }

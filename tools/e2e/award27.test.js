@@ -32,6 +32,20 @@ describe('the seven-two bonus', () => {
     if (d) await d.stop();
   });
 
+  it('the room card names the bonus as the celebration and the scoreboard do', async () => {
+    await d.waitForItem(/\/OwnerButton$/, (i) => i.visible !== false, { what: 'the room button' });
+    await d.tap((await d.findOne(/\/OwnerButton$/)).path);
+    await d.waitForItem(/\/RoomMessage\/.*Award27Mes$/, (i) => i.text === '开启', { what: 'the bonus row' });
+    await t.sleep(300); // let the card finish sliding in
+    const items = await d.tree();
+    const [title, state] = ['Award27MesTitle', 'Award27Mes'].map((name) => items.find((i) => i.path.endsWith(`/${name}`)));
+    assert.equal(title.text, '2-7奖励');
+    assert.ok(Math.abs(title.y - state.y) < 4, `the title beside its state: ${JSON.stringify(title)}`);
+    await t.docScreenshot(d, 'room-card-award27');
+    await d.tap((await d.findOne(/\/RoomMessage\/.*CloseButton$/)).path);
+    await d.waitFor(async () => !(await d.find(/\/RoomMessage$/)).length, { what: 'the room card closed' });
+  });
+
   it('a pot won with seven-two plays the bonus celebration in the middle of the table', async () => {
     await t.playHand(d, async (panel) => {
       const button = panel.CheckGo ? 'CheckGo' : 'CallGo';
