@@ -56,6 +56,14 @@ TEST_F(AutomationTest, TheTreeListsVisibleNamedItemsWithPathsAndWindowGeometry) 
     EXPECT_EQ(ok.value("w").toDouble(), 80);
     EXPECT_FALSE(ok.contains("text")) << "text only where a text is shown";
     EXPECT_EQ(Item(kSample + QStringLiteral("/Title")).value("text").toString(), QStringLiteral("title"));
+    EXPECT_TRUE(Item(kSample + QStringLiteral("/Picture")).value("picture").toBool());
+    EXPECT_FALSE(Item(kSample + QStringLiteral("/Icon")).contains("picture")) << "a plain rectangle is no picture";
+    const auto paint = [&](const char* name) {
+        return Item(kSample + QLatin1Char('/') + QLatin1String(name))["paint"].toInt();
+    };
+    EXPECT_LT(paint("Title"), paint("Picture")) << "drawn in tree order";
+    sample.Find(QStringLiteral("Title")).Item()->setZ(1);
+    EXPECT_GT(paint("Title"), paint("Picture")) << "a higher z is drawn later";
     EXPECT_FALSE(Item(kSample + QStringLiteral("/BBGo/Value")).isEmpty()) << "named ancestors make the path";
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(Item(kSample + QStringLiteral("/Chip#%1").arg(i)).isEmpty()) << i;

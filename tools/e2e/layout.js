@@ -113,12 +113,41 @@ function outermost(items, root) {
 
 /**
  * Every fault of a page or dialog, as lines: under the item at `root`, no two things showing
- * a text (labels, figures, buttons with their labels) overlap, and none crosses the window's
- * edge. `allow(a, b)` may pass a pair drawn one over the other on purpose; in a list whose
- * path `lists` matches, the rows scrolled out of its frame are out of sight.
+ * a text (labels, figures, buttons with their labels) overlap, none crosses the window's
+ * edge, and no picture is drawn over one of them. `allow(a, b)` may pass a pair drawn one over
+ * the other on purpose; in a list whose path `lists` matches, the rows scrolled out of its
+ * frame are out of sight.
  */
 function pageFaults(items, root, { allow = () => false, lists = null } = {}) {
-  return faultsAmong(inSight(outermost(items, root), items, lists), windowSize(items), allow);
+  const texts = inSight(outermost(items, root), items, lists);
+  const pictures = inSight(loosePictures(items, root, texts), items, lists);
+  return [...faultsAmong(texts, windowSize(items), allow), ...picturesOverTexts(pictures, texts, items, allow)];
+}
+
+/** The pictures under `root`; one inside a button or a label that `texts` lists is its own artwork. */
+function loosePictures(items, root, texts) {
+  const textPaths = new Set(texts.map((a) => a.path));
+  const insideText = (p) => {
+    for (let q = parentPath(p.path); q.length > root.length; q = parentPath(q)) if (textPaths.has(q)) return true;
+    return false;
+  };
+  return items.filter((i) => i.picture && i.path.startsWith(`${root}/`) && i.w > 0 && i.h > 0 && !insideText(i));
+}
+
+/**
+ * Each picture drawn over a text, as lines: it overlaps the text and the window paints it
+ * after the text (after the last label of a button). One painted before is the text's
+ * backing: a plate, a row, an avatar a badge sits on.
+ */
+function picturesOverTexts(pictures, texts, items, allow) {
+  const lastPaint = (a) =>
+    Math.max(...items.filter((i) => (i.path === a.path || i.path.startsWith(`${a.path}/`)) && i.text).map((i) => i.paint ?? -1));
+  const faults = [];
+  for (const a of texts) {
+    const drawn = lastPaint(a);
+    for (const p of pictures) if (p.paint > drawn && overlap(p, a) && !allow(p, a)) faults.push(`${p.path} lies over ${a.path}`);
+  }
+  return faults;
 }
 
 /** Drops the rows of a scrolled list (`lists` matches its path) that its frame hides, whole or in part. */
@@ -133,7 +162,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /** The paths a fault names. */
 function faultPaths(fault) {
-  return fault.replace(/ (crosses the edge|overlap)$/, '').split(' and ');
+  return fault.replace(/ (crosses the edge|overlap)$/, '').split(/ and | lies over /);
 }
 
 /** Whether every item named by `faults` has the same place and size in both trees. */

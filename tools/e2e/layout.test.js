@@ -42,6 +42,32 @@ test('on a page, a button counts with its label, and only texts under the page c
   ]);
 });
 
+test('on a page, a picture drawn over a label is a fault; a button\'s artwork and a picture under a label are not', () => {
+  let painted = 0;
+  const paint = (i) => ({ ...i, paint: painted++ });
+  const picture = (path, x, y, w, h) => paint({ ...item(path, x, y, w, h), picture: true });
+  const faults = pageFaults(
+    [
+      stage,
+      paint(item('Page', 0, 600, 750, 734)),
+      picture('Page/Background', 0, 600, 750, 734),
+      paint(item('Page/Check', 300, 700, 200, 60, '查看数据')),
+      picture('Page/Check/Icon', 300, 700, 60, 60),
+      paint(item('Page/Coins', 60, 710, 150, 40, '1200')),
+      picture('Page/Coin', 180, 700, 60, 60),
+      // a badge on an avatar: its plate and label come after the picture
+      picture('Page/Row/Avatar', 40, 800, 100, 100),
+      paint(item('Page/Row/Tag', 40, 880, 60, 30)),
+      paint(item('Page/Row/Tag/Text', 45, 882, 50, 26, '小盲')),
+      // a label over its own plate
+      picture('Page/Plate', 400, 800, 320, 50),
+      paint(item('Page/Plate/Label', 400, 800, 300, 40, '带入审核')),
+    ],
+    'Stage/Page',
+  );
+  assert.deepEqual(faults, ['Stage/Page/Coin lies over Stage/Page/Coins']);
+});
+
 test('the rows of a scrolled list that its frame hides are out of sight', () => {
   const faults = pageFaults(
     [

@@ -12,57 +12,13 @@ const os = require('node:os');
 const path = require('node:path');
 const { Driver } = require('./driver');
 const t = require('./table');
-const { pageFaults, assertLayout } = require('./layout');
-
-const CLOSE = /\/(Close|CloseButton|Btn_Close)$/;
-
-/** Saves the stop's screenshot when a folder is given for them. */
-async function keep(d, name) {
-  const dir = process.env.BRIVANE_E2E_TOUR;
-  if (!dir) return;
-  fs.mkdirSync(dir, { recursive: true });
-  await d.screenshot(path.join(dir, `${name}.png`));
-}
-
-/**
- * Waits for the page at `pattern` to stand still and fails with its faults; a fault counts
- * once it is still there a moment later (a page may still be filling in).
- */
-async function look(d, name, pattern, options = {}) {
-  const page = await d.waitForRest(pattern, { what: `${name} at rest` }).catch(async (e) => {
-    await keep(d, `${name}-missing`);
-    throw e;
-  });
-  let faults = [];
-  for (let attempt = 0; attempt < 3; attempt++) {
-    faults = pageFaults(await d.tree(), page.path, options);
-    if (!faults.length) break;
-    await t.sleep(500);
-  }
-  await keep(d, name);
-  assert.deepEqual(faults, [], `${name}: nothing overlaps or crosses the edge`);
-  return page;
-}
-
-/** Taps the page's own close button and waits for the page to go. */
-async function close(d, page) {
-  const button = (await d.tree()).find((i) => i.path.startsWith(`${page.path}/`) && CLOSE.test(i.path));
-  assert.ok(button, `${page.path} has a close button`);
-  await d.tap(button.path);
-  await d.waitFor(async () => !(await d.find(page.path)).some((i) => i.path === page.path), {
-    timeoutMs: 5000,
-    what: `${page.path} closed`,
-  });
-}
+const { assertLayout } = require('./layout');
+const { keep, look, close, tapOne } = require('./tour');
 
 async function checkOrCall(d, panel) {
   const button = panel.CheckGo ? 'CheckGo' : 'CallGo';
   await t.press(d, panel, button);
   return button;
-}
-
-async function tapOne(d, pattern) {
-  await d.tap((await d.waitForRest(pattern, { what: `${pattern} to tap` })).path);
 }
 
 describe('a tour of the pages of a cash table', () => {

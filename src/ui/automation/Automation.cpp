@@ -15,7 +15,9 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace brivane {
 
@@ -91,6 +93,21 @@ QString RoleName(QAccessible::Role role) {
     default:
         return QString::number(int(role));
     }
+}
+
+// Numbers every shown item in the order the scene graph draws them: children below zero
+// before their parent, the rest after it, siblings by z and then in tree order.
+void NumberPaintOrder(QQuickItem* item, std::unordered_map<const QQuickItem*, int>& order) {
+    if (!Shown(item))
+        return;
+    auto children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->z() < 0; ++child)
+        NumberPaintOrder(*child, order);
+    order.emplace(item, int(order.size()));
+    for (; child != children.end(); ++child)
+        NumberPaintOrder(*child, order);
 }
 
 } // namespace
@@ -172,12 +189,19 @@ std::vector<Automation::Named> Automation::Collect() const {
 
 QJsonArray Automation::Tree() const {
     QJsonArray items;
+    std::unordered_map<const QQuickItem*, int> paint;
+    NumberPaintOrder(window_->contentItem(), paint);
     for (const Named& n : Collect()) {
         const QRectF r = n.item->mapRectToScene(QRectF(0, 0, n.item->width(), n.item->height()));
         QJsonObject o{{"path", n.path}, {"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
+        if (const auto at = paint.find(n.item); at != paint.end())
+            o.insert("paint", at->second);
         const QString name = ui::Accessibility::Name(n.item);
         if (n.item->property("checkable").toBool())
             o.insert("checked", n.item->property("checked").toBool());
+        // A layout check tells an icon drawn over a label from the label's own plate.
+        if (n.item->inherits("QQuickImageBase"))
+            o.insert("picture", true);
         if (IsText(n.item)) {
             o.insert("text", ShownText(n.item));
         } else if (IsButton(n.item)) {

@@ -12,7 +12,9 @@ namespace brivane {
 /// as a user would. Requests are JSON objects, one verb each:
 ///
 ///   {"automation":"tree"}                       → "items": every visible named item
-///       as {"path","text","x","y","w","h"} in window coordinates ("text" only on texts)
+///       as {"path","text","x","y","w","h","paint"} in window coordinates ("text" only on
+///       texts; "picture": true on images; "paint": the order the window draws it in, a
+///       later one over an earlier one)
 ///   {"automation":"tap","path":P}               taps the item's centre (a real press and
 ///                                               release, reaching the same handler a finger does)
 ///   {"automation":"swipe","path":P,"dx":X,"dy":Y}  a finger down at the item's centre, moved
