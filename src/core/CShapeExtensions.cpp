@@ -336,8 +336,28 @@ QList<json::Value> DL(const json::Value& o, QStringView key) {
     return ConvertElements<QList<json::Value>>(o.value(key), key, ConvertObject<json::Value>);
 }
 
+QList<QJsonObject> ToObjects(const QList<json::Value>& list) {
+    QList<QJsonObject> objects;
+    objects.reserve(list.size());
+    for (const json::Value& v : list)
+        objects.append(v.toObject());
+    return objects;
+}
+
+QList<int> GetIL(const json::Value& v) {
+    return ConvertIntList(v, {});
+}
+
+QString Serialize(const json::Value& v) {
+    return v.isArray() ? Serialize(v.toArray()) : Serialize(v.toObject());
+}
+
 int ToInt(const json::Value& v) {
     return ConvertInteger<int>(v, {}, "an int");
+}
+
+bool ToBool(const json::Value& v) {
+    return ConvertBool(v, {});
 }
 
 QString ToString(const json::Value& v) {

@@ -55,7 +55,12 @@ json::Value List(const json::Value& o, QStringView key);
 QList<int> IL(const json::Value& o, QStringView key);
 QStringList SL(const json::Value& o, QStringView key);
 QList<json::Value> DL(const json::Value& o, QStringView key);
+/// Qt's objects of decoded ones, for code that keeps them (pots, models).
+QList<QJsonObject> ToObjects(const QList<json::Value>& list);
+QList<int> GetIL(const json::Value& v);
+QString Serialize(const json::Value& v);
 int ToInt(const json::Value& v);
+bool ToBool(const json::Value& v);
 QString ToString(const json::Value& v);
 
 /// The same rules for a dictionary of integers: an absent key reads as 0.

@@ -50,9 +50,9 @@ public:
     /// Deepest nesting of arrays and objects accepted (as Qt's parser).
     static constexpr int kMaxDepth = 1024;
 
-    /// Decodes UTF-8 JSON text; nullptr for text Qt's parser would refuse. The document keeps
-    /// `utf8` (implicitly shared, not copied).
-    static std::shared_ptr<const Document> Parse(const QByteArray& utf8);
+    /// Decodes the UTF-8 JSON text of `utf8` from byte `from` on; nullptr for text Qt's parser
+    /// would refuse. The document keeps `utf8` (implicitly shared, not copied).
+    static std::shared_ptr<const Document> Parse(const QByteArray& utf8, qsizetype from = 0);
 
     Value Root() const;
     const Node& At(std::uint32_t index) const { return nodes_[index]; }
@@ -117,6 +117,7 @@ public:
     Value value(QLatin1StringView key) const;
     Value operator[](QStringView key) const { return value(key); }
     bool contains(QStringView key) const { return !value(key).isUndefined(); }
+    bool contains(QLatin1StringView key) const { return !value(key).isUndefined(); }
     /// The array from its element `from` on (a Socket.IO event's arguments after its name).
     Value tail(qsizetype from) const;
 
@@ -128,6 +129,7 @@ public:
         Value Element() const { return {doc_, index_}; }
         /// An object's member: its key and its value.
         QString Key() const { return doc_->Text(index_); }
+        bool KeyIs(QLatin1StringView key) const { return doc_->TextEquals(index_, key); }
         Value MemberValue() const { return {doc_, index_ + 1}; }
 
     private:

@@ -16,8 +16,8 @@ using Kind = Node::Kind;
 
 class Parser {
 public:
-    explicit Parser(Document& doc)
-        : doc_(doc), begin_(reinterpret_cast<const unsigned char*>(doc.source_.constData())), p_(begin_),
+    Parser(Document& doc, qsizetype from)
+        : doc_(doc), begin_(reinterpret_cast<const unsigned char*>(doc.source_.constData())), p_(begin_ + from),
           end_(begin_ + doc.source_.size()) {
         doc_.nodes_.reserve(static_cast<std::size_t>(doc.source_.size() / 6 + 4));
     }
@@ -278,12 +278,12 @@ private:
     const unsigned char* end_;
 };
 
-std::shared_ptr<const Document> Document::Parse(const QByteArray& utf8) {
+std::shared_ptr<const Document> Document::Parse(const QByteArray& utf8, qsizetype from) {
     // Offsets are 32-bit; no message comes near that.
-    if (utf8.size() >= 0xffffffffLL)
+    if (utf8.size() >= 0xffffffffLL || from < 0 || from > utf8.size())
         return nullptr;
     auto doc = std::make_shared<Document>(utf8);
-    Parser parser(*doc);
+    Parser parser(*doc, from);
     if (!parser.Run())
         return nullptr;
     return doc;

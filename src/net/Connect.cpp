@@ -101,7 +101,7 @@ void Connect::Open() {
     for (const char* e : {"connecting", "reconnecting", "reconnect_attempt", "reconnect_failed"})
         socket_->On(QLatin1String(e), [this](const QJsonArray&) { OnConnectionLost(); });
     socket_->On(QStringLiteral("disconnect"), [this](const QJsonArray& args) { OnDisconnect(args); });
-    socket_->On(QStringLiteral("push"), [this](const QJsonArray& args) { dispatcher_.OnPush(args); });
+    socket_->On(QStringLiteral("push"), [this](const json::Value& args) { dispatcher_.OnPush(args); });
     socket_->On(QStringLiteral("rpc_ret"), [this](const QJsonArray& args) { OnAnswer(args); });
     socket_->Open();
 }

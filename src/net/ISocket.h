@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/JsonDocument.h"
+
 #include <QJsonArray>
 #include <QString>
 
@@ -14,7 +16,8 @@ namespace brivane {
 class ISocket {
 public:
     enum class State { Closed, Opening, Open, Reconnecting };
-    using Handler = std::function<void(const QJsonArray& args)>;
+    /// `args`: the event's arguments (a list), decoded once and shared by every handler.
+    using Handler = std::function<void(const json::Value& args)>;
 
     virtual ~ISocket() = default;
 

@@ -13,12 +13,12 @@ namespace brivane {
 
 namespace {
 
-bool IsEntrySnapshot(const QString& e, const QJsonObject& args) {
+bool IsEntrySnapshot(const QString& e, const json::Value& args) {
     return e == QLatin1String("look") && Int(args, u"is_enter_look") == 1;
 }
 
 // The entry snapshot names the room (a tournament table becomes known only here).
-void TakeRoomFromEntrySnapshot(const QString& roomid, const QJsonObject& args) {
+void TakeRoomFromEntrySnapshot(const QString& roomid, const json::Value& args) {
     auto& gd = GameData::Shared();
     gd.MatchID = String(Dict(args, u"options"), u"matchid");
     gd.Room.Set(roomid);
@@ -35,15 +35,15 @@ bool PushDispatcher::Publish(const RxData& data) {
     return TypedEvents::Publish(data.E, data.Data) || raw;
 }
 
-void PushDispatcher::OnPush(const QJsonArray& socketArgs) {
-    if (socketArgs.isEmpty() || !socketArgs.first().isObject()) {
+void PushDispatcher::OnPush(const json::Value& socketArgs) {
+    const json::Value push = socketArgs.Elements().Element();
+    if (!push.isObject()) {
         _::Log(QStringLiteral("Brivane: 无法识别的推送，已忽略"));
         return;
     }
-    const QJsonObject push = socketArgs.first().toObject();
     const QString e = String(push, u"e");
     const QString roomid = String(push, u"roomid");
-    const QJsonObject args = Dict(push, u"args");
+    const json::Value args = Dict(push, u"args");
     auto& gd = GameData::Shared();
     if (_::LogEnabled()) // the masked JSON text costs more than the dispatch itself
         _::Log(QStringLiteral("接收事件：e=") + e + QStringLiteral(";Room=") + gd.Room.Value() +

@@ -13,7 +13,7 @@ namespace brivane {
 class PushDispatcher {
 public:
     /// `socketArgs`: the event's argument list; its first element is the push object.
-    void OnPush(const QJsonArray& socketArgs);
+    void OnPush(const json::Value& socketArgs);
 
     /// Publishes an event on its raw subject and, for a typed event, its record
     /// (`TypedEvents`). False when the name is not known.

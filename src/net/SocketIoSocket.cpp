@@ -52,10 +52,10 @@ void SocketIoSocket::On(const QString& event, Handler handler) {
         std::any_of(handlers_->begin(), handlers_->end(), [&](const auto& h) { return h.first == event; });
     handlers_->push_back({event, std::move(handler)});
     if (!known)
-        manager_->On(event, [this, event](const QJsonArray& args) { Deliver(event, args); });
+        manager_->On(event, [this, event](const json::Value& args) { Deliver(event, args); });
 }
 
-void SocketIoSocket::Deliver(const QString& event, const QJsonArray& args) {
+void SocketIoSocket::Deliver(const QString& event, const json::Value& args) {
     // A handler may clear the registrations or replace them (OffAll, then On): the ones
     // current when the event arrived run only while they are still registered.
     const auto current = handlers_;

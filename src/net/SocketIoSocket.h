@@ -30,7 +30,7 @@ public:
     static std::unique_ptr<ISocket> Create(const QUrl& socketUrl, socketio::EngineVersion version);
 
 private:
-    void Deliver(const QString& event, const QJsonArray& args);
+    void Deliver(const QString& event, const json::Value& args);
 
     std::unique_ptr<socketio::Manager> manager_;
     // Every registration, in order; cleared by OffAll. Shared so that a delivery survives a

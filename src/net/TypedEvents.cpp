@@ -12,7 +12,7 @@ namespace brivane {
 
 namespace {
 
-using Decoder = std::function<void(const QJsonObject& args, RxSubjects& bus)>;
+using Decoder = std::function<void(const json::Value& args, RxSubjects& bus)>;
 
 template <typename T> void PublishIfRead(Subject<T>& subject, const std::optional<T>& record) {
     if (record)
@@ -22,34 +22,34 @@ template <typename T> void PublishIfRead(Subject<T>& subject, const std::optiona
 const QHash<QString, Decoder>& Decoders() {
     static const QHash<QString, Decoder> decoders{
         {QStringLiteral("raise_blind"),
-         [](const QJsonObject& args, RxSubjects& bus) { PublishIfRead(bus.RaiseBlind, BlindRise::FromArgs(args)); }},
+         [](const json::Value& args, RxSubjects& bus) { PublishIfRead(bus.RaiseBlind, BlindRise::FromArgs(args)); }},
         {QStringLiteral("match_rank"),
-         [](const QJsonObject& args, RxSubjects& bus) {
+         [](const json::Value& args, RxSubjects& bus) {
              PublishIfRead(bus.MatchResults, MatchResult::FromArgs(args));
          }},
         {QStringLiteral("modify"),
-         [](const QJsonObject& args, RxSubjects& bus) { bus.Modify.OnNext(OwnerSettingChanges::FromArgs(args)); }},
+         [](const json::Value& args, RxSubjects& bus) { bus.Modify.OnNext(OwnerSettingChanges::FromArgs(args)); }},
         {QStringLiteral("offscore"),
-         [](const QJsonObject& args, RxSubjects& bus) { PublishIfRead(bus.OffScore, EarlyCashOut::FromArgs(args)); }},
+         [](const json::Value& args, RxSubjects& bus) { PublishIfRead(bus.OffScore, EarlyCashOut::FromArgs(args)); }},
         {QStringLiteral("to_insurance"),
-         [](const QJsonObject& args, RxSubjects& bus) {
+         [](const json::Value& args, RxSubjects& bus) {
              PublishIfRead(bus.InsuranceOffers, InsurancePushes::Offer(args, true));
          }},
         {QStringLiteral("show_insurance"),
-         [](const QJsonObject& args, RxSubjects& bus) {
+         [](const json::Value& args, RxSubjects& bus) {
              PublishIfRead(bus.InsuranceOffers, InsurancePushes::Offer(args, false));
          }},
         {QStringLiteral("rsync_insurance"),
-         [](const QJsonObject& args, RxSubjects& bus) { bus.InsuranceSyncs.OnNext(InsurancePushes::Sync(args)); }},
+         [](const json::Value& args, RxSubjects& bus) { bus.InsuranceSyncs.OnNext(InsurancePushes::Sync(args)); }},
         {QStringLiteral("insurance"),
-         [](const QJsonObject& args, RxSubjects& bus) { bus.InsuranceNotices.OnNext(InsurancePushes::Notice(args)); }},
+         [](const json::Value& args, RxSubjects& bus) { bus.InsuranceNotices.OnNext(InsurancePushes::Notice(args)); }},
     };
     return decoders;
 }
 
 } // namespace
 
-bool TypedEvents::Publish(const QString& e, const QJsonObject& args) {
+bool TypedEvents::Publish(const QString& e, const json::Value& args) {
     const auto decoder = Decoders().constFind(e);
     if (decoder == Decoders().constEnd())
         return false;

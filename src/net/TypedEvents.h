@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/JsonDocument.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace brivane {
 class TypedEvents {
 public:
     /// Decodes `e` and publishes its record; false when `e` is not a typed event.
-    static bool Publish(const QString& e, const QJsonObject& args);
+    static bool Publish(const QString& e, const json::Value& args);
 };
 
 } // namespace brivane

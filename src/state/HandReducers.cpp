@@ -64,11 +64,12 @@ int HandReducers::HighlightDelay(qsizetype publicCards) {
 
 void HandReducers::OnDeal(GameData& data, const RxData& e) {
     // Announced first, so a view holds back the best hand that this deal changes.
+    // Qt's object: the seats are dealt in its key order.
     const QJsonObject deals = Dict(e.Data, u"deals");
     data.Effects.HighlightDelay.OnNext(HighlightDelay(GetIL(deals.value(kPublicKey)).size()));
     data.Pot.Set(Int(e.Data, u"pot"));
     if (e.Data.contains(QLatin1String("pots"))) {
-        data.SetPots(DL(e.Data, u"pots"));
+        data.SetPots(ToObjects(DL(e.Data, u"pots")));
     }
     data.PublicCardAnimState = true;
     for (const auto& [seat, player] : data.Players) {

@@ -6,12 +6,13 @@ namespace brivane {
 
 using namespace brivane::CShapeExtensions;
 
-void MyCmd::SetCmd(const QJsonObject& data) {
-    for (auto it = data.begin(); it != data.end(); ++it) {
-        if (it.key() == QLatin1String("takecoin"))
-            Takecoin = ToBool(it.value());
-        else if (it.key() == QLatin1String("unseat"))
-            Unseat = ToBool(it.value());
+void MyCmd::SetCmd(const json::Value& data) {
+    // Of a repeated key the last one counts, as when the object was Qt's.
+    for (auto c = data.Elements(); !c.AtEnd(); c.Advance()) {
+        if (c.KeyIs(QLatin1StringView("takecoin")))
+            Takecoin = ToBool(c.MemberValue());
+        else if (c.KeyIs(QLatin1StringView("unseat")))
+            Unseat = ToBool(c.MemberValue());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/JsonDocument.h"
+
 #include <QJsonObject>
 
 namespace brivane {
@@ -16,7 +18,7 @@ public:
 
     /// Applies "takecoin" and "unseat" of `data` (a number is true when not 0, a boolean as
     /// is); other keys are ignored and flags not named keep their value.
-    void SetCmd(const QJsonObject& data);
+    void SetCmd(const json::Value& data);
 };
 
 } // namespace brivane

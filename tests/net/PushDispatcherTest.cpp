@@ -75,7 +75,7 @@ protected:
     /// Records every publication on `subject` as "E:json".
     Disposable Record(Subject<RxData>& subject, QStringList& into) {
         return subject.Subscribe([&into](const RxData& d) {
-            into.append(d.E + ":" + QString::fromUtf8(QJsonDocument(d.Data).toJson(QJsonDocument::Compact)));
+            into.append(d.E + ":" + QString::fromUtf8(QJsonDocument(d.Data.toObject()).toJson(QJsonDocument::Compact)));
         });
     }
 

@@ -22,7 +22,7 @@ bool EventHandlers::Has(const QString& event) const {
     return handlers_.contains(event);
 }
 
-void EventHandlers::Deliver(const QString& event, const QJsonArray& args) const {
+void EventHandlers::Deliver(const QString& event, const json::Value& args) const {
     const auto it = handlers_.constFind(event);
     if (it == handlers_.cend())
         return;

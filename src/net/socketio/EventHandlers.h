@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/JsonDocument.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QString>
@@ -14,7 +16,8 @@ namespace brivane::socketio {
 /// that replaces or removes handlers, or destroys the registry, while it runs.
 class EventHandlers {
 public:
-    using Handler = std::function<void(const QJsonArray& args)>;
+    /// `args`: the event's arguments, a list.
+    using Handler = std::function<void(const json::Value& args)>;
 
     /// Sets the handler of `event`, replacing any previous one (an empty handler removes it).
     void Set(const QString& event, Handler handler);
@@ -23,7 +26,7 @@ public:
     bool Has(const QString& event) const;
 
     /// Calls the handler of `event` with `args`, when there is one.
-    void Deliver(const QString& event, const QJsonArray& args) const;
+    void Deliver(const QString& event, const json::Value& args) const;
 
 private:
     QHash<QString, std::shared_ptr<const Handler>> handlers_;

@@ -58,7 +58,7 @@ Manager::~Manager() {
     socket_.Close();
 }
 
-void Manager::Deliver(const QString& event, const QJsonArray& args) const {
+void Manager::Deliver(const QString& event, const json::Value& args) const {
     handlers_.Deliver(event, args);
 }
 
@@ -217,7 +217,7 @@ void Manager::OnServerDisconnect() {
     Deliver(kDisconnect, QJsonArray{ReasonText(CloseReason::ServerDisconnect)});
 }
 
-void Manager::OnEvent(const QString& name, const QJsonArray& args) {
+void Manager::OnEvent(const QString& name, const json::Value& args) {
     if (IsManagerEvent(name)) {
         Log(QStringLiteral("server event \"%1\" clashes with a connection event, ignored").arg(name));
         return;

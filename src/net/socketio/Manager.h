@@ -118,7 +118,7 @@ private:
     };
 
     Guard Watch() const { return {life_.Observe(), this, epoch_}; }
-    void Deliver(const QString& event, const QJsonArray& args = {}) const;
+    void Deliver(const QString& event, const json::Value& args = {}) const;
 
     void StartAttempt();
     void RunReconnectAttempt();
@@ -130,7 +130,7 @@ private:
     void OnConnected() override;
     void OnConnectRefused(const QJsonObject& error) override;
     void OnServerDisconnect() override;
-    void OnEvent(const QString& name, const QJsonArray& args) override;
+    void OnEvent(const QString& name, const json::Value& args) override;
     void OnLost(CloseReason reason, const QString& detail) override;
 
     ManagerOptions options_;

@@ -60,12 +60,8 @@ void NamespaceSocket::OnEngineMessage(QStringView payload) {
             FailParse(QStringLiteral("event before connect"));
             return;
         }
-        {
-            QJsonArray array = packet.data.toArray();
-            packet.data = QJsonValue(); // leaves `array` the only owner, so dropping the name copies nothing
-            HandleEvent(std::move(array));
-            return;
-        }
+        HandleEvent(packet.data);
+        return;
     case SocketPacket::Type::ConnectError:
         // A refusal only answers a connect; once connected it is a broken stream, and the
         // session must end with "disconnect" and reconnect rather than go quiet.
@@ -83,13 +79,13 @@ void NamespaceSocket::OnEngineMessage(QStringView payload) {
     }
 }
 
-void NamespaceSocket::HandleConnect(const QJsonValue& data) {
+void NamespaceSocket::HandleConnect(const json::Value& data) {
     if (connected_) {
         Log(QStringLiteral("second connect packet ignored"));
         return;
     }
     // Protocol 5 answers with the namespace's sid; protocol 4 sends a bare 40.
-    if (engine_.Version() == EngineVersion::V4 && !data.toObject().value(QLatin1String("sid")).isString()) {
+    if (engine_.Version() == EngineVersion::V4 && !data.value(u"sid").isString()) {
         FailParse(QStringLiteral("connect packet without sid"));
         return;
     }
@@ -97,10 +93,10 @@ void NamespaceSocket::HandleConnect(const QJsonValue& data) {
     listener_.OnConnected();
 }
 
-void NamespaceSocket::HandleConnectError(const QJsonValue& data) {
+void NamespaceSocket::HandleConnectError(const json::Value& data) {
     QJsonObject error;
     if (data.isString()) {
-        error.insert(QLatin1String("message"), data);
+        error.insert(QLatin1String("message"), data.toString());
     } else {
         error = data.toObject();
         if (!error.value(QLatin1String("message")).isString())
@@ -111,10 +107,8 @@ void NamespaceSocket::HandleConnectError(const QJsonValue& data) {
     listener_.OnConnectRefused(error);
 }
 
-void NamespaceSocket::HandleEvent(QJsonArray array) {
-    const QString name = array.first().toString();
-    array.removeFirst();
-    listener_.OnEvent(name, array);
+void NamespaceSocket::HandleEvent(const json::Value& array) {
+    listener_.OnEvent(array.Elements().Element().toString(), array.tail(1));
 }
 
 void NamespaceSocket::FailParse(const QString& why) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JsonDocument.h"
 #include "net/socketio/EngineSocket.h"
 
 #include <QJsonArray>
@@ -26,8 +27,8 @@ public:
         virtual void OnConnectRefused(const QJsonObject& error) = 0;
         /// The server disconnected the namespace (41). The connection is already closed.
         virtual void OnServerDisconnect() = 0;
-        /// A server event: its name and the arguments after the name.
-        virtual void OnEvent(const QString& name, const QJsonArray& args) = 0;
+        /// A server event: its name and the arguments after the name (a list).
+        virtual void OnEvent(const QString& name, const json::Value& args) = 0;
         /// The connection ended by itself, before or after the namespace connected.
         virtual void OnLost(CloseReason reason, const QString& detail) = 0;
     };
@@ -52,9 +53,9 @@ private:
     void OnEngineMessage(QStringView payload) override;
     void OnEngineClosed(CloseReason reason, const QString& detail) override;
 
-    void HandleConnect(const QJsonValue& data);
-    void HandleConnectError(const QJsonValue& data);
-    void HandleEvent(QJsonArray array);
+    void HandleConnect(const json::Value& data);
+    void HandleConnectError(const json::Value& data);
+    void HandleEvent(const json::Value& array);
     void FailParse(const QString& why);
 
     EngineSocket engine_;

@@ -1,7 +1,6 @@
 #include "net/socketio/SocketPacket.h"
 
 #include <QJsonDocument>
-#include <QJsonObject>
 
 namespace brivane::socketio {
 
@@ -9,41 +8,17 @@ namespace {
 // More digits than this cannot be a sane id and would overflow.
 constexpr int kMaxNumberDigits = 15;
 
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-std::optional<qint64> ReadNumber(QStringView text, qsizetype& pos) {
+std::optional<qint64> ReadNumber(QByteArrayView text, qsizetype& pos) {
     const qsizetype start = pos;
     while (pos < text.size() && IsDigit(text[pos]))
         ++pos;
     if (pos == start || pos - start > kMaxNumberDigits)
         return std::nullopt;
-    return text.mid(start, pos - start).toLongLong();
-}
-
-// JSON of any kind, scalars included (QJsonDocument only takes objects and arrays).
-std::optional<QJsonValue> ReadJson(QStringView text) {
-    const bool container = text.startsWith(u'{') || text.startsWith(u'[');
-    QByteArray utf8;
-    if (container) {
-        utf8 = text.toUtf8();
-    } else {
-        utf8.reserve(text.size() + 2);
-        utf8 += '[';
-        utf8 += text.toUtf8();
-        utf8 += ']';
-    }
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(utf8, &error);
-    if (error.error != QJsonParseError::NoError)
-        return std::nullopt;
-    if (container)
-        return doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
-    const QJsonArray wrapped = doc.array();
-    if (wrapped.size() != 1)
-        return std::nullopt;
-    return wrapped.first();
+    return text.sliced(start, pos - start).toLongLong();
 }
 
 bool PayloadFits(const SocketPacket& p) {
@@ -57,10 +32,10 @@ bool PayloadFits(const SocketPacket& p) {
         return p.data.isString() || p.data.isObject();
     case Type::Event:
     case Type::BinaryEvent: {
-        if (!p.data.isArray())
+        if (!p.data.isArray() || p.data.isEmpty())
             return false;
-        const QJsonArray a = p.data.toArray();
-        return !a.isEmpty() && a.first().isString() && !SocketPacket::IsReservedEventName(a.first().toString());
+        const json::Value name = p.data.Elements().Element();
+        return name.isString() && !SocketPacket::IsReservedEventName(name.toString());
     }
     case Type::Ack:
     case Type::BinaryAck:
@@ -70,43 +45,52 @@ bool PayloadFits(const SocketPacket& p) {
 }
 } // namespace
 
+bool SocketPacket::Parse(QByteArrayView utf8, SocketPacket& out, QString& error) {
+    return ParseOwned(utf8.toByteArray(), out, error);
+}
+
 bool SocketPacket::Parse(QStringView text, SocketPacket& out, QString& error) {
+    return ParseOwned(text.toUtf8(), out, error);
+}
+
+// The decoded document keeps `utf8` (shared, not copied) and reads its JSON part in place.
+bool SocketPacket::ParseOwned(const QByteArray& utf8, SocketPacket& out, QString& error) {
     out = SocketPacket{};
-    if (text.isEmpty() || !IsDigit(text[0]) || text[0] > u'6') {
+    if (utf8.isEmpty() || !IsDigit(utf8[0]) || utf8[0] > '6') {
         error = QStringLiteral("unknown packet type");
         return false;
     }
-    out.type = static_cast<Type>(text[0].unicode() - u'0');
+    out.type = static_cast<Type>(utf8[0] - '0');
     qsizetype pos = 1;
     if (out.type == Type::BinaryEvent || out.type == Type::BinaryAck) {
-        const auto count = ReadNumber(text, pos);
-        if (!count || pos >= text.size() || text[pos] != u'-' || *count > kMaxNumberDigits) {
+        const auto count = ReadNumber(utf8, pos);
+        if (!count || pos >= utf8.size() || utf8[pos] != '-' || *count > kMaxNumberDigits) {
             error = QStringLiteral("bad attachment count");
             return false;
         }
         out.attachments = static_cast<int>(*count);
         ++pos;
     }
-    if (pos < text.size() && text[pos] == u'/') {
-        const qsizetype comma = text.indexOf(u',', pos);
-        const qsizetype end = comma < 0 ? text.size() : comma;
-        out.nsp = text.mid(pos, end - pos).toString();
+    if (pos < utf8.size() && utf8[pos] == '/') {
+        const qsizetype comma = utf8.indexOf(',', pos);
+        const qsizetype end = comma < 0 ? utf8.size() : comma;
+        out.nsp = QString::fromUtf8(utf8.mid(pos, end - pos));
         pos = comma < 0 ? end : comma + 1;
     }
-    if (pos < text.size() && IsDigit(text[pos])) {
-        out.ackId = ReadNumber(text, pos);
+    if (pos < utf8.size() && IsDigit(utf8[pos])) {
+        out.ackId = ReadNumber(utf8, pos);
         if (!out.ackId) {
             error = QStringLiteral("bad ack id");
             return false;
         }
     }
-    if (pos < text.size()) {
-        auto json = ReadJson(text.mid(pos));
-        if (!json) {
+    if (pos < utf8.size()) {
+        const auto doc = json::Document::Parse(utf8, pos);
+        if (!doc) {
             error = QStringLiteral("invalid JSON");
             return false;
         }
-        out.data = std::move(*json);
+        out.data = doc->Root();
     }
     if (!PayloadFits(out)) {
         error = QStringLiteral("payload does not fit the packet type");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/JsonDocument.h"
+
+#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
@@ -27,17 +30,24 @@ struct SocketPacket {
     QString nsp = QStringLiteral("/");
     std::optional<qint64> ackId;
     int attachments = 0;
-    /// Undefined when the packet carries no JSON.
-    QJsonValue data{QJsonValue::Undefined};
+    /// Decoded once; every reader of the packet shares it. Undefined when the packet carries
+    /// no JSON.
+    json::Value data;
 
-    /// Reads a packet and checks its payload against its type (an event is a non-empty
-    /// array starting with a name that is not reserved; a disconnect carries nothing; ...).
-    /// Returns false with a short reason in `error` for malformed input; never throws.
+    /// Reads a packet (UTF-8) and checks its payload against its type (an event is a
+    /// non-empty array starting with a name that is not reserved; a disconnect carries
+    /// nothing; ...). Returns false with a short reason in `error` for malformed input;
+    /// never throws.
+    static bool Parse(QByteArrayView utf8, SocketPacket& out, QString& error);
     static bool Parse(QStringView text, SocketPacket& out, QString& error);
 
     /// "2[name,args...]" for the root namespace, as UTF-8 JSON after the type digit.
     static QByteArray EncodeEvent(const QString& name, const QJsonArray& args);
 
+private:
+    static bool ParseOwned(const QByteArray& utf8, SocketPacket& out, QString& error);
+
+public:
     /// True for names the protocol keeps for itself ("connect", "disconnect", ...).
     static bool IsReservedEventName(QStringView name);
 };

@@ -50,7 +50,7 @@ TEST(SocketPacket, ReadsTheProtocolsPackets) {
         EXPECT_EQ(p.type, c.type) << c.text;
         EXPECT_EQ(p.nsp, QString::fromUtf8(c.nsp)) << c.text;
         EXPECT_EQ(p.ackId.value_or(-1), c.ackId) << c.text;
-        EXPECT_EQ(Json(p.data), QString::fromUtf8(c.dataJson)) << c.text;
+        EXPECT_EQ(Json(p.data.ToQt()), QString::fromUtf8(c.dataJson)) << c.text;
     }
 }
 
