@@ -72,6 +72,19 @@ TEST_F(AutomationTest, TheTreeListsVisibleNamedItemsWithPathsAndWindowGeometry) 
     EXPECT_TRUE(Item(kSample + QStringLiteral("/Ok")).isEmpty()) << "hidden items are not listed";
 }
 
+// A line scrolling through a clipping window shows only what the window lets through.
+TEST_F(AutomationTest, AnItemUnderAClippingOneTellsWhatOfItShows) {
+    View sample(Make(QStringLiteral("Sample.qml")));
+    QQuickItem* window = sample.Find(QStringLiteral("BBGo")).Item();
+    window->setSize({40, 10});
+    window->setClip(true);
+    window->childItems().constFirst()->setProperty("text", QStringLiteral("a line longer than its window"));
+    const QJsonObject value = Item(kSample + QStringLiteral("/BBGo/Value"));
+    EXPECT_GT(value["w"].toDouble(), 40);
+    EXPECT_EQ(value["clipped"].toObject(), (QJsonObject{{"x", 0}, {"y", 0}, {"w", 40}, {"h", 10}}));
+    EXPECT_FALSE(Item(kSample + QStringLiteral("/Title")).contains("clipped")) << "only where something is cut";
+}
+
 // A button reads as its visible label, as a screen reader says it; a name given for screen
 // readers is what it reads as, with its role.
 TEST_F(AutomationTest, AButtonReadsAsItsLabelOrItsAccessibleName) {

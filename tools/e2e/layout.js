@@ -118,10 +118,16 @@ function outermost(items, root) {
  * the other on purpose; in a list whose path `lists` matches, the rows scrolled out of its
  * frame are out of sight.
  */
-function pageFaults(items, root, { allow = () => false, lists = null } = {}) {
+function pageFaults(tree, root, { allow = () => false, lists = null } = {}) {
+  const items = tree.map(asShown);
   const texts = inSight(outermost(items, root), items, lists);
   const pictures = inSight(loosePictures(items, root, texts), items, lists);
   return [...faultsAmong(texts, windowSize(items), allow), ...picturesOverTexts(pictures, texts, items, allow)];
+}
+
+/** An item as far as it shows: a line scrolling through a clipping window, only its window's part. */
+function asShown(i) {
+  return i.clipped ? { ...i, ...i.clipped } : i;
 }
 
 /** The pictures under `root`; one inside a button or a label that `texts` lists is its own artwork. */
@@ -160,39 +166,38 @@ function inSight(shown, items, lists) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-/** The paths a fault names. */
-function faultPaths(fault) {
-  return fault.replace(/ (crosses the edge|overlap)$/, '').split(/ and | lies over /);
+/** Whether a tween (a card dealt, a chip thrown, a dialog growing) is running in the table. */
+async function moving(d) {
+  return (await d.request('census')).tweens > 0;
 }
 
-/** Whether every item named by `faults` has the same place and size in both trees. */
-function atRest(before, after, faults) {
-  const rect = (items, path) => {
-    const i = items.find((item) => item.path === path);
-    return i ? `${i.x},${i.y},${i.w},${i.h}` : null;
-  };
-  return faults.flatMap(faultPaths).every((p) => rect(before, p) === rect(after, p));
+/** Waits until no tween runs, at most `timeoutMs`; resolves with whether the table is still. */
+async function untilStill(d, { timeoutMs = 20000, intervalMs = 150 } = {}) {
+  const deadline = Date.now() + timeoutMs;
+  while (await moving(d)) {
+    if (Date.now() > deadline) return false;
+    await sleep(intervalMs);
+  }
+  return true;
 }
 
 /**
- * Fails with every fault of the screen, naming the moment. A fault counts once the items it
- * names have come to rest: a card or a chip passing over another on its way is no fault. On
- * a loaded machine the frame loop drops its backlog, so a tween can last many times its
- * length in real time; `restMs` bounds the wait for a tween that never ends.
+ * Fails with every fault of the screen, naming the moment. A fault counts once nothing moves
+ * any more: a card or a chip passing over another on its way is no fault. On a loaded machine
+ * the frame loop drops its backlog, so a tween can last many times its length in real time
+ * (two looks at the same place prove nothing when no frame came between them); `restMs`
+ * bounds the wait for a tween that never ends.
  */
-async function assertLayout(d, moment, { settleMs = 700, restMs = 20000 } = {}) {
-  let items = await d.tree();
-  let faults = layoutFaults(items);
+async function assertLayout(d, moment, { settleMs = 300, restMs = 20000 } = {}) {
   const deadline = Date.now() + restMs;
-  while (faults.length) {
+  for (;;) {
+    const before = await moving(d);
+    const faults = layoutFaults(await d.tree());
+    if (!faults.length) return;
+    const still = !before && !(await moving(d));
+    if (still || Date.now() > deadline) throw new Error(`${moment}: ${faults.length} layout faults\n  ${faults.join('\n  ')}`);
     await sleep(settleMs);
-    const next = await d.tree();
-    const still = layoutFaults(next).filter((f) => faults.includes(f));
-    if (still.length && (atRest(items, next, still) || Date.now() > deadline))
-      throw new Error(`${moment}: ${still.length} layout faults\n  ${still.join('\n  ')}`);
-    items = next;
-    faults = still;
   }
 }
 
-module.exports = { layoutFaults, pageFaults, shownInformation, assertLayout, offWindow };
+module.exports = { layoutFaults, pageFaults, shownInformation, assertLayout, untilStill, offWindow };

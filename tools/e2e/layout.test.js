@@ -68,6 +68,18 @@ test('on a page, a picture drawn over a label is a fault; a button\'s artwork an
   assert.deepEqual(faults, ['Stage/Page/Coin lies over Stage/Page/Coins']);
 });
 
+test('a text counts as far as a clipping window lets it show', () => {
+  const bubble = (textHeight, clipped) => [
+    stage,
+    { ...item('Bubble', 100, 100, 300, 78), paint: 0 },
+    { ...item('Bubble/Window', 118, 110, 264, 42), paint: 1 },
+    { ...item('Bubble/Window/Text', 118, 110, 264, textHeight, '大家好，这一手我跟到底'), paint: 2, ...(clipped ? { clipped } : {}) },
+    { ...item('Bubble/Arrow', 236, 160, 28, 18), picture: true, paint: 3 },
+  ];
+  assert.deepEqual(pageFaults(bubble(84, { x: 118, y: 110, w: 264, h: 42 }), 'Stage/Bubble'), []);
+  assert.deepEqual(pageFaults(bubble(84), 'Stage/Bubble'), ['Stage/Bubble/Arrow lies over Stage/Bubble/Window/Text']);
+});
+
 test('the rows of a scrolled list that its frame hides are out of sight', () => {
   const faults = pageFaults(
     [
@@ -122,20 +134,32 @@ test("a resting pot counts as its whole plate, its chips on the next pot's amoun
   assert.deepEqual(faults, ['Stage/Pots/PotList/ChipsGrp#0 and Stage/Pots/PotList/ChipsGrp#1 overlap']);
 });
 
-/** A driver whose tree moves through `frames`, one per look, staying on the last. */
+/** A driver whose tree moves through `frames` ({items, tweens}), one per look, staying on the last. */
 const playing = (frames) => {
   let shown = 0;
-  return { tree: async () => frames[Math.min(shown++, frames.length - 1)] };
+  const frame = () => frames[Math.min(shown, frames.length - 1)];
+  return {
+    tree: async () => frame().items,
+    request: async (verb) => {
+      assert.equal(verb, 'census');
+      const { tweens } = frame();
+      shown += 1;
+      return { tweens };
+    },
+  };
 };
-const flying = (x) => [stage, item('Seat#1/PlayerOppo/NameLabel', 100, 100, 120, 28, 'p1'), item('Seat#2/PlayerOppo/Cardfaces', x, 100, 56, 56)];
+const flying = (x, tweens = 1) => ({
+  items: [stage, item('Seat#1/PlayerOppo/NameLabel', 100, 100, 120, 28, 'p1'), item('Seat#2/PlayerOppo/Cardfaces', x, 100, 56, 56)],
+  tweens,
+});
 
-test('an overlap counts once its items are at rest, however slowly they travel there', async () => {
+test('an overlap counts once nothing moves, however slowly the tweens run', async () => {
   // Still moving on every look but the last: it lands clear of the name.
-  await assertLayout(playing([flying(120), flying(150), flying(180), flying(400)]), 'dealing', { settleMs: 1 });
+  await assertLayout(playing([flying(120), flying(150), flying(180), flying(400, 0)]), 'dealing', { settleMs: 1 });
+  // A frame loop that drew nothing between two looks: the same place, yet still moving.
+  await assertLayout(playing([flying(150), flying(150), flying(150), flying(400, 0)]), 'starved', { settleMs: 1 });
   // It comes to rest on the name: a fault.
-  await assert.rejects(assertLayout(playing([flying(120), flying(150), flying(150)]), 'dealt', { settleMs: 1 }), /dealt: 1 layout faults/);
+  await assert.rejects(assertLayout(playing([flying(120), flying(150), flying(150, 0)]), 'dealt', { settleMs: 1 }), /dealt: 1 layout faults/);
   // It never stops: a fault once the wait is over.
-  let x = 100;
-  const endless = { tree: async () => flying((x += 1)) };
-  await assert.rejects(assertLayout(endless, 'spinning', { settleMs: 1, restMs: 30 }), /spinning: 1 layout faults/);
+  await assert.rejects(assertLayout(playing([flying(150)]), 'spinning', { settleMs: 1, restMs: 30 }), /spinning: 1 layout faults/);
 });

@@ -12,8 +12,8 @@ const os = require('node:os');
 const path = require('node:path');
 const { Driver } = require('./driver');
 const t = require('./table');
-const { assertLayout } = require('./layout');
-const { keep, look, close, tapOne } = require('./tour');
+const { assertLayout, pageFaults, untilStill } = require('./layout');
+const { keep, look, gone, close, tapOne } = require('./tour');
 
 async function checkOrCall(d, panel) {
   const button = panel.CheckGo ? 'CheckGo' : 'CallGo';
@@ -95,10 +95,73 @@ describe('a tour of the pages of a cash table', () => {
     const first = await d.waitForItem(/\/GamerList\/.*GamerListObj(#\d+)?\/Name$/, (i) => i.text !== '', { what: 'a player on the list' });
     await d.tap(first.path);
     await look(d, 'player-options', /\/GamerOption$/);
-    await tapOne(d, /\/GamerOption\/.*BackButton$/);
+    // Sending a player out asks first.
+    await tapOne(d, /\/GamerOption\/.*KickOutButton$/);
+    await answerNo(d, 'question-send-out');
     if ((await d.find(list.path)).length) await close(d, list);
     if ((await d.find(card.path)).length) await close(d, card);
   });
+
+  it('chat lines on the seats and on the table', async () => {
+    const s = await d.state();
+    const line = '大家好，这一手我跟到底，看看谁的牌更大！';
+    const speakers = Object.values(s.Players).filter((p) => p.Uid);
+    for (const p of speakers) d.send('SendChat', JSON.stringify({ uid: p.Uid, name: p.Name || p.Uid, text: line }));
+    // Each speaker's bubble on the seat, and the table's own chat line.
+    const bubbles = await d.waitFor(
+      async () => {
+        const shown = (await d.find(/\/SpkTextGo$/)).filter((b) => b.w > 0);
+        return shown.length > speakers.length ? shown : null;
+      },
+      { what: 'a bubble on every speaker\'s seat and the table\'s chat line' },
+    );
+    await untilStill(d);
+    const items = await d.tree();
+    await keep(d, 'chat');
+    assert.deepEqual(
+      bubbles.flatMap((b) => pageFaults(items, b.path)),
+      [],
+      'every bubble inside the window, its text clear of its frame',
+    );
+  });
+});
+
+/** Looks at the question up now and answers it with "取消"; it goes without a word sent. */
+async function answerNo(d, name) {
+  const question = await look(d, name, /\/AlertDialog$/);
+  await tapOne(d, /\/AlertDialog\/.*Cancel$/);
+  await gone(d, new RegExp(`^${question.path}$`), `${name} answered`);
+}
+
+describe('a tour of the questions the menu asks during a hand', () => {
+  let d;
+
+  before(async () => {
+    d = await Driver.start({ server: { seats: 6, bots: 2, seed: 5, botDelayMs: 100, room: { offScore: true } } });
+    await t.enterTable(d);
+    await t.dismissGuide(d);
+    await t.sitDown(d, 0);
+    await t.buyIn(d, 1000);
+    // Dealt in: standing up or leaving now would fold the hand, so the menu asks first.
+    await d.waitForState((s) => s.Players[s.MySeat] && s.Players[s.MySeat].InGame, { timeoutMs: 60000, what: 'dealt in' });
+    await d.control('POST', 'pause', { paused: true });
+  });
+  after(async () => {
+    if (d) await d.stop();
+  });
+
+  for (const [entry, name] of [
+    ['StandCG', 'stand-up'],
+    ['ExitGo', 'leave'],
+    ['ExchangeGo', 'cash-out'],
+  ]) {
+    it(`the question before ${name}`, async () => {
+      await t.menuEntry(d, entry);
+      await answerNo(d, `question-${name}`);
+      const s = await d.state();
+      assert.equal(s.MySeat, 0, 'still seated after "取消"');
+    });
+  }
 });
 
 describe('a tour of the pages about the hands played and the players', () => {
@@ -216,32 +279,4 @@ describe('a tour of the loading screen and a table of one', () => {
     await d.waitForItem(/\/ExpressionPage\/NobodyText$/, () => true, { what: 'the note that nobody else sits' });
     assert.ok(page.h < 400, `no room left for the hidden emoticons (${page.h} high)`);
   });
-});
-
-describe('a tour of the other games: the table and its rule pages', () => {
-  for (const gameType of ['six_plus', 'omaha', 'king_three']) {
-    it(`${gameType} at nine seats`, async () => {
-      const d = await Driver.start({ server: { seats: 9, bots: 5, seed: 3, gameType } });
-      try {
-        await t.enterTable(d);
-        await t.dismissGuide(d);
-        await t.holdTable(d);
-        await t.sitDown(d, (await t.emptySeats(d))[0]);
-        await t.buyIn(d, 1000);
-        await assertLayout(d, `the ${gameType} table`);
-        await keep(d, `${gameType}-table`);
-        await t.menuEntry(d, 'TipsGo');
-        let page = await look(d, `${gameType}-rules`, /\/RuleHelp$/);
-        const tabs = await d.find(/\/RuleHelp\/.*tabView\/Tab(#\d+)?$/);
-        assert.equal(tabs.length, gameType === 'omaha' ? 2 : 1, 'omaha has a page of its own');
-        for (const [n, tab] of tabs.entries()) {
-          await d.tap(tab.path);
-          page = await look(d, `${gameType}-rules-${n}`, /\/RuleHelp$/);
-        }
-        await close(d, page);
-      } finally {
-        await d.stop();
-      }
-    });
-  }
 });

@@ -110,6 +110,14 @@ void NumberPaintOrder(QQuickItem* item, std::unordered_map<const QQuickItem*, in
         NumberPaintOrder(*child, order);
 }
 
+// What of `rect` (the item's own, in the scene) the clipping items above it let through.
+QRectF ClippedRect(const QQuickItem* item, QRectF rect) {
+    for (const QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+        if (p->clip())
+            rect = rect.intersected(p->mapRectToScene(QRectF(0, 0, p->width(), p->height())));
+    return rect;
+}
+
 } // namespace
 
 Automation::Automation(QQuickWindow& window) : window_(&window) {}
@@ -196,6 +204,9 @@ QJsonArray Automation::Tree() const {
         QJsonObject o{{"path", n.path}, {"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
         if (const auto at = paint.find(n.item); at != paint.end())
             o.insert("paint", at->second);
+        if (const QRectF seen = ClippedRect(n.item, r); seen != r)
+            o.insert("clipped",
+                     QJsonObject{{"x", seen.x()}, {"y", seen.y()}, {"w", seen.width()}, {"h", seen.height()}});
         const QString name = ui::Accessibility::Name(n.item);
         if (n.item->property("checkable").toBool())
             o.insert("checked", n.item->property("checked").toBool());

@@ -14,7 +14,8 @@ namespace brivane {
 ///   {"automation":"tree"}                       → "items": every visible named item
 ///       as {"path","text","x","y","w","h","paint"} in window coordinates ("text" only on
 ///       texts; "picture": true on images; "paint": the order the window draws it in, a
-///       later one over an earlier one)
+///       later one over an earlier one; "clipped": {"x","y","w","h"}, what a clipping
+///       item above it lets show, where that is less than the whole)
 ///   {"automation":"tap","path":P}               taps the item's centre (a real press and
 ///                                               release, reaching the same handler a finger does)
 ///   {"automation":"swipe","path":P,"dx":X,"dy":Y}  a finger down at the item's centre, moved
