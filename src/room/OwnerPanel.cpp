@@ -113,6 +113,10 @@ void OwnerPanel::AnteSliderInit() {
     const GameData& data = GameData::Shared();
     AnteSuperScriptNums = OwnerSettings::AnteChoices(data.BB);
     AnteSlider.SetRange(0, AnteSuperScriptNums.size() - 1);
+    const double cell = AnteSuperscript.Size().width() / double(std::max(1, int(AnteSuperScriptNums.size())));
+    // The handle stops at the centre of each value's cell in the row of labels below it.
+    AnteSlider.SetProperty("leftPadding", cell / 2);
+    AnteSlider.SetProperty("rightPadding", cell / 2);
     for (int value : AnteSuperScriptNums) {
         QStringList errors;
         QQuickItem* item = Templates::Shared().Create(
@@ -124,7 +128,7 @@ void OwnerPanel::AnteSliderInit() {
         }
         const Text label(item);
         label.SetText((QStringLiteral(" ") + QString::number(value)).leftJustified(5, QLatin1Char(' ')));
-        label.SetSize({AnteSuperscript.Size().width() / double(AnteSuperScriptNums.size()), AnteRowHeight});
+        label.SetSize({cell, AnteRowHeight});
         anteLabels_.emplace_back(item);
     }
     const int step = int(AnteSuperScriptNums.indexOf(data.Ante.Value()));

@@ -26,13 +26,35 @@ Rectangle {
         color: "white"
         font.pixelSize: 28
     }
+    // Drawn as the buy-in range is: grey track, cyan up to the handle, the same handle.
     component StepSlider: Slider {
+        id: step
         x: 40
         width: 670
         height: 60
+        leftPadding: 26
+        rightPadding: 26
         from: 0
         stepSize: 1
         snapMode: Slider.SnapAlways
+        background: Rectangle {
+            y: step.topPadding + step.availableHeight / 2 - 4
+            width: step.width
+            height: 8
+            radius: 4
+            color: "#A7A9AE"
+            Rectangle {
+                width: step.leftPadding + step.visualPosition * step.availableWidth
+                height: 8
+                radius: 4
+                color: "#18FFFF"
+            }
+        }
+        handle: Thumb {
+            objectName: "Handle"
+            x: step.leftPadding + step.visualPosition * step.availableWidth - width / 2
+            y: step.topPadding + (step.availableHeight - height) / 2
+        }
     }
     // A handle of the buy-in range.
     component Thumb: Rectangle {

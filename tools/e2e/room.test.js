@@ -116,6 +116,17 @@ describe("the owner's settings with two desktop hosts", () => {
     await t.sleep(300);
     await owner.set(slider.path, 2); // big blind 10: 0, 1, 2, 5, 10
     assert.equal((await owner.findOne(/\/OwnerPanel\/ASliderNum$/)).text, '2');
+    const items = await owner.tree();
+    const within = (re) => items.filter((i) => re.test(i.path));
+    const [low] = within(/\/OwnerPanel\/MultipleSlider\/LowHandle$/);
+    for (const name of ['AnteSlider', 'Turn_countdownSlider', 'ExtendTimeSlider']) {
+      const [handle] = within(new RegExp(`/OwnerPanel/${name}/Handle$`));
+      assert.ok(handle && handle.w === low.w && handle.h === low.h, `${name} has the buy-in range's handle: ${JSON.stringify(handle)}`);
+    }
+    const [anteHandle] = within(/\/OwnerPanel\/AnteSlider\/Handle$/);
+    const labels = within(/\/OwnerPanel\/AnteSuperscript\/AnteScriptNum(#\d+)?$/);
+    assert.equal(labels.length, 5);
+    assert.ok(Math.abs(t.centre(anteHandle).x - t.centre(labels[2]).x) < 2, `the handle over its label: ${JSON.stringify([anteHandle, labels[2]])}`);
     await t.docScreenshot(owner, 'owner-panel');
     await owner.tap((await owner.findOne(/\/OwnerPanel\/SaveButton$/)).path);
 
