@@ -12,6 +12,8 @@
 #include "ui/toolkit/NameTable.h"
 #include "ui/widgets/ThemeColors.h"
 
+#include <QQuickItem>
+
 namespace brivane {
 
 using namespace ui;
@@ -137,6 +139,15 @@ void Option::OnSpawn() {
     for (const Toggle& t : RBtnParent)
         t.SetOn(false);
     loading_ = false;
+    FitHeight();
+}
+
+void Option::FitHeight() {
+    QQuickItem* page = Root().Item();
+    const QQuickItem* lowest = TypesParent.ActiveSelf() ? typeButtons_.back().Item() : RBtnParent.front().Item();
+    const double bottom = lowest->mapToItem(page, QPointF(0, lowest->height())).y();
+    // Resized about its pivot, so a page grown for the types stays whole in the window.
+    Root().SetSize({Root().Width(), bottom + page->property("bottomMargin").toDouble()});
 }
 
 void Option::OnSwitch(std::size_t index, bool on) {
@@ -176,6 +187,7 @@ void Option::OnShortcutSwitch(std::size_t index, bool on) {
     Triangle.SetAnchoredPosition({0, -80});
     Triangle.Show();
     TypesParent.Show();
+    FitHeight();
     presentSelect = int(index);
 }
 

@@ -57,6 +57,8 @@ private:
     void Wire();
     void OnSwitch(std::size_t index, bool on);
     void OnShortcutSwitch(std::size_t index, bool on);
+    /// The page ends under its lowest section shown, so no empty band waits for the types.
+    void FitHeight();
     /// One of `choices` is on at a time; the one turned on is stored in `setting`.
     void WireChoices(const std::vector<ui::Toggle>& choices, ObservableValue<int>& setting);
     /// Keeps exactly one of `choices` on; `chosen` turned on.

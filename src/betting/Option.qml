@@ -9,6 +9,8 @@ Rectangle {
     height: 1120
     radius: 20
     color: "#263238"
+    // Below the lowest section shown: the shortcut buttons, or the types under them.
+    property real bottomMargin: 40
 
     component Label: Text {
         color: "white"

@@ -6,6 +6,8 @@
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/NameTable.h"
 
+#include <QQuickItem>
+
 using namespace brivane;
 using namespace brivane::test;
 
@@ -69,6 +71,19 @@ TEST_F(OptionTest, EachCardColourChoiceShowsTheFourAcesOfItsScheme) {
             EXPECT_EQ(ui::Image(faces[block]).Source(), Assets::CardFaceUrl(int(block) * 13, int(scheme)))
                 << scheme << " " << block;
     }
+}
+
+TEST_F(OptionTest, ThePageEndsUnderTheShortcutsUntilTheirTypesAreShown) {
+    Option& page = Open();
+    const auto bottomOf = [&page](const ui::View& v) {
+        return v.Item()->mapToItem(page.Root().Item(), QPointF(0, v.Height())).y();
+    };
+    const double margin = page.Root().Property("bottomMargin").toDouble();
+    EXPECT_DOUBLE_EQ(page.Root().Height(), bottomOf(page.RBtnParent.front()) + margin);
+    page.RBtnParent[1].SetOn(true);
+    EXPECT_DOUBLE_EQ(page.Root().Height(), bottomOf(page.TypesParent) + margin);
+    EXPECT_GT(bottomOf(page.TypesParent), bottomOf(page.RBtnParent.front()));
+    EXPECT_DOUBLE_EQ(Open().Root().Height(), bottomOf(page.RBtnParent.front()) + margin) << "shut again on reopening";
 }
 
 TEST_F(OptionTest, ChoosingATypeThatAnotherButtonHasSwapsTheTwo) {

@@ -49,6 +49,15 @@ describe('settings page', () => {
     await d.tap((await d.findOne(new RegExp(`/Option/BgCol/Choice#${PURPLE}$`))).path);
     assert.deepEqual(await backgrounds(d), [false, false, true]);
     await t.docScreenshot(d, 'settings-page');
+    const bottom = (i) => i.y + i.h;
+    const page = await d.findOne(/\/Option$/);
+    const shortcut = await d.findOne(/\/Option\/RBtnParent\/Choice#0$/);
+    assert.ok(bottom(page) - bottom(shortcut) < 60, `the page ends under the shortcuts: ${JSON.stringify([page, shortcut])}`);
+    await d.tap(shortcut.path);
+    const types = await d.waitForItem(/\/Option\/TypesParent$/, () => true, { what: 'the shortcut types' });
+    const grown = await d.findOne(/\/Option$/);
+    assert.ok(bottom(types) < bottom(grown) && bottom(grown) - bottom(types) < 60, `the page holds the types: ${JSON.stringify([grown, types])}`);
+    await t.docScreenshot(d, 'settings-shortcut-types');
     await d.stop();
 
     d = await Driver.start({ server: { seats: 6, bots: 1, seed: 1 }, dataDir });
