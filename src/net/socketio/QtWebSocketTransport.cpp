@@ -2,19 +2,16 @@
 
 #include "core/Log.h"
 #include "core/Scheduler.h"
+#include "net/socketio/CloseGrace.h"
 #include "net/socketio/ProxySettings.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QSslError>
 #include <QWebSocket>
 
 namespace brivane::socketio {
 
-namespace {
-// How long a closing socket may wait for the peer's close frame before it is cut.
-constexpr int kCloseGraceMs = 3000;
-} // namespace
+namespace {} // namespace
 
 QtWebSocketTransport::QtWebSocketTransport(qint64 maxIncomingBytes) : maxIncomingBytes_(maxIncomingBytes) {}
 
@@ -113,17 +110,7 @@ void QtWebSocketTransport::Retire(bool polite) {
     }
     QObject::connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
     socket->close();
-    if (!Scheduler::HasShared())
-        return;
-    // A peer that never answers the close frame must not keep the socket alive for ever.
-    auto grace = std::make_shared<Disposable>();
-    *grace = Scheduler::Shared().After(kCloseGraceMs, [p = QPointer<QWebSocket>(socket)] {
-        if (p) {
-            p->abort();
-            p->deleteLater();
-        }
-    });
-    QObject::connect(socket, &QObject::destroyed, [grace] { grace->Dispose(); });
+    CutIfStillClosingAfter(socket);
 }
 
 } // namespace brivane::socketio
