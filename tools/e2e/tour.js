@@ -9,7 +9,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const t = require('./table');
-const { pageFaults } = require('./layout');
+const { pageFaults, assertLayout, untilStill } = require('./layout');
 
 const CLOSE = /\/(Close|CloseButton|Btn_Close)$/;
 
@@ -54,8 +54,15 @@ async function close(d, page) {
   await d.waitFor(async () => !(await d.find(page.path)).some((i) => i.path === page.path), { what: `${page.path} closed` });
 }
 
+/** Looks at the whole table once nothing moves: its screenshot is kept before the check. */
+async function lookAtTable(d, name, moment) {
+  await untilStill(d);
+  await keep(d, name);
+  await assertLayout(d, moment);
+}
+
 async function tapOne(d, pattern) {
   await d.tap((await d.waitForRest(pattern, { what: `${pattern} to tap` })).path);
 }
 
-module.exports = { keep, look, gone, close, tapOne };
+module.exports = { keep, look, lookAtTable, gone, close, tapOne };

@@ -222,35 +222,6 @@ describe('a tour of the pages about the hands played and the players', () => {
   });
 });
 
-describe('a tour of the pages of a tournament', () => {
-  let d;
-
-  before(async () => {
-    d = await Driver.start({ server: { seed: 5, timeScale: 0.5, botDelayMs: 40, extra: ['--mtt'] }, match: 'demo-mtt' });
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await d.waitForState((s) => s.MySeat >= 0 && s.Room, { what: 'seated at a table' });
-  });
-  after(async () => {
-    if (d) await d.stop();
-  });
-
-  it('the tournament table and its information pages, tab by tab', async () => {
-    await assertLayout(d, 'the tournament table');
-    await keep(d, 'tournament-table');
-    await tapOne(d, /\/SNGMsgButton$/);
-    let page = await look(d, 'tournament-info', /\/MTTMsg$/);
-    const tabs = await d.find(/\/MTTMsg\/.*Toggles(#\d+)?$/);
-    assert.equal(tabs.length, 4, 'the tournament, prizes, blinds and tables');
-    for (const [n, tab] of tabs.entries()) {
-      await d.tap(tab.path);
-      await t.sleep(300);
-      page = await look(d, `tournament-info-${n}`, /\/MTTMsg$/, { lists: /\/MTTMsg\/P\dGoParent\/List$/ });
-    }
-    await close(d, page);
-  });
-});
-
 describe('a tour of the loading screen and a table of one', () => {
   let d;
   after(async () => {

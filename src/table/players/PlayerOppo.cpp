@@ -49,6 +49,11 @@ PlayerOppo::PlayerOppo(QObject* owner) {
     Countdown.Hide();
     // The face-down pair and the shown cards stay in front of the base: under its circle
     // they would lie beneath the avatar and its plate.
+    // A row hidden with its table (a tournament's move) lays its cards out only once it shows;
+    // its edge is placed again then, or a right-hand seat's cards would cover its avatar.
+    if (QQuickItem* row = cardParent.Item())
+        QObject::connect(row, &QQuickItem::widthChanged, row,
+                         [this] { cardParent.SetAnchoredPosition(cardsPosition_); });
 }
 
 PlayerOppo::~PlayerOppo() = default;

@@ -131,6 +131,22 @@ TEST_F(PlayerOppoTest, ShownCardsAtShowdownWithTheHandName) {
     EXPECT_TRUE(At(1).NameLabel.ActiveSelf());
 }
 
+// A table entered by a tournament's move gets the last hand's shown cards while it is still
+// hidden: the row lays its cards out only once it shows, and must then stand where its side says.
+TEST_F(PlayerOppoTest, CardsShownWhileTheTableIsHiddenStandBesideTheAvatarOnceItShows) {
+    Table({{1, Gamer("p1")}});
+    SeatAt(1).SeatPos.Set(SeatPosition::Right);
+    QQuickItem* table = SeatAt(1).Root().Item()->parentItem();
+    table->setVisible(false);
+    Push("gameover", R"({"scorelist":{"1":{"uid":"p1","seat":1,"prize":0,"chips":100,"cards":[50,61]}}})");
+    table->setVisible(true);
+    window.grabWindow(); // a frame: the row lays out what now shows
+    const auto scene = [](const ui::View& v) { return v.Item()->mapRectToScene(QRectF(QPointF(), v.Item()->size())); };
+    const QRectF row = scene(At(1).cardParent);
+    EXPECT_GT(row.width(), 0);
+    EXPECT_LE(row.right(), scene(At(1).Base().Avt).left()) << "a right-hand seat shows its cards on its inner side";
+}
+
 TEST_F(PlayerOppoTest, ALossShowsTheGreenNumberWithoutBackground) {
     Table({{1, Gamer("p1")}});
     Push("gameover", R"({"scorelist":{"1":{"uid":"p1","seat":1,"prize":100,"chips":150}}})");
