@@ -50,6 +50,33 @@ TEST_F(DialogsTest, AToastShowsForExactlyItsSeconds) {
     EXPECT_EQ(ToastCount(), 0);
 }
 
+TEST_F(DialogsTest, ALongToastWrapsIntoEvenLinesWithinTheWindow) {
+    struct Case {
+        QString msg;
+        int lines;
+    };
+    const Case cases[] = {
+        {QStringLiteral("筹码量带入成功"), 1},
+        {QStringLiteral("房主已开启带入审核，请等待房主审核通过"),
+         2}, // a line and two characters when cut at the widest
+        {QStringLiteral("您的金币不足，无法继续购买保险，请先到商城充值金币后再来参加本局游戏吧"), 3},
+    };
+    for (const Case& c : cases) {
+        PokerUI::Toast(c.msg);
+        const Text text = ToastText(ToastCount() - 1);
+        const View panel(text.Parent());
+        StepFrames(1);
+        const int lines = text.Item()->property("lineCount").toInt();
+        EXPECT_EQ(lines, c.lines) << c.msg.toStdString();
+        EXPECT_LE(panel.Width(), stage->Canvas().Width() - 60) << c.msg.toStdString();
+        if (lines > 1) {
+            const double natural = text.Item()->implicitWidth();
+            EXPECT_LE(text.Width(), natural / lines + 2 * PokerUI::kToastFontSize)
+                << "lines of about even length: " << c.msg.toStdString();
+        }
+    }
+}
+
 TEST_F(DialogsTest, ToastThenExitLeavesAfterExactlyTwoSecondsWhateverHappens) {
     int resets = 0;
     Disposable d = bus.GameReset.Subscribe([&](bool) { ++resets; });

@@ -1,17 +1,18 @@
 import QtQuick
 
-// One toast; C++ sets its colours, font size and text.
+// One toast; C++ sets its colours, font size, text and the text's width.
 Rectangle {
     objectName: "Toast"
     radius: 8
-    width: Math.min(text.implicitWidth + 64, 690)
+    width: text.width + 64
     height: text.implicitHeight + 36
+    // The widest line before the text wraps (the panel then fills the window less a margin).
+    property real textWidth: 626
 
     Text {
         id: text
         objectName: "Text"
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, 626)
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }
