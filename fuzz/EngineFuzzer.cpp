@@ -89,9 +89,10 @@ public:
     ~LinkTransport() override { Close(); }
 
     void Open(const QUrl&, Listener& listener) override { link_->listener = &listener; }
-    void Send(const QString& frame) override {
+    void Send(QByteArrayView bytes) override {
         if (!link_->Live())
             return;
+        const QString frame = QString::fromUtf8(bytes);
         CheckSent(frame);
         link_->sent.append(frame);
     }
@@ -373,9 +374,10 @@ private:
         }
         pushes_ = {};
 
-        link->listener->OnTransportText(frame);
+        const QByteArray bytes = frame.toUtf8();
+        link->listener->OnTransportText(bytes);
 
-        if (unreadable || frame.size() > limit_) {
+        if (unreadable || bytes.size() > limit_) {
             Expect(!link->Live(), "connection kept after an unreadable frame:", frame.left(200));
             return;
         }

@@ -8,34 +8,15 @@
 namespace brivane::socketio {
 
 namespace {
-enum PacketType : char16_t {
-    kOpen = u'0',
-    kClose = u'1',
-    kPing = u'2',
-    kPong = u'3',
-    kMessage = u'4',
-    kUpgrade = u'5',
-    kNoop = u'6',
+enum PacketType : char {
+    kOpen = '0',
+    kClose = '1',
+    kPing = '2',
+    kPong = '3',
+    kMessage = '4',
+    kUpgrade = '5',
+    kNoop = '6',
 };
-
-// Bytes of the UTF-8 form, without building it.
-qint64 Utf8Length(QStringView s) {
-    qint64 n = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
-        if (c < 0x80) {
-            n += 1;
-        } else if (c < 0x800) {
-            n += 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) {
-            n += 4;
-            ++i;
-        } else {
-            n += 3;
-        }
-    }
-    return n;
-}
 
 void Log(const QString& text) {
     _::Log(QStringLiteral("Brivane: socket ") + text);
@@ -86,19 +67,19 @@ void EngineSocket::OnTransportOpen() {
         state_ = State::AwaitingOpenPacket;
 }
 
-void EngineSocket::OnTransportText(const QString& frame) {
+void EngineSocket::OnTransportText(QByteArrayView frame) {
     if (frame.size() > options_.maxIncomingBytes) {
-        Fail(CloseReason::ParseError, QStringLiteral("frame of %1 characters over the limit").arg(frame.size()));
+        Fail(CloseReason::ParseError, QStringLiteral("frame of %1 bytes over the limit").arg(frame.size()));
         return;
     }
     if (frame.isEmpty()) {
         Fail(CloseReason::ParseError, QStringLiteral("empty frame"));
         return;
     }
-    const char16_t type = frame[0].unicode();
-    const QStringView data = QStringView(frame).mid(1);
+    const char type = frame[0];
+    const QByteArrayView data = frame.sliced(1);
     if (state_ != State::Open && type != kOpen) {
-        Fail(CloseReason::ParseError, QStringLiteral("packet type %1 before the open packet").arg(QChar(type)));
+        Fail(CloseReason::ParseError, QStringLiteral("packet type %1 before the open packet").arg(QLatin1Char(type)));
         return;
     }
     switch (type) {
@@ -121,7 +102,7 @@ void EngineSocket::OnTransportText(const QString& frame) {
     case kNoop:
         return;
     default:
-        Fail(CloseReason::ParseError, QStringLiteral("unknown packet type (frame of %1 characters)").arg(frame.size()));
+        Fail(CloseReason::ParseError, QStringLiteral("unknown packet type (frame of %1 bytes)").arg(frame.size()));
         return;
     }
 }
@@ -131,12 +112,12 @@ void EngineSocket::OnTransportClosed(bool error, const QString& detail) {
     Fail(error ? CloseReason::TransportError : CloseReason::TransportClose, detail);
 }
 
-void EngineSocket::HandleOpenPacket(QStringView json) {
+void EngineSocket::HandleOpenPacket(QByteArrayView json) {
     if (state_ != State::AwaitingOpenPacket) {
         Fail(CloseReason::ParseError, QStringLiteral("unexpected open packet"));
         return;
     }
-    auto handshake = Handshake::Parse(json);
+    auto handshake = Handshake::Parse(QString::fromUtf8(json));
     if (!handshake) {
         Fail(CloseReason::ParseError, QStringLiteral("malformed open packet"));
         return;
@@ -158,14 +139,12 @@ void EngineSocket::StartHeartbeat() {
     heartbeat_ = clock.Every(handshake_.pingIntervalMs, [this] { SendPing(); });
 }
 
-void EngineSocket::HandlePing(QStringView data) {
+void EngineSocket::HandlePing(QByteArrayView data) {
     if (options_.version == EngineVersion::V4)
         lastPingMs_ = Scheduler::Shared().NowMs();
-    QString pong;
-    pong.reserve(data.size() + 1);
-    pong += QChar(kPong);
-    pong += data;
-    transport_->Send(pong);
+    out_.resize(0);
+    out_.append(kPong).append(data);
+    transport_->Send(out_);
 }
 
 void EngineSocket::HandlePong() {
@@ -194,7 +173,8 @@ void EngineSocket::CheckLiveness() {
 void EngineSocket::SendPing() {
     if (awaitingPong_)
         return; // the outstanding ping's deadline stands
-    transport_->Send(QString(QChar(kPing)));
+    static constexpr char ping = kPing;
+    transport_->Send(QByteArrayView(&ping, 1));
     awaitingPong_ = true;
     pingSentMs_ = Scheduler::Shared().NowMs();
     pongDeadline_ = Scheduler::Shared().After(handshake_.pingTimeoutMs, [this] { CheckPong(); });
@@ -218,12 +198,12 @@ bool EngineSocket::HeartbeatExpired() const {
     return awaitingPong_ && now - pingSentMs_ > handshake_.pingTimeoutMs;
 }
 
-bool EngineSocket::SendMessage(QStringView payload) {
+bool EngineSocket::SendMessage(QByteArrayView payload) {
     if (state_ != State::Open) {
         Log(QStringLiteral("not open, message dropped"));
         return false;
     }
-    const qint64 bytes = 1 + Utf8Length(payload);
+    const qint64 bytes = 1 + payload.size();
     if (bytes > handshake_.maxPayload) {
         Log(QStringLiteral("frame of %1 bytes over the server's limit of %2, dropped")
                 .arg(bytes)
@@ -239,11 +219,9 @@ bool EngineSocket::SendMessage(QStringView payload) {
             pongDeadline_ = Scheduler::Shared().After(0, [this] { CheckPong(); });
         return false;
     }
-    QString frame;
-    frame.reserve(payload.size() + 1);
-    frame += QChar(kMessage);
-    frame += payload;
-    transport_->Send(frame);
+    out_.resize(0);
+    out_.append(kMessage).append(payload);
+    transport_->Send(out_);
     return true;
 }
 

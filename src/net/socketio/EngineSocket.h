@@ -5,6 +5,8 @@
 #include "net/socketio/Handshake.h"
 #include "net/socketio/WebSocketTransport.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -39,8 +41,8 @@ public:
         virtual ~Listener() = default;
         /// The open packet arrived; messages may be sent from now on.
         virtual void OnEngineOpen(const Handshake& handshake) = 0;
-        /// The data of one message packet.
-        virtual void OnEngineMessage(QStringView payload) = 0;
+        /// The data of one message packet, UTF-8, valid only during the call.
+        virtual void OnEngineMessage(QByteArrayView payload) = 0;
         /// The connection ended by itself (not by Close()); `detail` is for logs.
         virtual void OnEngineClosed(CloseReason reason, const QString& detail) = 0;
     };
@@ -69,7 +71,7 @@ public:
     /// Sends one message packet ("4" + payload). Refused (false, logged) when not open,
     /// when the frame is over the server's maxPayload, or when a heartbeat deadline has
     /// already passed (the timeout then follows on the next turn of the loop).
-    bool SendMessage(QStringView payload);
+    bool SendMessage(QByteArrayView payload);
 
     /// Ends the connection without a callback. Safe to call twice.
     void Close();
@@ -84,11 +86,11 @@ private:
     enum class State { Closed, Connecting, AwaitingOpenPacket, Open };
 
     void OnTransportOpen() override;
-    void OnTransportText(const QString& frame) override;
+    void OnTransportText(QByteArrayView frame) override;
     void OnTransportClosed(bool error, const QString& detail) override;
 
-    void HandleOpenPacket(QStringView json);
-    void HandlePing(QStringView data);
+    void HandleOpenPacket(QByteArrayView json);
+    void HandlePing(QByteArrayView data);
     void HandlePong();
     void StartHeartbeat();
     void ArmLivenessCheck(int delayMs);
@@ -108,6 +110,8 @@ private:
     Disposable heartbeat_;
     // v3: the pong deadline of the outstanding ping.
     Disposable pongDeadline_;
+    // The frame being sent, kept so that a send allocates nothing once it has grown.
+    QByteArray out_;
     std::int64_t lastPingMs_ = 0;
     std::int64_t pingSentMs_ = 0;
     bool awaitingPong_ = false;

@@ -2,7 +2,6 @@
 
 #include "core/Log.h"
 #include "core/Scheduler.h"
-#include "net/socketio/QtWebSocketTransport.h"
 #include "net/socketio/SocketPacket.h"
 #include "net/socketio/TcpWebSocketTransport.h"
 
@@ -32,11 +31,8 @@ bool IsManagerEvent(const QString& name) {
     return false;
 }
 
-// Only wss:// needs QWebSocket (and with it the TLS library).
-TransportFactory TransportsFor(const QUrl& url, qint64 maxIncomingBytes) {
-    if (url.scheme() == u"ws")
-        return [maxIncomingBytes] { return std::make_unique<TcpWebSocketTransport>(maxIncomingBytes); };
-    return [maxIncomingBytes] { return std::make_unique<QtWebSocketTransport>(maxIncomingBytes); };
+TransportFactory TcpTransports(qint64 maxIncomingBytes) {
+    return [maxIncomingBytes] { return std::make_unique<TcpWebSocketTransport>(maxIncomingBytes); };
 }
 
 QJsonObject ErrorObject(const QString& message, const QString& description = {}) {
@@ -50,7 +46,7 @@ QJsonObject ErrorObject(const QString& message, const QString& description = {})
 Manager::Manager(const QString& baseUrl, ManagerOptions options, TransportFactory transports)
     : options_(std::move(options)),
       url_(EngineSocket::BuildUrl(baseUrl, options_.version, options_.path, options_.query)),
-      transports_(transports ? std::move(transports) : TransportsFor(url_, options_.maxIncomingBytes)),
+      transports_(transports ? std::move(transports) : TcpTransports(options_.maxIncomingBytes)),
       backoff_(options_.backoff, options_.random), socket_({options_.version, options_.maxIncomingBytes}, *this) {
     if (!url_.isValid())
         Log(QStringLiteral("base URL is not an absolute http(s) or ws(s) URL"));

@@ -74,7 +74,8 @@ public:
     using Handler = EventHandlers::Handler;
 
     /// `baseUrl` is the server ("http[s]://host:port"); the socket URL is built from it, the
-    /// options' path and query. Without `transports`, real QWebSockets are used.
+    /// options' path and query. Without `transports`, real sockets are used
+    /// (TcpWebSocketTransport).
     explicit Manager(const QString& baseUrl, ManagerOptions options = {}, TransportFactory transports = {});
     ~Manager() override;
     Manager(const Manager&) = delete;

@@ -28,10 +28,10 @@ void NamespaceSocket::Open(const QUrl& url, std::unique_ptr<WebSocketTransport> 
 void NamespaceSocket::OnEngineOpen(const Handshake&) {
     // Protocol 4 servers connect the root namespace on their own.
     if (engine_.Version() == EngineVersion::V4)
-        engine_.SendMessage(u"0");
+        engine_.SendMessage("0");
 }
 
-void NamespaceSocket::OnEngineMessage(QStringView payload) {
+void NamespaceSocket::OnEngineMessage(QByteArrayView payload) {
     SocketPacket packet;
     QString error;
     if (!SocketPacket::Parse(payload, packet, error)) {
@@ -129,13 +129,12 @@ bool NamespaceSocket::Emit(const QString& name, const QJsonArray& args) {
         Log(QStringLiteral("not connected, \"%1\" dropped").arg(name));
         return false;
     }
-    const QString payload = QString::fromUtf8(SocketPacket::EncodeEvent(name, args));
-    return engine_.SendMessage(payload);
+    return engine_.SendMessage(SocketPacket::EncodeEvent(name, args));
 }
 
 void NamespaceSocket::Disconnect() {
     if (connected_)
-        engine_.SendMessage(u"1");
+        engine_.SendMessage("1");
     Close();
 }
 

@@ -50,7 +50,7 @@ public:
 
 private:
     void OnEngineOpen(const Handshake& handshake) override;
-    void OnEngineMessage(QStringView payload) override;
+    void OnEngineMessage(QByteArrayView payload) override;
     void OnEngineClosed(CloseReason reason, const QString& detail) override;
 
     void HandleConnect(const json::Value& data);

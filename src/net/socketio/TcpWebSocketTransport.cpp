@@ -4,174 +4,276 @@
 #include "core/Scheduler.h"
 #include "net/socketio/CloseGrace.h"
 #include "net/socketio/ProxySettings.h"
+#include "net/socketio/WebSocketUpgrade.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
-#include <QTcpSocket>
+#include <QPointer>
+#include <QSslError>
+#include <QSslSocket>
+#include <QtEndian>
 
 namespace brivane::socketio {
 
-namespace WS = WebSocketFraming;
-
 namespace {
-constexpr quint16 kDefaultPort = 80;
+// Bytes asked of the socket per read: a whole burst of small frames in one system call.
+constexpr qsizetype kReadChunk = 64 * 1024;
 
 void Log(const QString& text) {
     _::Log(QStringLiteral("Brivane: socket ") + text);
 }
+
+QString ClosedText(int code, QByteArrayView reason) {
+    return QStringLiteral("closed (%1)%2")
+        .arg(code)
+        .arg(reason.isEmpty() ? QString() : QStringLiteral(" ") + QString::fromUtf8(reason));
+}
+
+void WriteFrame(QTcpSocket& socket, QByteArray& out, WsOpcode opcode, QByteArrayView payload, std::uint32_t mask) {
+    out.resize(0);
+    AppendClientFrame(out, opcode, payload, mask);
+    socket.write(out);
+    // A buffered socket (TLS, a proxy) would otherwise write on a later turn of the loop.
+    if (!socket.openMode().testFlag(QIODevice::Unbuffered))
+        socket.flush();
+}
+
+// Lets a socket finish its close handshake on its own, then deletes it: it waits for the
+// peer to end the connection, reading and dropping whatever still comes, at most the grace.
+// After answering the peer's close frame there is nothing to wait for: it ends at once.
+void Linger(QTcpSocket* socket, bool answered) {
+    auto finish = [p = QPointer<QTcpSocket>(socket)] {
+        if (!p)
+            return;
+        p->disconnect();
+        p->abort();
+        p->deleteLater();
+    };
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, finish] {
+        char drop[4096];
+        qint64 n = 0;
+        while ((n = socket->read(drop, sizeof drop)) > 0) {
+        }
+        if (n < 0)
+            finish();
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, finish);
+    QObject::connect(socket, &QTcpSocket::errorOccurred, socket, finish);
+    CutIfStillClosingAfter(socket);
+    if (answered)
+        socket->disconnectFromHost();
+}
 } // namespace
 
-TcpWebSocketTransport::TcpWebSocketTransport(qint64 maxIncomingBytes) : maxIncomingBytes_(maxIncomingBytes) {}
+TcpWebSocketTransport::TcpWebSocketTransport(qint64 maxIncomingBytes)
+    : maxIncomingBytes_(maxIncomingBytes), reader_(maxIncomingBytes), masks_(QRandomGenerator::system()->generate()) {}
 
 TcpWebSocketTransport::~TcpWebSocketTransport() {
-    *alive_ = false;
-    Retire(/*polite=*/true);
+    Retire(Ending::Goodbye);
 }
 
 void TcpWebSocketTransport::Open(const QUrl& url, Listener& listener) {
-    Retire(/*polite=*/true);
+    Retire(Ending::Goodbye);
     listener_ = &listener;
-    opened_ = false;
-    url_ = url;
-    key_ = WS::NewKey();
-    received_.clear();
-    reader_ = std::make_unique<WS::Reader>(maxIncomingBytes_);
-    socket_ = new QTcpSocket();
-    socket_->setProxy(ProxySettings::Current());
-    Connect();
-    inOpen_ = true;
-    socket_->connectToHost(url.host(), static_cast<quint16>(url.port(kDefaultPort)));
-    inOpen_ = false;
+    state_ = State::Connecting;
+    reader_ = WebSocketFrameReader(maxIncomingBytes_);
+    upgrade_ = std::make_unique<WebSocketUpgrade>(url, WebSocketUpgrade::NewKey());
+    upgradeBytes_.clear();
+    const bool tls = url.scheme() == u"wss";
+    const QNetworkProxy proxy = ProxySettings::Current();
+    socket_ = tls ? new QSslSocket() : new QTcpSocket();
+    socket_->setProxy(proxy);
+    ConnectSignals(tls);
+    ++inCall_;
+    if (tls) {
+        static_cast<QSslSocket*>(socket_)->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(443)));
+    } else {
+        // Unbuffered, a read or a write is one system call with no copy through Qt's buffers;
+        // a proxy's socket engine keeps its own buffers, so it is left in the usual mode.
+        QIODevice::OpenMode mode = QIODevice::ReadWrite;
+        if (proxy.type() == QNetworkProxy::NoProxy)
+            mode |= QIODevice::Unbuffered;
+        socket_->connectToHost(url.host(), static_cast<quint16>(url.port(80)), mode);
+    }
+    --inCall_;
 }
 
-void TcpWebSocketTransport::Connect() {
-    QObject::connect(socket_, &QTcpSocket::connected, socket_, [this] { OnConnected(); });
-    QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] { OnReadable(); });
-    QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_,
-                     [this](QAbstractSocket::SocketError) { ReportClosed(true, socket_->errorString()); });
-    QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] {
-        // Ending before the handshake completed is a failed connection; after it, a peer
-        // that went without a close frame.
-        if (!opened_)
-            ReportClosed(true, socket_->errorString());
-        else
-            ReportClosed(false, QStringLiteral("closed (%1)").arg(static_cast<int>(WS::kAbnormal)));
-    });
+void TcpWebSocketTransport::ConnectSignals(bool tls) {
+    QTcpSocket* s = socket_;
+    if (tls) {
+        auto* ssl = static_cast<QSslSocket*>(s);
+        QObject::connect(ssl, &QSslSocket::encrypted, s, [this] { OnConnected(); });
+        QObject::connect(ssl, &QSslSocket::sslErrors, s, [](const QList<QSslError>& errors) {
+            // Never ignored: the handshake fails and the attempt ends with a transport error.
+            for (const auto& e : errors)
+                Log(QStringLiteral("TLS error: %1").arg(e.errorString()));
+        });
+    } else {
+        QObject::connect(s, &QTcpSocket::connected, s, [this] { OnConnected(); });
+    }
+    QObject::connect(s, &QTcpSocket::readyRead, s, [this] { OnReadable(); });
+    QObject::connect(s, &QTcpSocket::errorOccurred, s, [this](QAbstractSocket::SocketError e) { OnSocketError(e); });
+    QObject::connect(s, &QTcpSocket::disconnected, s,
+                     [this] { OnSocketError(QAbstractSocket::RemoteHostClosedError); });
 }
 
 void TcpWebSocketTransport::OnConnected() {
-    // Engine.IO's packets are small and each waits for an answer: none may sit in Nagle's buffer.
-    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    socket_->write(WS::UpgradeRequest(url_, key_));
+    state_ = State::Upgrading;
+    socket_->write(upgrade_->Request());
+    if (!socket_->openMode().testFlag(QIODevice::Unbuffered))
+        socket_->flush();
+}
+
+void TcpWebSocketTransport::OnSocketError(QAbstractSocket::SocketError error) {
+    if (!socket_)
+        return;
+    // The peer ending the connection without a close frame is an end, not a network failure;
+    // before the upgrade it means the server could not be reached.
+    if (error == QAbstractSocket::RemoteHostClosedError && state_ == State::Open)
+        Report(false, ClosedText(WsCloseCode::kAbnormal, {}), Ending::Abort);
+    else
+        Report(true, socket_->errorString(), Ending::Abort);
 }
 
 void TcpWebSocketTransport::OnReadable() {
-    if (!opened_) {
-        if (!ReadUpgradeAnswer())
+    const LifeToken::Watch watch = life_.Observe();
+    for (;;) {
+        if (watch.expired() || !socket_ || (state_ != State::Upgrading && state_ != State::Open))
             return;
-    } else {
-        reader_->Append(socket_->readAll());
+        const bool upgrading = state_ == State::Upgrading;
+        const qsizetype before = upgradeBytes_.size();
+        char* into = nullptr;
+        if (upgrading) {
+            upgradeBytes_.resize(before + kReadChunk);
+            into = upgradeBytes_.data() + before;
+        } else {
+            into = reader_.Buffer(kReadChunk);
+        }
+        const qint64 n = socket_->read(into, kReadChunk);
+        const qsizetype got = static_cast<qsizetype>(std::max<qint64>(n, 0));
+        if (upgrading)
+            upgradeBytes_.resize(before + got);
+        else
+            reader_.Commit(got);
+        if (n < 0) {
+            // An unbuffered socket reports the peer's end only here.
+            OnSocketError(socket_->error());
+            return;
+        }
+        if (got == 0)
+            return;
+        if (!(upgrading ? ReadUpgrade() : ReadFrames()))
+            return;
+        if (got < kReadChunk)
+            return;
     }
-    ReadFrames();
 }
 
-bool TcpWebSocketTransport::ReadUpgradeAnswer() {
-    received_.append(socket_->readAll());
-    const WS::UpgradeAnswer answer = WS::ReadUpgradeAnswer(received_, key_);
-    if (answer.state == WS::UpgradeAnswer::State::Incomplete)
+bool TcpWebSocketTransport::ReadUpgrade() {
+    switch (upgrade_->Read(upgradeBytes_)) {
+    case WebSocketUpgrade::Result::NeedMore:
+        return true;
+    case WebSocketUpgrade::Result::Error:
+        Report(true, QStringLiteral("WebSocket upgrade failed: ") + upgrade_->ErrorText(), Ending::Abort);
         return false;
-    if (answer.state == WS::UpgradeAnswer::State::Refused) {
-        ReportClosed(true, answer.error);
-        return false;
+    case WebSocketUpgrade::Result::Done:
+        break;
     }
-    // The server may send its first frames in the same segment as its answer.
-    reader_->Append(received_.mid(answer.headerBytes));
-    received_.clear();
-    opened_ = true;
-    const auto alive = alive_;
+    // What came after the answer is already WebSocket data (the server's first frames).
+    reader_.Append(QByteArrayView(upgradeBytes_).sliced(upgrade_->HeaderSize()));
+    upgradeBytes_.clear();
+    upgrade_.reset();
+    state_ = State::Open;
+    const LifeToken::Watch watch = life_.Observe();
     listener_->OnTransportOpen();
-    if (!*alive)
+    if (watch.expired() || !listener_)
         return false;
-    return listener_ != nullptr;
+    return ReadFrames();
 }
 
-void TcpWebSocketTransport::ReadFrames() {
-    const auto alive = alive_;
-    while (listener_) {
-        auto in = reader_->Next();
-        if (!in)
-            return;
-        switch (in->kind) {
-        case WS::Incoming::Kind::Text:
-            listener_->OnTransportText(in->text);
-            if (!*alive)
-                return;
+bool TcpWebSocketTransport::ReadFrames() {
+    const LifeToken::Watch watch = life_.Observe();
+    WebSocketFrameReader::Message m;
+    for (;;) {
+        switch (reader_.Next(m)) {
+        case WebSocketFrameReader::Result::NeedMore:
+            return true;
+        case WebSocketFrameReader::Result::Error:
+            Fail(reader_.ErrorCode(), reader_.ErrorText());
+            return false;
+        case WebSocketFrameReader::Result::Message:
             break;
-        case WS::Incoming::Kind::Binary:
-            Log(QStringLiteral("binary frame of %1 bytes ignored").arg(in->payload.size()));
-            break;
-        case WS::Incoming::Kind::Ping:
-            Write(WS::Opcode::Pong, in->payload);
-            break;
-        case WS::Incoming::Kind::Pong:
-            break;
-        case WS::Incoming::Kind::Close: {
-            // Answered with the same code; the server then ends the TCP connection.
-            const quint16 code = in->closeCode;
-            Write(WS::Opcode::Close, code == WS::kNoStatus ? QByteArray() : WS::ClosePayload(code));
-            ReportClosed(false, QStringLiteral("closed (%1)%2")
-                                    .arg(code)
-                                    .arg(in->text.isEmpty() ? QString() : QStringLiteral(" ") + in->text));
-            return;
         }
-        case WS::Incoming::Kind::Fault:
-            Fail(in->closeCode, in->text);
-            return;
+        switch (m.opcode) {
+        case WsOpcode::Text:
+            listener_->OnTransportText(m.payload);
+            if (watch.expired() || !listener_)
+                return false;
+            break;
+        case WsOpcode::Binary:
+            Log(QStringLiteral("binary frame of %1 bytes ignored").arg(m.payload.size()));
+            break;
+        case WsOpcode::Ping:
+            WriteFrame(*socket_, out_, WsOpcode::Pong, m.payload, masks_.generate());
+            break;
+        case WsOpcode::Close:
+            OnCloseFrame(m.payload);
+            return false;
+        case WsOpcode::Pong:
+        case WsOpcode::Continuation:
+            break;
         }
     }
 }
 
-void TcpWebSocketTransport::Write(WS::Opcode opcode, const QByteArray& payload) {
-    if (socket_ && socket_->state() == QAbstractSocket::ConnectedState)
-        socket_->write(WS::ClientFrame(opcode, payload, QRandomGenerator::global()->generate()));
+void TcpWebSocketTransport::OnCloseFrame(QByteArrayView payload) {
+    const int code = payload.size() >= 2 ? qFromBigEndian<quint16>(payload.data()) : WsCloseCode::kNoStatus;
+    // The answer repeats the code; the server then ends the connection.
+    WriteFrame(*socket_, out_, WsOpcode::Close, payload.first(std::min<qsizetype>(payload.size(), 2)),
+               masks_.generate());
+    Report(false, ClosedText(code, payload.size() > 2 ? payload.sliced(2) : QByteArrayView()), Ending::Echoed);
 }
 
-void TcpWebSocketTransport::Fail(quint16 code, const QString& detail) {
-    Log(QStringLiteral("protocol fault: ") + detail);
-    Write(WS::Opcode::Close, WS::ClosePayload(code));
-    ReportClosed(true, detail);
+void TcpWebSocketTransport::Fail(int code, const QString& detail) {
+    WriteFrame(*socket_, out_, WsOpcode::Close, ClosePayload(code), masks_.generate());
+    Report(true, detail, Ending::Echoed);
 }
 
-void TcpWebSocketTransport::ReportClosed(bool error, const QString& detail) {
+void TcpWebSocketTransport::Report(bool error, const QString& detail, Ending ending) {
     Listener* listener = listener_;
     if (!listener)
         return;
-    if (inOpen_) {
+    if (inCall_ > 0) {
         socket_->disconnect();
-        deferredReport_ = Scheduler::Shared().After(0, [this, error, detail] { ReportClosed(error, detail); });
+        state_ = State::Ending;
+        deferredReport_ =
+            Scheduler::Shared().After(0, [this, error, detail, ending] { Report(error, detail, ending); });
         return;
     }
     // The socket is finished: it reports once, then goes away without calling back.
-    Retire(/*polite=*/false);
+    Retire(ending);
     listener->OnTransportClosed(error, detail);
 }
 
-void TcpWebSocketTransport::Send(const QString& frame) {
-    if (opened_)
-        Write(WS::Opcode::Text, frame.toUtf8());
+void TcpWebSocketTransport::Send(QByteArrayView frame) {
+    if (state_ != State::Open || !socket_)
+        return;
+    ++inCall_;
+    WriteFrame(*socket_, out_, WsOpcode::Text, frame, masks_.generate());
+    --inCall_;
 }
 
 void TcpWebSocketTransport::Close() {
-    Retire(/*polite=*/true);
+    Retire(Ending::Goodbye);
 }
 
-void TcpWebSocketTransport::Retire(bool polite) {
+void TcpWebSocketTransport::Retire(Ending ending) {
     listener_ = nullptr;
     deferredReport_.Dispose();
+    upgrade_.reset();
+    const bool wasOpen = state_ == State::Open || state_ == State::Ending;
+    state_ = State::Idle;
     QTcpSocket* socket = socket_;
-    const bool opened = opened_;
     socket_ = nullptr;
-    opened_ = false;
     if (!socket)
         return;
     socket->disconnect();
@@ -179,21 +281,16 @@ void TcpWebSocketTransport::Retire(bool polite) {
         delete socket;
         return;
     }
-    // We may be inside one of the socket's own signals: never delete it here. A connection
-    // that never opened is cut; an open one first sends what it has to say (a close frame of
-    // its own, or the answer to the server's) and then ends.
-    if (!opened || socket->state() != QAbstractSocket::ConnectedState) {
+    // We may be inside one of the socket's own signals: never delete it here. Only a
+    // healthy open connection gets a close handshake; any other is cut.
+    if (ending == Ending::Abort || !wasOpen || socket->state() != QAbstractSocket::ConnectedState) {
         socket->abort();
         socket->deleteLater();
         return;
     }
-    if (polite)
-        socket->write(WS::ClientFrame(WS::Opcode::Close, WS::ClosePayload(WS::kNormalClosure),
-                                      QRandomGenerator::global()->generate()));
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    socket->disconnectFromHost();
-    if (socket->state() != QAbstractSocket::UnconnectedState)
-        CutIfStillClosingAfter(socket);
+    if (ending == Ending::Goodbye)
+        WriteFrame(*socket, out_, WsOpcode::Close, ClosePayload(WsCloseCode::kNormal), masks_.generate());
+    Linger(socket, ending == Ending::Echoed);
 }
 
 } // namespace brivane::socketio

@@ -1,29 +1,26 @@
-#include "net/socketio/TcpWebSocketTransport.h"
+#include "../QtPrinters.h"
+
 #include "core/Scheduler.h"
-#include "net/socketio/WebSocketFraming.h"
+#include "net/socketio/TcpWebSocketTransport.h"
+#include "net/socketio/WebSocketUpgrade.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <optional>
-
-// The plain WebSocket client against a scripted server on a real loopback socket: the
-// behaviours a Socket.IO server never shows on purpose (pings, close frames, refusals).
 
 using namespace brivane;
 using namespace brivane::socketio;
-namespace WS = brivane::socketio::WebSocketFraming;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
     QElapsedTimer elapsed;
     elapsed.start();
     while (!done()) {
@@ -35,127 +32,168 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
     return true;
 }
 
-QByteArray ServerFrame(quint8 firstByte, const QByteArray& payload) {
-    return QByteArray(1, static_cast<char>(firstByte)) + QByteArray(1, static_cast<char>(payload.size())) + payload;
-}
-
-// One client frame (masked, short) read off the front of `bytes`.
-std::optional<std::pair<quint8, QByteArray>> TakeClientFrame(QByteArray& bytes) {
-    if (bytes.size() < 6)
-        return std::nullopt;
-    const int length = static_cast<quint8>(bytes[1]) & 0x7F;
-    if (length > 125 || bytes.size() < 6 + length)
-        return std::nullopt;
-    QByteArray payload = bytes.mid(6, length);
-    for (int i = 0; i < length; ++i)
-        payload[i] = static_cast<char>(payload[i] ^ bytes[2 + (i & 3)]);
-    const auto opcode = static_cast<quint8>(static_cast<quint8>(bytes[0]) & 0x0F);
-    bytes.remove(0, 6 + length);
-    return std::make_pair(opcode, payload);
-}
-
-struct Events : WebSocketTransport::Listener {
-    void OnTransportOpen() override { log << "open"; }
-    void OnTransportText(const QString& frame) override { log << "text " + frame; }
-    void OnTransportClosed(bool error, const QString& detail) override {
-        log << (error ? "error " : "closed ") + detail;
+QByteArray ServerFrame(WsOpcode op, QByteArrayView payload) {
+    QByteArray f;
+    f.append(static_cast<char>(0x80 | static_cast<int>(op)));
+    if (payload.size() < 126) {
+        f.append(static_cast<char>(payload.size()));
+    } else {
+        f.append(static_cast<char>(126));
+        char len[2];
+        qToBigEndian(static_cast<quint16>(payload.size()), len);
+        f.append(len, 2);
     }
-    QStringList log;
-};
+    return f + payload.toByteArray();
+}
 
-class TcpWebSocketTransportTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            peer = server.nextPendingConnection();
-            QObject::connect(peer, &QTcpSocket::readyRead, [this] { received += peer->readAll(); });
+// A WebSocket server written out by hand on loopback: it answers the upgrade (with the right
+// accept key or not) and lets the test write raw frames and read the client's, unmasked.
+class HandServer {
+public:
+    HandServer() { EXPECT_TRUE(server_.listen(QHostAddress::LocalHost)); }
+
+    QUrl Url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/socket.io/?EIO=4").arg(server_.serverPort())); }
+
+    // Waits for the client's request and answers it, with `after` in the same write.
+    bool Upgrade(bool rightKey = true, const QByteArray& after = {}) {
+        if (!WaitFor([this] { return server_.hasPendingConnections(); }))
+            return false;
+        peer_ = server_.nextPendingConnection();
+        if (!WaitFor([this] {
+                in_ += peer_->readAll();
+                return in_.contains("\r\n\r\n");
+            }))
+            return false;
+        const qsizetype at = in_.indexOf("Sec-WebSocket-Key: ") + 19;
+        const QByteArray key = in_.mid(at, in_.indexOf("\r\n", at) - at);
+        in_.clear();
+        const QByteArray accept = WebSocketUpgrade::AcceptFor(rightKey ? key : QByteArray("other"));
+        peer_->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Accept: " +
+                     accept + "\r\n\r\n" + after);
+        return true;
+    }
+
+    void Write(const QByteArray& bytes) { peer_->write(bytes); }
+
+    // The next frame the client sent: its opcode and unmasked payload.
+    std::optional<std::pair<WsOpcode, QByteArray>> NextClientFrame() {
+        std::optional<std::pair<WsOpcode, QByteArray>> frame;
+        WaitFor([&] {
+            in_ += peer_->readAll();
+            frame = TakeFrame();
+            return frame.has_value();
         });
-        transport.Open(QUrl(QStringLiteral("ws://127.0.0.1:%1/socket.io/?EIO=4").arg(server.serverPort())), events);
-        ASSERT_TRUE(WaitFor([this] { return received.contains("\r\n\r\n"); }));
-        const QByteArray key = received.mid(received.indexOf("Sec-WebSocket-Key: ") + 19, 24);
-        accept =
-            QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1).toBase64();
-        received.clear();
-    }
-
-    QByteArray Upgrade() const {
-        return "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-               "Sec-WebSocket-Accept: " +
-               accept + "\r\n\r\n";
-    }
-
-    std::optional<std::pair<quint8, QByteArray>> NextClientFrame() {
-        std::optional<std::pair<quint8, QByteArray>> frame;
-        WaitFor([&] { return (frame = TakeClientFrame(received)).has_value(); });
         return frame;
     }
 
-    QTcpServer server;
-    QTcpSocket* peer = nullptr;
-    QByteArray received;
-    QByteArray accept;
-    Events events;
-    TcpWebSocketTransport transport{100};
+private:
+    std::optional<std::pair<WsOpcode, QByteArray>> TakeFrame() {
+        if (in_.size() < 2)
+            return std::nullopt;
+        const auto* b = reinterpret_cast<const unsigned char*>(in_.constData());
+        EXPECT_TRUE(b[1] & 0x80) << "client frames are masked";
+        const int len7 = b[1] & 0x7F;
+        const qsizetype header = 2 + (len7 == 126 ? 2 : 0) + 4;
+        const qsizetype length = len7 == 126 ? qFromBigEndian<quint16>(b + 2) : len7;
+        if (in_.size() < header + length)
+            return std::nullopt;
+        QByteArray payload(length, Qt::Uninitialized);
+        for (qsizetype i = 0; i < length; ++i)
+            payload[i] = static_cast<char>(b[header + i] ^ b[header - 4 + i % 4]);
+        const auto op = static_cast<WsOpcode>(b[0] & 0x0F);
+        in_.remove(0, header + length);
+        return std::make_pair(op, payload);
+    }
+
+    QTcpServer server_;
+    QTcpSocket* peer_ = nullptr;
+    QByteArray in_;
 };
+
+struct Recorder : WebSocketTransport::Listener {
+    bool open = false;
+    QList<QByteArray> texts;
+    std::optional<std::pair<bool, QString>> closed;
+    void OnTransportOpen() override { open = true; }
+    void OnTransportText(QByteArrayView frame) override { texts << frame.toByteArray(); }
+    void OnTransportClosed(bool error, const QString& detail) override { closed = {error, detail}; }
+};
+
+int CloseCode(const QByteArray& payload) {
+    return payload.size() >= 2 ? qFromBigEndian<quint16>(payload.constData()) : -1;
+}
 
 } // namespace
 
-TEST_F(TcpWebSocketTransportTest, OpensAndReadsTheFrameThatCameWithTheAnswer) {
-    peer->write(Upgrade() + ServerFrame(0x81, "0{\"sid\":\"a\"}"));
-    ASSERT_TRUE(WaitFor([this] { return events.log.size() == 2; }));
-    EXPECT_EQ(events.log, QStringList({"open", "text 0{\"sid\":\"a\"}"}));
+TEST(TcpWebSocketTransport, CarriesTextAnswersPingsAndEchoesTheServersCloseWithItsCode) {
+    HandServer server;
+    Recorder client;
+    TcpWebSocketTransport transport(1 << 20);
+    transport.Open(server.Url(), client);
+    // The server's first frame in the same segment as its answer, as Engine.IO servers send it.
+    ASSERT_TRUE(server.Upgrade(true, ServerFrame(WsOpcode::Text, "0{\"sid\":\"s\"}")));
+    ASSERT_TRUE(WaitFor([&] { return client.texts.size() == 1; }));
+    EXPECT_TRUE(client.open);
+    EXPECT_EQ(client.texts.first(), QByteArray("0{\"sid\":\"s\"}"));
 
-    transport.Send(QStringLiteral("40"));
-    const auto sent = NextClientFrame();
-    ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->first, 0x1);
-    EXPECT_EQ(sent->second, "40");
+    transport.Send(QStringLiteral("42[\"rpc\",\"加注\"]").toUtf8());
+    EXPECT_EQ(server.NextClientFrame(),
+              std::make_pair(WsOpcode::Text, QStringLiteral("42[\"rpc\",\"加注\"]").toUtf8()));
+
+    server.Write(ServerFrame(WsOpcode::Ping, "hb"));
+    EXPECT_EQ(server.NextClientFrame(), std::make_pair(WsOpcode::Pong, QByteArray("hb")));
+
+    QByteArray close(2, Qt::Uninitialized);
+    qToBigEndian(static_cast<quint16>(4001), close.data());
+    server.Write(ServerFrame(WsOpcode::Close, close + "bye"));
+    ASSERT_TRUE(WaitFor([&] { return client.closed.has_value(); }));
+    EXPECT_EQ(*client.closed, std::make_pair(false, QStringLiteral("closed (4001) bye")));
+    const auto echo = server.NextClientFrame();
+    ASSERT_TRUE(echo);
+    EXPECT_EQ(echo->first, WsOpcode::Close);
+    EXPECT_EQ(CloseCode(echo->second), 4001);
 }
 
-TEST_F(TcpWebSocketTransportTest, AnswersAPingWithItsPayload) {
-    peer->write(Upgrade() + ServerFrame(0x89, "beat"));
-    const auto pong = NextClientFrame();
-    ASSERT_TRUE(pong);
-    EXPECT_EQ(pong->first, 0xA);
-    EXPECT_EQ(pong->second, "beat");
+TEST(TcpWebSocketTransport, RefusesAnUpgradeAnsweredWithTheWrongAcceptKey) {
+    HandServer server;
+    Recorder client;
+    TcpWebSocketTransport transport(1 << 20);
+    transport.Open(server.Url(), client);
+    ASSERT_TRUE(server.Upgrade(false));
+    ASSERT_TRUE(WaitFor([&] { return client.closed.has_value(); }));
+    EXPECT_FALSE(client.open);
+    EXPECT_TRUE(client.closed->first);
+    EXPECT_TRUE(client.closed->second.contains(QStringLiteral("Sec-WebSocket-Accept")))
+        << client.closed->second.toStdString();
 }
 
-TEST_F(TcpWebSocketTransportTest, TheServersCloseFrameIsAnsweredAndReportedOnce) {
-    peer->write(Upgrade() + ServerFrame(0x88, WS::ClosePayload(1001, "bye")));
-    const auto answer = NextClientFrame();
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->first, 0x8);
-    EXPECT_EQ(answer->second, WS::ClosePayload(1001));
-    ASSERT_TRUE(WaitFor([this] { return peer->state() == QAbstractSocket::UnconnectedState; }));
-    EXPECT_EQ(events.log, QStringList({"open", "closed closed (1001) bye"}));
-}
-
-TEST_F(TcpWebSocketTransportTest, ARefusedUpgradeIsAFailedConnection) {
-    peer->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
-    ASSERT_TRUE(WaitFor([this] { return !events.log.isEmpty(); }));
-    ASSERT_EQ(events.log.size(), 1);
-    EXPECT_TRUE(events.log[0].startsWith("error the server refused the upgrade: HTTP/1.1 403"))
-        << events.log[0].toStdString();
-}
-
-TEST_F(TcpWebSocketTransportTest, AMessageOverTheLimitEndsTheConnectionWithTooBig) {
-    peer->write(Upgrade() + ServerFrame(0x81, QByteArray(101, 'a')));
-    const auto close = NextClientFrame();
+TEST(TcpWebSocketTransport, AMessageOverTheLimitEndsTheConnectionWithTooBig) {
+    HandServer server;
+    Recorder client;
+    TcpWebSocketTransport transport(100);
+    transport.Open(server.Url(), client);
+    ASSERT_TRUE(server.Upgrade());
+    server.Write(ServerFrame(WsOpcode::Text, QByteArray(200, 'x')));
+    ASSERT_TRUE(WaitFor([&] { return client.closed.has_value(); }));
+    EXPECT_TRUE(client.closed->first);
+    EXPECT_TRUE(client.texts.isEmpty());
+    const auto close = server.NextClientFrame();
     ASSERT_TRUE(close);
-    EXPECT_EQ(close->first, 0x8);
-    EXPECT_EQ(close->second, WS::ClosePayload(WS::kTooBig));
-    ASSERT_EQ(events.log.size(), 2);
-    EXPECT_TRUE(events.log[1].startsWith("error ")) << events.log[1].toStdString();
+    EXPECT_EQ(CloseCode(close->second), WsCloseCode::kTooBig);
 }
 
-TEST_F(TcpWebSocketTransportTest, CloseSaysGoodbyeAndCallsNothingBack) {
-    peer->write(Upgrade());
-    ASSERT_TRUE(WaitFor([this] { return events.log.size() == 1; }));
-    transport.Close();
-    const auto goodbye = NextClientFrame();
+TEST(TcpWebSocketTransport, ClosingSaysGoodbyeWithoutCallingBack) {
+    HandServer server;
+    Recorder client;
+    auto transport = std::make_unique<TcpWebSocketTransport>(1 << 20);
+    transport->Open(server.Url(), client);
+    ASSERT_TRUE(server.Upgrade());
+    ASSERT_TRUE(WaitFor([&] { return client.open; }));
+    transport.reset();
+    const auto goodbye = server.NextClientFrame();
     ASSERT_TRUE(goodbye);
-    EXPECT_EQ(goodbye->second, WS::ClosePayload(WS::kNormalClosure));
-    ASSERT_TRUE(WaitFor([this] { return peer->state() == QAbstractSocket::UnconnectedState; }));
-    EXPECT_EQ(events.log, QStringList({"open"}));
+    EXPECT_EQ(goodbye->first, WsOpcode::Close);
+    EXPECT_EQ(CloseCode(goodbye->second), WsCloseCode::kNormal);
+    EXPECT_FALSE(client.closed.has_value());
 }

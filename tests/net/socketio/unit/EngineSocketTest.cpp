@@ -23,7 +23,9 @@ struct Recorder : EngineSocket::Listener {
     QStringList events;
     std::optional<CloseReason> closed;
     void OnEngineOpen(const Handshake& h) override { events << QStringLiteral("open ") + h.sid; }
-    void OnEngineMessage(QStringView payload) override { events << QStringLiteral("message ") + payload.toString(); }
+    void OnEngineMessage(QByteArrayView payload) override {
+        events << QStringLiteral("message ") + QString::fromUtf8(payload);
+    }
     void OnEngineClosed(CloseReason reason, const QString&) override {
         closed = reason;
         events << QStringLiteral("closed ") + ReasonText(reason);
@@ -82,7 +84,7 @@ TEST_F(EngineSocketTest, OpenPacketOpensAndMessagesFlowBothWays) {
     EXPECT_EQ(engine->CurrentHandshake().maxPayload, 64);
     link().Push(QStringLiteral(R"(42["push",{}])"));
     link().Push(QStringLiteral("6")); // noop
-    EXPECT_TRUE(engine->SendMessage(u"2[\"rpc\"]"));
+    EXPECT_TRUE(engine->SendMessage("2[\"rpc\"]"));
     EXPECT_EQ(recorder.events, (QStringList{"open e1", R"(message 2["push",{}])"}));
     EXPECT_EQ(link().sent, (QStringList{R"(42["rpc"])"}));
 }
@@ -101,7 +103,7 @@ TEST_F(EngineSocketTest, V4AnswersPingsAndDiesWhenTheyStop) {
     // No more pings; the client keeps sending, which must not keep the link alive.
     for (int i = 0; i < 4; ++i) {
         clock.Advance(100);
-        EXPECT_TRUE(engine->SendMessage(u"2[\"busy\"]"));
+        EXPECT_TRUE(engine->SendMessage("2[\"busy\"]"));
     }
     clock.Advance(99); // 1099: 499 ms after the last ping
     EXPECT_FALSE(recorder.closed);
@@ -145,9 +147,9 @@ TEST_F(EngineSocketTest, RefusesOutgoingFramesOverTheServerLimit) {
     const QString fits = QString(63, u'x');          // "4" + 63 = 64 bytes
     const QString tooLong = QString(64, u'x');       // 65 bytes
     const QString wide = QString(22, QChar(0x4e07)); // 1 + 66 bytes in UTF-8, 23 characters
-    EXPECT_TRUE(engine->SendMessage(fits));
-    EXPECT_FALSE(engine->SendMessage(tooLong));
-    EXPECT_FALSE(engine->SendMessage(wide));
+    EXPECT_TRUE(engine->SendMessage(fits.toUtf8()));
+    EXPECT_FALSE(engine->SendMessage(tooLong.toUtf8()));
+    EXPECT_FALSE(engine->SendMessage(wide.toUtf8()));
     EXPECT_EQ(link().sent.size(), 1);
     EXPECT_TRUE(engine->IsOpen());
     EXPECT_TRUE(log.Contains(QStringLiteral("over the server's limit")));
@@ -192,7 +194,7 @@ TEST_F(EngineSocketTest, ServerCloseAndNetworkFailureAreReportedOnce) {
     Connect(EngineVersion::V4);
     link().Drop(/*error=*/true);
     EXPECT_EQ(recorder.events, (QStringList{"open e1", "closed transport error"}));
-    EXPECT_FALSE(engine->SendMessage(u"2[\"late\"]"));
+    EXPECT_FALSE(engine->SendMessage("2[\"late\"]"));
 }
 
 TEST_F(EngineSocketTest, CloseIsSilentIdempotentAndStopsTheHeartbeat) {

@@ -11,7 +11,7 @@ void FakeLink::Accept() {
 
 void FakeLink::Push(const QString& frame) {
     ASSERT_NE(listener_, nullptr) << "the client no longer listens";
-    listener_->OnTransportText(frame);
+    listener_->OnTransportText(frame.toUtf8());
 }
 
 void FakeLink::Drop(bool error) {
@@ -31,9 +31,9 @@ void FakeTransport::Open(const QUrl& url, Listener& listener) {
     link_->listener_ = &listener;
 }
 
-void FakeTransport::Send(const QString& frame) {
+void FakeTransport::Send(QByteArrayView frame) {
     if (link_->listener_)
-        link_->sent.append(frame);
+        link_->sent.append(QString::fromUtf8(frame));
 }
 
 void FakeTransport::Close() {

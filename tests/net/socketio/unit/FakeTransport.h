@@ -40,7 +40,7 @@ public:
     ~FakeTransport() override;
 
     void Open(const QUrl& url, Listener& listener) override;
-    void Send(const QString& frame) override;
+    void Send(QByteArrayView frame) override;
     void Close() override;
 
 private:
