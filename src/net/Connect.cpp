@@ -130,8 +130,7 @@ void Connect::Login() {
 void Connect::DropStaleLogin() {
     if (loginSeq_ == 0)
         return;
-    successCallbacks_.erase(loginSeq_);
-    timers_.erase(loginSeq_);
+    calls_.Remove(loginSeq_);
     loginSeq_ = 0;
 }
 
@@ -270,22 +269,8 @@ bool Connect::Send(QJsonObject json, AnswerHandler success, ErrorHandler error, 
         frameRefused_ = false;
         return false;
     }
-    if (success)
-        successCallbacks_[seq] = [this, seq, success = std::move(success)](const QJsonObject& ret, int err) {
-            timers_.erase(seq);
-            successCallbacks_.erase(seq);
-            success(ret, err);
-        };
-    timers_[seq] =
-        Scheduler::Shared().After(timeoutSeconds * 1000, [this, seq, error = std::move(error)] { Expire(seq, error); });
+    calls_.Add(seq, timeoutSeconds * 1000, std::move(success), std::move(error));
     return true;
-}
-
-void Connect::Expire(int seq, const ErrorHandler& error) {
-    successCallbacks_.erase(seq);
-    timers_.erase(seq);
-    if (error)
-        error();
 }
 
 void Connect::OnAnswer(const QJsonArray& args) {
@@ -314,7 +299,7 @@ void Connect::OnAnswer(const QJsonArray& args) {
     }
     if (err == kErrConflict) {
         // Only the answer to a call of ours may end the session: a stray one is noise.
-        if (!timers_.contains(Int(answer, u"seq"))) {
+        if (!calls_.Contains(Int(answer, u"seq"))) {
             _::Log(QStringLiteral("Brivane: 未知请求的403应答，已忽略 seq=") + QString::number(Int(answer, u"seq")));
             return;
         }
@@ -324,12 +309,8 @@ void Connect::OnAnswer(const QJsonArray& args) {
             _::Log(QStringLiteral("Brivane: 登录已过期，请重新登录"));
         return;
     }
-    const auto it = successCallbacks_.find(Int(answer, u"seq"));
-    if (it == successCallbacks_.end())
-        return;
-    // A copy: the handler removes its own entry.
-    const AnswerHandler handler = it->second;
-    handler(ret, err);
+    if (const AnswerHandler handler = calls_.TakeAnswerHandler(Int(answer, u"seq")))
+        handler(ret, err);
 }
 
 void Connect::Close(Callback callback) {

@@ -3,6 +3,7 @@
 #include "core/Disposable.h"
 #include "core/Shared.h"
 #include "net/ISocket.h"
+#include "net/PendingCalls.h"
 #include "net/PushDispatcher.h"
 
 #include <QJsonObject>
@@ -19,8 +20,9 @@ namespace brivane {
 /// The one Socket.IO session with the game server: logs in with the host's session id on
 /// every connect, enters the room or tournament, and carries every remote call. A call is
 /// the event "rpc" with one JSON envelope ("f", "args", "seq", "pin", "uid", "ver"); its
-/// answer, the event "rpc_ret", is matched by sequence number; a per-call timer on the shared
-/// scheduler turns a missing answer into the caller's error path. Error codes 403 and 406
+/// answer, the event "rpc_ret", is matched by sequence number; each call's time-out (all of
+/// them on one timer of the shared scheduler) turns a missing answer into the caller's error
+/// path. Error codes 403 and 406
 /// end the session centrally; "cmds" and "coins" of every answer are applied before the
 /// caller sees it. While the socket stays down for 2 seconds the table shows its connecting
 /// overlay (`RxSubjects::Connecting`).
@@ -121,7 +123,6 @@ private:
     void DropStaleLogin();
     void OnEntryAnswer(const QJsonObject& ret, int err, const Callback& cb);
     void SaveUser(const QJsonObject& ret);
-    void Expire(int seq, const ErrorHandler& error);
 
     std::unique_ptr<ISocket> socket_;
     PushDispatcher dispatcher_;
@@ -131,8 +132,7 @@ private:
     int loginSeq_ = 0;
     // True while the error path of a call the link refused to carry runs.
     bool frameRefused_ = false;
-    std::map<int, AnswerHandler> successCallbacks_;
-    std::map<int, Disposable> timers_;
+    PendingCalls calls_;
     Disposable connectDisposa_;
     std::map<int, Disposable> closeTimers_;
     int closeCount_ = 0;

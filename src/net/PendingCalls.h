@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Disposable.h"
+#include "core/LifeToken.h"
+
+#include <QJsonObject>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+namespace brivane {
+
+/// The remote calls waiting for their answer, by sequence number, each with its time-out.
+/// All time-outs share one scheduler timer, armed for the earliest deadline: a call and its
+/// answer start and stop no timer of their own, which would otherwise cost a timer object
+/// and an event-loop wake-up per call.
+class PendingCalls {
+public:
+    using AnswerHandler = std::function<void(const QJsonObject& ret, int err)>;
+    using ErrorHandler = std::function<void()>;
+
+    PendingCalls() = default;
+    PendingCalls(const PendingCalls&) = delete;
+    PendingCalls& operator=(const PendingCalls&) = delete;
+
+    /// Waits for the answer to `seq`: `error` (when given) runs once `timeoutMs` pass first.
+    void Add(int seq, int timeoutMs, AnswerHandler success, ErrorHandler error);
+    /// True while `seq` waits for its answer or its time-out.
+    bool Contains(int seq) const { return calls_.contains(seq); }
+    /// For the answer to `seq`: its handler, the call then done. A call made without a
+    /// handler gives none and keeps waiting, so its time-out still runs its error path.
+    AnswerHandler TakeAnswerHandler(int seq);
+    /// Forgets `seq` without running anything.
+    void Remove(int seq) { calls_.erase(seq); }
+
+private:
+    struct Call {
+        std::int64_t deadlineMs = 0;
+        AnswerHandler success;
+        ErrorHandler error;
+    };
+
+    void ArmFor(std::int64_t deadlineMs);
+    void Expire();
+
+    std::map<int, Call> calls_;
+    Disposable timer_;
+    bool armed_ = false;
+    std::int64_t armedForMs_ = 0;
+    LifeToken life_;
+};
+
+} // namespace brivane
