@@ -157,6 +157,16 @@ TEST_P(LayoutTest, AnOpponentsTurnWithTheBetsOut) {
     EXPECT_EQ(AllFaults(), QStringList{});
 }
 
+// At a tournament table the rank button and the tournament's page button join the top row;
+// the bets at rest stay clear of every seat's stack.
+TEST_P(LayoutTest, AtATournamentTableTheBetsRestClearOfTheStacks) {
+    FullTable(GetParam(), QStringLiteral("mtt"));
+    Push("moveturn", QJsonObject{{"uid", "p1"}, {"seat", 1}, {"turn_countdown", 15}});
+    clock.Advance(3000);
+    ASSERT_TRUE(data.IsMatch());
+    EXPECT_EQ(AllFaults(), QStringList{});
+}
+
 // Four pots during an all-in run-out, with the all-in players' cards turned up: every pot is
 // on screen and clear of the seats and the board, wherever the dealer button stands.
 TEST_P(LayoutTest, FourPotsAndTheButtonAtEverySeat) {
