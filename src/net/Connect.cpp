@@ -102,7 +102,7 @@ void Connect::Open() {
         socket_->On(QLatin1String(e), [this](const QJsonArray&) { OnConnectionLost(); });
     socket_->On(QStringLiteral("disconnect"), [this](const QJsonArray& args) { OnDisconnect(args); });
     socket_->On(QStringLiteral("push"), [this](const json::Value& args) { dispatcher_.OnPush(args); });
-    socket_->On(QStringLiteral("rpc_ret"), [this](const QJsonArray& args) { OnAnswer(args); });
+    socket_->On(QStringLiteral("rpc_ret"), [this](const json::Value& args) { OnAnswer(args); });
     socket_->Open();
 }
 
@@ -273,12 +273,13 @@ bool Connect::Send(QJsonObject json, AnswerHandler success, ErrorHandler error, 
     return true;
 }
 
-void Connect::OnAnswer(const QJsonArray& args) {
-    if (args.isEmpty() || !args.first().isObject()) {
+// Read where it was decoded: only the "ret" a handler is given becomes a QJsonObject.
+void Connect::OnAnswer(const json::Value& args) {
+    const json::Value answer = args.isArray() && !args.isEmpty() ? args.Elements().Element() : json::Value();
+    if (!answer.isObject()) {
         _::Log(QStringLiteral("Brivane: 无法识别的应答，已忽略"));
         return;
     }
-    const QJsonObject answer = args.first().toObject();
     auto& gd = GameData::Shared();
     const QString roomid = String(answer, u"roomid");
     // Before the first snapshot there is no room to compare with: a tournament's entry
@@ -287,7 +288,7 @@ void Connect::OnAnswer(const QJsonArray& args) {
         _::Log(QStringLiteral("Brivane: 应答房间ID不一致，已忽略 seq=") + QString::number(Int(answer, u"seq")));
         return;
     }
-    const QJsonObject ret = Dict(answer, u"ret");
+    const json::Value ret = Dict(answer, u"ret");
     if (ret.contains(QLatin1String("cmds")))
         gd.MyCmd.SetCmd(Dict(ret, u"cmds"));
     if (ret.contains(QLatin1String("coins")))

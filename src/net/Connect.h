@@ -117,7 +117,7 @@ private:
     void Login();
     void OnConnectionLost();
     void OnDisconnect(const QJsonArray& args);
-    void OnAnswer(const QJsonArray& args);
+    void OnAnswer(const json::Value& args);
     void OnLoginAnswer(const QJsonObject& ret, int err);
     void OnLoginFailed();
     void DropStaleLogin();
