@@ -11,6 +11,7 @@
 #include "NetBenchReference.h"
 #include "NetBenchSession.h"
 #include "NetBenchStreams.h"
+#include "SyscallCounter.h"
 #include "support/NodeProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -132,15 +133,44 @@ struct Clients {
     }
 };
 
+// Runs `calls` (which gives the round trips it timed) into `samples`: the system calls of
+// this thread per call meanwhile, or -1 when they cannot be counted here.
+template <class Calls> double SyscallsPerCall(std::vector<double>& samples, Calls&& calls) {
+    const SyscallCounter counter;
+    const std::int64_t before = counter.Read();
+    samples = calls();
+    const std::int64_t after = counter.Read();
+    return before < 0 || samples.empty() ? -1
+                                         : static_cast<double>(after - before) / static_cast<double>(samples.size());
+}
+
+// The reference's system calls per call: two runs of it that differ only in their number of
+// calls, so that what Node spends starting and stopping cancels out.
+double ReferenceSyscallsPerCall(const QString& base) {
+    const auto countRun = [&](int calls) -> std::int64_t {
+        const SyscallCounter counter(/*children=*/true);
+        NetBenchReference reference;
+        if (!reference.Run({base, QStringLiteral("plain"), QStringLiteral("rpc"), calls, kWarmupCalls, 1},
+                           kReferenceGuardMs))
+            return -1;
+        return counter.Read();
+    };
+    const std::int64_t few = countRun(kCalls);
+    const std::int64_t many = countRun(3 * kCalls);
+    return few < 0 || many < 0 ? -1 : static_cast<double>(many - few) / (2.0 * kCalls);
+}
+
 // One iteration per run of each client: the median of kCalls chained calls.
 void RpcRoundTrip(benchmark::State& state, const Clients& c, Summary& summary) {
     c.session.RoundTrips(kWarmupCalls, kRpcGuardMs);
     c.raw.RoundTrips(kWarmupCalls, kRpcGuardMs);
     Runs runs;
+    Runs syscalls;
     for (auto _ : state) {
-        const std::vector<double> ours = c.session.RoundTrips(kCalls, kRpcGuardMs);
+        std::vector<double> ours, raw;
+        syscalls.ours.push_back(SyscallsPerCall(ours, [&] { return c.session.RoundTrips(kCalls, kRpcGuardMs); }));
         const double reference = c.Reference(QStringLiteral("rpc"));
-        const std::vector<double> raw = c.raw.RoundTrips(kCalls, kRpcGuardMs);
+        syscalls.raw.push_back(SyscallsPerCall(raw, [&] { return c.raw.RoundTrips(kCalls, kRpcGuardMs); }));
         if (ours.size() < kCalls || raw.size() < kCalls) {
             state.SkipWithError("a call failed or timed out");
             return;
@@ -150,8 +180,13 @@ void RpcRoundTrip(benchmark::State& state, const Clients& c, Summary& summary) {
         runs.raw.push_back(MedianOf(raw));
         state.SetIterationTime(runs.ours.back() * 1e-6);
     }
+    syscalls.reference.push_back(ReferenceSyscallsPerCall(c.base));
     SetCounters(state, runs);
+    state.counters["syscalls_ours"] = SpreadOf(syscalls.ours).median;
+    state.counters["syscalls_ref"] = SpreadOf(syscalls.reference).median;
+    state.counters["syscalls_raw"] = SpreadOf(syscalls.raw).median;
     summary.Add("rpc round trip, median us", runs, true);
+    summary.Add("rpc system calls per call", syscalls, true);
 }
 
 // One iteration per run of each client: one burst of `stream.count` pushes.

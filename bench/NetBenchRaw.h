@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -8,13 +9,15 @@
 #include <vector>
 
 class QEventLoop;
-class QWebSocket;
+class QTcpSocket;
 
 namespace brivane::bench {
 
-/// The floor under the server link: a bare QWebSocket on the same server that neither parses
-/// nor checks anything beyond a frame's first bytes. A call is one text frame out and the
-/// answer frame back; a push is a text frame counted. What ours costs above this is our own.
+/// The floor under the server link: a bare TCP socket on the Qt event loop (unbuffered, so a
+/// read or a write is one system call) that speaks just enough WebSocket to be let in and
+/// neither parses nor checks anything beyond a frame's header and first bytes. A call is one
+/// text frame out and the answer frame back; a push is a text frame counted. What ours costs
+/// above this is our own.
 class NetBenchRaw {
 public:
     NetBenchRaw();
@@ -32,17 +35,24 @@ public:
     std::optional<double> Burst(const QString& kind, int count, int guardMs);
 
 private:
+    void OnReadable();
+    void OnFrame(const char* payload, qsizetype size);
+    void SendText(const QByteArray& text);
     /// Sends one call and runs the event loop until its answer frame; false on the guard.
-    bool Call(const QString& body, int guardMs);
+    bool Call(const QByteArray& body, int guardMs);
     bool RunUntil(const std::function<bool()>& done, int guardMs);
 
-    std::unique_ptr<QWebSocket> socket_;
+    std::unique_ptr<QTcpSocket> socket_;
+    QByteArray in_;
+    QByteArray out_;
+    bool upgraded_ = false;
     int seq_ = 0;
     int answers_ = 0;
     int pushes_ = 0;
     bool open_ = false;
     QEventLoop* loop_ = nullptr;
     std::function<bool()> done_;
+    std::function<void()> onAnswer_;
 };
 
 } // namespace brivane::bench
