@@ -1,5 +1,6 @@
 // Cost of reading a full room snapshot through the typed accessors: every "look" and every
-// "gamestart" reads all of this on the UI thread, before the table is drawn.
+// "gamestart" reads all of this on the UI thread, before the table is drawn. Each reading runs
+// over Qt's objects and over the decoded document that pushes arrive as.
 
 #include "core/CShapeExtensions.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QJsonDocument>
 
+using namespace brivane;
 using namespace brivane::CShapeExtensions;
 
 namespace {
@@ -33,8 +35,8 @@ bool HaveFixture(benchmark::State& state) {
 }
 
 // The room settings and hand state, key by key, as the snapshot loader reads them.
-std::int64_t ReadRoom(const QJsonObject& args) {
-    const QJsonObject options = Dict(args, u"options");
+template <typename Object> std::int64_t ReadRoom(const Object& args) {
+    const Object options = Dict(args, u"options");
     std::int64_t sum = Int(args, u"coins") + Int(args, u"bankroll") + Int(options, u"limit");
     sum += String(Dict(args, u"owner"), u"name").size() + String(options, u"ownerid").size();
     sum += IL(options, u"bankroll_multiple").size();
@@ -44,7 +46,7 @@ std::int64_t ReadRoom(const QJsonObject& args) {
         sum += Int(options, key);
     sum += String(options, u"code").size() + String(options, u"league_id").size();
     sum += List(args, u"allowclubs").size() + Int(args, u"rake") + Int(args, u"dealer_seat") + Int(args, u"pot");
-    for (const QJsonObject& pot : DL(args, u"pots"))
+    for (const Object& pot : DL(args, u"pots"))
         sum += Int(pot, u"chips") + SL(pot, u"win_uids").size();
     sum += Long(args, u"begin_time") + Long(args, u"create_time") + Int(args, u"left_time");
     sum += String(args, u"name").size() + Bool(args, u"is_ingame") + Int(args, u"maxFiveRank");
@@ -54,7 +56,7 @@ std::int64_t ReadRoom(const QJsonObject& args) {
 }
 
 // One player object, every key of the player record.
-std::int64_t ReadPlayer(const QJsonObject& p) {
+template <typename Object> std::int64_t ReadPlayer(const Object& p) {
     std::int64_t sum = String(p, u"name").size() + String(p, u"avatar").size() + String(p, u"uid").size();
     for (const char16_t* key : {u"bankroll", u"pr_chips", u"chips", u"unaudit_countdown", u"coins", u"match_rank",
                                 u"is_ready", u"head_value", u"tonic_blind", u"straddle", u"showcard", u"turn_countdown",
@@ -63,9 +65,9 @@ std::int64_t ReadPlayer(const QJsonObject& p) {
     sum += Bool(p, u"is_ingame") + Bool(p, u"is_allin") + String(p, u"last_act").size();
     if (p.contains(u"win_rate"))
         sum += Int(p, u"win_rate");
-    const QJsonObject trust = Dict(p, u"trust");
+    const Object trust = Dict(p, u"trust");
     sum += Int(trust, u"chooseid") + Int(trust, u"call");
-    const QJsonObject cmds = Dict(p, u"cmds");
+    const Object cmds = Dict(p, u"cmds");
     sum += Bool(cmds, u"check") + Int(cmds, u"call") + Bool(cmds, u"all_in") + IL(cmds, u"raise").size();
     sum += IL(p, u"cards").size();
     return sum;
@@ -77,6 +79,18 @@ std::int64_t ReadPlayers(const QJsonObject& args) {
     for (auto it = gamers.begin(); it != gamers.end(); ++it)
         sum += ReadPlayer(Dict(gamers, it.key())) + it.key().toInt();
     return sum;
+}
+
+std::int64_t ReadPlayers(const json::Value& args) {
+    std::int64_t sum = 0;
+    for (auto c = Dict(args, u"gamers").Elements(); !c.AtEnd(); c.Advance())
+        sum += ReadPlayer(c.MemberValue()) + c.Key().toInt();
+    return sum;
+}
+
+json::Value DocumentArgs(const QByteArray& bytes) {
+    const auto doc = json::Document::Parse(bytes);
+    return doc ? Dict(doc->Root(), u"args") : json::Value();
 }
 
 void BM_ReadRoomSettings(benchmark::State& state) {
@@ -109,6 +123,59 @@ void BM_DecodeAndReadSnapshot(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
 }
 BENCHMARK(BM_DecodeAndReadSnapshot);
+
+void BM_ReadRoomSettingsDecoded(benchmark::State& state) {
+    if (!HaveFixture(state))
+        return;
+    const json::Value args = DocumentArgs(LookBytes());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadRoom(args));
+}
+BENCHMARK(BM_ReadRoomSettingsDecoded);
+
+void BM_ReadNinePlayersDecoded(benchmark::State& state) {
+    if (!HaveFixture(state))
+        return;
+    const json::Value args = DocumentArgs(LookBytes());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadPlayers(args));
+}
+BENCHMARK(BM_ReadNinePlayersDecoded);
+
+void BM_DecodeAndReadSnapshotDecoded(benchmark::State& state) {
+    if (!HaveFixture(state))
+        return;
+    const QByteArray bytes = LookBytes();
+    for (auto _ : state) {
+        const json::Value args = DocumentArgs(bytes);
+        benchmark::DoNotOptimize(ReadRoom(args) + ReadPlayers(args));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_DecodeAndReadSnapshotDecoded);
+
+// Decoding alone: Qt's parser, the decoder, and the decoder with Qt's object built from it.
+template <typename Decode> void DecodeEach(benchmark::State& state, Decode decode) {
+    const QByteArray bytes = LookBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decode(bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
+}
+
+void BM_DecodeOnlyQt(benchmark::State& state) {
+    DecodeEach(state, [](const QByteArray& b) { return QJsonDocument::fromJson(b); });
+}
+BENCHMARK(BM_DecodeOnlyQt);
+
+void BM_DecodeOnlyDocument(benchmark::State& state) {
+    DecodeEach(state, [](const QByteArray& b) { return json::Document::Parse(b); });
+}
+BENCHMARK(BM_DecodeOnlyDocument);
+
+void BM_DecodeThenQtObject(benchmark::State& state) {
+    DecodeEach(state, [](const QByteArray& b) { return json::Document::Parse(b)->Root().toObject(); });
+}
+BENCHMARK(BM_DecodeThenQtObject);
 
 // Every push is logged with its JSON text.
 void BM_SerializeSnapshot(benchmark::State& state) {

@@ -49,7 +49,7 @@ QString Encode(const SocketPacket& p) {
     if (p.ackId)
         out += QString::number(*p.ackId);
     if (!p.data.isUndefined())
-        out += JsonText(p.data);
+        out += JsonText(p.data.ToQt());
     return out;
 }
 
@@ -59,12 +59,12 @@ QString Describe(const SocketPacket& p) {
         .arg(p.nsp)
         .arg(p.ackId ? QString::number(*p.ackId) : QStringLiteral("none"))
         .arg(p.attachments)
-        .arg(p.data.isUndefined() ? QStringLiteral("none") : JsonText(p.data));
+        .arg(p.data.isUndefined() ? QStringLiteral("none") : JsonText(p.data.ToQt()));
 }
 
 bool Same(const SocketPacket& a, const SocketPacket& b) {
     return a.type == b.type && a.nsp == b.nsp && a.ackId == b.ackId && a.attachments == b.attachments &&
-           a.data == b.data;
+           a.data.ToQt() == b.data.ToQt();
 }
 
 // What Parse promises about every packet it accepts.

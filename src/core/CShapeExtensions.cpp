@@ -72,6 +72,10 @@ template <> struct Access<QJsonValue> {
     }
 };
 
+template <> struct Access<json::Ref> {
+    static std::optional<qint64> Exact(const json::Ref& v) { return v.exactInteger(); }
+};
+
 template <> struct Access<json::Value> {
     using List = json::Value;
     using Object = json::Value;
@@ -296,24 +300,25 @@ QList<QJsonObject> DL(const QJsonObject& o, QStringView key) {
     return ConvertElements<QList<QJsonObject>>(o.value(key), key, ConvertObject<QJsonValue>);
 }
 
+// Scalars are read through a Ref: nothing but the conversion happens per read.
 int Int(const json::Value& o, QStringView key) {
-    return ConvertInteger<int>(o.value(key), {key}, "an int");
+    return ConvertInteger<int>(o.member(key), {key}, "an int");
 }
 
 std::int64_t Long(const json::Value& o, QStringView key) {
-    return ConvertInteger<std::int64_t>(o.value(key), {key}, "a 64-bit int");
+    return ConvertInteger<std::int64_t>(o.member(key), {key}, "a 64-bit int");
 }
 
 float Float(const json::Value& o, QStringView key) {
-    return ConvertFloat(o.value(key), {key});
+    return ConvertFloat(o.member(key), {key});
 }
 
 bool Bool(const json::Value& o, QStringView key) {
-    return ConvertBool(o.value(key), {key});
+    return ConvertBool(o.member(key), {key});
 }
 
 QString String(const json::Value& o, QStringView key) {
-    return ConvertString(o.value(key), {key});
+    return ConvertString(o.member(key), {key});
 }
 
 json::Value Dict(const json::Value& o, QStringView key) {

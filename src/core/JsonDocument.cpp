@@ -85,11 +85,6 @@ Value Document::Root() const {
     return {shared_from_this(), 0};
 }
 
-std::uint32_t Document::Next(std::uint32_t index) const {
-    const Node& n = nodes_[index];
-    return n.kind == Kind::Array || n.kind == Kind::Object ? n.span.end : index + 1;
-}
-
 QString Document::Text(std::uint32_t index) const {
     const Node& n = nodes_[index];
     const char* start = source_.constData() + n.span.begin;
@@ -124,6 +119,56 @@ bool Document::TextEquals(std::uint32_t index, QLatin1StringView text) const {
         return Text(index) == text;
     return n.size == static_cast<std::uint32_t>(text.size()) &&
            std::memcmp(source_.constData() + n.span.begin, text.data(), n.size) == 0;
+}
+
+namespace {
+
+// Compares a key with a text of the source, bytes against code units, when both are plain
+// ASCII; anything else is decoded first.
+std::uint32_t Code(QChar c) {
+    return c.unicode();
+}
+
+std::uint32_t Code(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+template <typename Unit> bool SameAscii(const char* bytes, const Unit* units, std::uint32_t size) {
+    for (std::uint32_t i = 0; i < size; ++i)
+        if (Code(bytes[i]) != Code(units[i]))
+            return false;
+    return true;
+}
+
+template <typename Key>
+std::uint32_t FindIn(const std::vector<Node>& nodes, const QByteArray& source, std::uint32_t object, Key key,
+                     const Document& doc) {
+    const auto size = static_cast<std::uint32_t>(key.size());
+    std::uint32_t at = object + 1;
+    std::uint32_t found = 0;
+    // Of repeated keys the last one counts: where keys may repeat, every member is looked at.
+    const bool mayRepeat = (nodes[object].flags & Node::kMayRepeat) != 0;
+    for (std::uint32_t left = nodes[object].size; left > 0; --left) {
+        const Node& k = nodes[at];
+        if (k.flags == 0 ? k.size == size && SameAscii(source.constData() + k.span.begin, key.data(), size)
+                         : doc.Text(at) == key) {
+            found = at + 1;
+            if (!mayRepeat)
+                break;
+        }
+        at = doc.Next(at + 1);
+    }
+    return found;
+}
+
+} // namespace
+
+std::uint32_t Document::Find(std::uint32_t object, QStringView key) const {
+    return FindIn(nodes_, source_, object, key, *this);
+}
+
+std::uint32_t Document::Find(std::uint32_t object, QLatin1StringView key) const {
+    return FindIn(nodes_, source_, object, key, *this);
 }
 
 QJsonValue Document::Build(std::uint32_t index, std::uint32_t skip) const {
@@ -191,10 +236,10 @@ Value Value::FromQt(const QJsonValue& value) {
         return doc->Root();
     }
     const Value wrapped = FromQt(QJsonArray{value});
-    return wrapped.isArray() && wrapped.size() == 1 ? Value(wrapped.doc_, 1) : Value();
+    return wrapped.isArray() && wrapped.size() == 1 ? Value(wrapped.owner_, 1) : Value();
 }
 
-QJsonValue::Type Value::type() const {
+QJsonValue::Type Ref::type() const {
     if (!doc_)
         return QJsonValue::Undefined;
     switch (node().kind) {
@@ -216,7 +261,7 @@ QJsonValue::Type Value::type() const {
     return QJsonValue::Undefined;
 }
 
-double Value::toDouble() const {
+double Ref::toDouble() const {
     if (!doc_)
         return 0;
     const Node& n = node();
@@ -225,21 +270,21 @@ double Value::toDouble() const {
     return n.kind == Kind::Double ? n.number : 0;
 }
 
-std::optional<std::int64_t> Value::exactInteger() const {
-    if (!doc_ || node().kind != Kind::Integer)
+std::optional<std::int64_t> Ref::exactInteger() const {
+    if (!is(Kind::Integer))
         return std::nullopt;
     return node().integer;
 }
 
-QString Value::toString() const {
+QString Ref::toString() const {
     return isString() ? doc_->Text(index_) : QString();
 }
 
-bool Value::textEquals(QStringView text) const {
+bool Ref::textEquals(QStringView text) const {
     return doc_ && doc_->TextEquals(index_, text);
 }
 
-qsizetype Value::size() const {
+qsizetype Ref::size() const {
     if (!doc_)
         return 0;
     const Node& n = node();
@@ -248,29 +293,25 @@ qsizetype Value::size() const {
     return n.kind == Kind::Object ? n.size : 0;
 }
 
-template <typename Key> Value Value::Member(Key key) const {
-    if (!isObject())
-        return {};
-    std::uint32_t found = 0;
-    for (auto c = Elements(); !c.AtEnd(); c.Advance())
-        if (doc_->TextEquals(c.index_, key))
-            found = c.index_ + 1; // keep looking: of repeated keys the last one counts
-    return found ? Value(doc_, found) : Value();
+Ref Ref::member(QStringView key) const {
+    const std::uint32_t found = isObject() ? doc_->Find(index_, key) : 0;
+    return found ? Ref(doc_, found) : Ref();
 }
 
-Value Value::value(QStringView key) const {
-    return Member(key);
+Ref Ref::member(QLatin1StringView key) const {
+    const std::uint32_t found = isObject() ? doc_->Find(index_, key) : 0;
+    return found ? Ref(doc_, found) : Ref();
 }
 
-Value Value::value(QLatin1StringView key) const {
-    return Member(key);
+Value Value::Owned(const Ref& ref) const {
+    return ref.isUndefined() ? Value() : Value(owner_, ref.index());
 }
 
 Value Value::tail(qsizetype from) const {
     if (!isArray())
         return {};
     const auto skip = static_cast<std::uint32_t>(std::clamp<qsizetype>(skip_ + from, 0, node().size));
-    return {doc_, index_, skip};
+    return {owner_, index_, skip};
 }
 
 Value::Cursor::Cursor(std::shared_ptr<const Document> doc, std::uint32_t first, std::uint32_t count, bool members)
@@ -283,8 +324,8 @@ void Value::Cursor::Advance() {
 
 Value::Cursor Value::Elements() const {
     if (!isArray() && !isObject())
-        return {doc_, 0, 0, false};
-    Cursor c(doc_, index_ + 1, node().size, isObject());
+        return {owner_, 0, 0, false};
+    Cursor c(owner_, index_ + 1, node().size, isObject());
     for (std::uint32_t i = 0; i < skip_; ++i)
         c.Advance();
     return c;

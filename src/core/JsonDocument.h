@@ -27,8 +27,14 @@ class Value;
 /// value, key, value, ...); `end` is the index just past the last of them.
 struct Node {
     enum class Kind : std::uint8_t { Null, False, True, Integer, Double, String, Array, Object };
-    static constexpr std::uint8_t kEscaped = 1; // a text holding a backslash
-    static constexpr std::uint8_t kWide = 2;    // a text holding bytes above 0x7f
+    static constexpr std::uint8_t kEscaped = 1;   // a text holding a backslash
+    static constexpr std::uint8_t kWide = 2;      // a text holding bytes above 0x7f
+    static constexpr std::uint8_t kMayRepeat = 4; // an object whose keys may repeat
+
+    struct Span {
+        std::uint32_t begin; // a text's first byte in the source
+        std::uint32_t end;   // a container's end
+    };
 
     Kind kind = Kind::Null;
     std::uint8_t flags = 0;
@@ -37,10 +43,7 @@ struct Node {
     union {
         std::int64_t integer;
         double number;
-        struct {
-            std::uint32_t begin; // a text's first byte in the source
-            std::uint32_t end;   // a container's end
-        } span;
+        Span span;
     };
     Node() : integer(0) {}
 };
@@ -56,7 +59,14 @@ public:
 
     Value Root() const;
     const Node& At(std::uint32_t index) const { return nodes_[index]; }
-    std::uint32_t Next(std::uint32_t index) const;
+    std::uint32_t Next(std::uint32_t index) const {
+        const Node& n = nodes_[index];
+        return n.kind == Node::Kind::Array || n.kind == Node::Kind::Object ? n.span.end : index + 1;
+    }
+    /// The value of the member `key` of the object at `object` (the last one when the key
+    /// repeats, as Qt keeps it); 0 when there is none.
+    std::uint32_t Find(std::uint32_t object, QStringView key) const;
+    std::uint32_t Find(std::uint32_t object, QLatin1StringView key) const;
     QString Text(std::uint32_t index) const;
     bool TextEquals(std::uint32_t index, QStringView text) const;
     bool TextEquals(std::uint32_t index, QLatin1StringView text) const;
@@ -79,29 +89,23 @@ private:
     mutable std::vector<std::pair<std::uint64_t, QJsonValue>> materialised_;
 };
 
-/// A value inside a document: cheap to copy, keeps the document alive. A default Value is
-/// undefined (an absent key). Reading a value of another type gives Qt's neutral result.
-class Value {
+/// A value inside a document, read without keeping the document alive: what the accessors
+/// look at while they convert one member. A default Ref is undefined (an absent key).
+class Ref {
 public:
-    Value() = default;
-    Value(std::shared_ptr<const Document> doc, std::uint32_t index, std::uint32_t skip = 0)
-        : doc_(std::move(doc)), index_(index), skip_(skip) {}
-    /// Values made locally (tests, records built by the client itself): encoded and decoded
-    /// again, and the original kept as the Qt value, so both readings agree.
-    Value(const QJsonObject& object); // NOLINT(google-explicit-constructor): records are built from objects
-    Value(const QJsonArray& array);   // NOLINT(google-explicit-constructor)
-    static Value FromQt(const QJsonValue& value);
+    Ref() = default;
+    Ref(const Document* doc, std::uint32_t index, std::uint32_t skip = 0) : doc_(doc), index_(index), skip_(skip) {}
 
     QJsonValue::Type type() const;
     bool isUndefined() const { return !doc_; }
-    bool isNull() const { return doc_ && node().kind == Node::Kind::Null; }
-    bool isBool() const { return doc_ && (node().kind == Node::Kind::True || node().kind == Node::Kind::False); }
-    bool isDouble() const { return doc_ && (node().kind == Node::Kind::Integer || node().kind == Node::Kind::Double); }
-    bool isString() const { return doc_ && node().kind == Node::Kind::String; }
-    bool isArray() const { return doc_ && node().kind == Node::Kind::Array; }
-    bool isObject() const { return doc_ && node().kind == Node::Kind::Object; }
+    bool isNull() const { return is(Node::Kind::Null); }
+    bool isBool() const { return is(Node::Kind::True) || is(Node::Kind::False); }
+    bool isDouble() const { return is(Node::Kind::Integer) || is(Node::Kind::Double); }
+    bool isString() const { return is(Node::Kind::String); }
+    bool isArray() const { return is(Node::Kind::Array); }
+    bool isObject() const { return is(Node::Kind::Object); }
 
-    bool toBool() const { return doc_ && node().kind == Node::Kind::True; }
+    bool toBool() const { return is(Node::Kind::True); }
     double toDouble() const;
     /// The number when the parser kept it as a whole 64-bit integer (as Qt does).
     std::optional<std::int64_t> exactInteger() const;
@@ -113,11 +117,39 @@ public:
     qsizetype size() const;
     bool isEmpty() const { return size() == 0; }
     /// The member `key` of an object (the last one when the key repeats, as Qt keeps it).
-    Value value(QStringView key) const;
-    Value value(QLatin1StringView key) const;
+    Ref member(QStringView key) const;
+    Ref member(QLatin1StringView key) const;
+
+    const Document* document() const { return doc_; }
+    std::uint32_t index() const { return index_; }
+
+protected:
+    bool is(Node::Kind kind) const { return doc_ && doc_->At(index_).kind == kind; }
+    const Node& node() const { return doc_->At(index_); }
+
+    const Document* doc_ = nullptr;
+    std::uint32_t index_ = 0;
+    std::uint32_t skip_ = 0;
+};
+
+/// A value inside a document: cheap to copy, keeps the document alive. A default Value is
+/// undefined (an absent key). Reading a value of another type gives Qt's neutral result.
+class Value : public Ref {
+public:
+    Value() = default;
+    Value(std::shared_ptr<const Document> doc, std::uint32_t index, std::uint32_t skip = 0)
+        : Ref(doc.get(), index, skip), owner_(std::move(doc)) {}
+    /// Values made locally (tests, records built by the client itself): encoded and decoded
+    /// again, and the original kept as the Qt value, so both readings agree.
+    Value(const QJsonObject& object); // NOLINT(google-explicit-constructor): records are built from objects
+    Value(const QJsonArray& array);   // NOLINT(google-explicit-constructor)
+    static Value FromQt(const QJsonValue& value);
+
+    Value value(QStringView key) const { return Owned(member(key)); }
+    Value value(QLatin1StringView key) const { return Owned(member(key)); }
     Value operator[](QStringView key) const { return value(key); }
-    bool contains(QStringView key) const { return !value(key).isUndefined(); }
-    bool contains(QLatin1StringView key) const { return !value(key).isUndefined(); }
+    bool contains(QStringView key) const { return !member(key).isUndefined(); }
+    bool contains(QLatin1StringView key) const { return !member(key).isUndefined(); }
     /// The array from its element `from` on (a Socket.IO event's arguments after its name).
     Value tail(qsizetype from) const;
 
@@ -149,15 +181,10 @@ public:
     operator QJsonObject() const { return toObject(); } // NOLINT(google-explicit-constructor)
     operator QJsonArray() const { return toArray(); }   // NOLINT(google-explicit-constructor)
 
-    const Document* document() const { return doc_.get(); }
-
 private:
-    const Node& node() const { return doc_->At(index_); }
-    template <typename Key> Value Member(Key key) const;
+    Value Owned(const Ref& ref) const;
 
-    std::shared_ptr<const Document> doc_;
-    std::uint32_t index_ = 0;
-    std::uint32_t skip_ = 0;
+    std::shared_ptr<const Document> owner_;
 };
 
 } // namespace brivane::json

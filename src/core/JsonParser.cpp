@@ -6,6 +6,7 @@
 
 #include "core/JsonDocument.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -34,9 +35,15 @@ private:
     static bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
     static bool IsHex(unsigned char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+    // The scanning loops work on a local copy of the position: bytes may alias anything, so
+    // stepping the member itself would store it at every byte.
     void SkipSpace() {
-        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
-            ++p_;
+        if (p_<end_&& * p_> ' ') // compact text has none: the common case
+            return;
+        const unsigned char *p = p_, *end = end_;
+        while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+            ++p;
+        p_ = p;
     }
 
     std::uint32_t Push(Kind kind) {
@@ -131,17 +138,36 @@ private:
         return ParseValue(depth);
     }
 
+    // A cheap sign of keys that may repeat (a filter over their length and ends; keys with
+    // escapes or wide characters always count), so that a lookup in any other object may stop
+    // at its first match.
+    static bool MaybeSeen(const Node& key, const unsigned char* begin, std::uint64_t& seen) {
+        if (key.flags != 0 || key.size == 0)
+            return true;
+        const unsigned char* text = begin + key.span.begin;
+        const std::uint64_t bit = std::uint64_t{1} << ((key.size * 7u + text[0] * 3u + text[key.size - 1]) & 63u);
+        const bool maybe = (seen & bit) != 0;
+        seen |= bit;
+        return maybe;
+    }
+
     bool ParseObject(int depth) {
         std::uint32_t at = 0, count = 0;
         bool done = false;
         if (!Open(depth, Kind::Object, '}', at, done))
             return false;
+        std::uint64_t seen = 0;
+        bool mayRepeat = false;
         while (!done) {
+            const auto key = static_cast<std::uint32_t>(doc_.nodes_.size());
             if (!ParseMember(depth) || !AfterElement('}', done))
                 return false;
+            mayRepeat = MaybeSeen(doc_.nodes_[key], begin_, seen) || mayRepeat;
             ++count;
         }
         Close(at, count);
+        if (mayRepeat)
+            doc_.nodes_[at].flags = Node::kMayRepeat;
         return true;
     }
 
@@ -179,9 +205,11 @@ private:
         return true;
     }
 
+    // Any byte may follow the backslash and stands for the code unit of its value (backslash, 0xff
+    // is U+00FF), as in Qt: so a backslash before a multi-byte character leaves its tail stray.
     bool SkipEscape() {
         ++p_;
-        if (p_ == end_ || *p_ >= 0x80)
+        if (p_ == end_)
             return false;
         if (*p_ != 'u') {
             ++p_;
@@ -196,13 +224,35 @@ private:
         return true;
     }
 
+    // Skips bytes that need no attention inside a text (not a quote, not a backslash, not
+    // above 0x7f), eight at a time where the machine allows.
+    static const unsigned char* SkipPlainText(const unsigned char* p, const unsigned char* end) {
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+            while (end - p >= 8) {
+                std::uint64_t v = 0;
+                std::memcpy(&v, p, 8);
+                const std::uint64_t quote = v ^ (kOnes * '"'), backslash = v ^ (kOnes * '\\');
+                // A byte of 0 in `quote` or `backslash` sets its high bit here (bytes above the
+                // first may be marked wrongly, which does not matter: only the first is used).
+                const std::uint64_t marks =
+                    ((quote - kOnes) & ~quote & kHigh) | ((backslash - kOnes) & ~backslash & kHigh) | (v & kHigh);
+                if (marks != 0)
+                    return p + std::countr_zero(marks) / 8;
+                p += 8;
+            }
+        }
+        while (p < end && *p < 0x80 && *p != '"' && *p != '\\')
+            ++p;
+        return p;
+    }
+
     bool ParseString() {
         ++p_;
         const unsigned char* start = p_;
         std::uint8_t flags = 0;
         for (;;) {
-            while (p_ < end_ && *p_ < 0x80 && *p_ != '"' && *p_ != '\\')
-                ++p_;
+            p_ = SkipPlainText(p_, end_);
             if (p_ == end_)
                 return false;
             if (*p_ == '"')
@@ -226,8 +276,23 @@ private:
     }
 
     void SkipDigits() {
-        while (p_ < end_ && IsDigit(*p_))
-            ++p_;
+        const unsigned char *p = p_, *end = end_;
+        while (p < end && IsDigit(*p))
+            ++p;
+        p_ = p;
+    }
+
+    // Up to 18 digits cannot overflow: the common case, without the general conversion.
+    bool ParseShortInteger(const char* start, const char* stop) {
+        const bool negative = *start == '-';
+        const char* d = start + (negative ? 1 : 0);
+        if (d == stop || stop - d > 18)
+            return false;
+        std::int64_t n = 0;
+        for (; d < stop; ++d)
+            n = n * 10 + (*d - '0');
+        doc_.nodes_[Push(Kind::Integer)].integer = negative ? -n : n;
+        return true;
     }
 
     bool ParseNumber() {
@@ -252,6 +317,8 @@ private:
             SkipDigits();
         }
         const char* stop = reinterpret_cast<const char*>(p_);
+        if (whole && ParseShortInteger(start, stop))
+            return true;
         if (whole) {
             std::int64_t n = 0;
             const auto [ptr, ec] = std::from_chars(start, stop, n);

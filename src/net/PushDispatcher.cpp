@@ -62,7 +62,8 @@ void PushDispatcher::OnPush(const json::Value& socketArgs) {
     const RxData data{args, e};
     if (e == QLatin1String("prompt"))
         gd.MyCmd.SetCmd(args);
-    _::Log(QStringLiteral("执行事件:") + e);
+    if (_::LogEnabled())
+        _::Log(QStringLiteral("执行事件:") + e);
     Publish(data);
 }
 

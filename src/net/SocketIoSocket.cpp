@@ -21,10 +21,10 @@ QString BaseOf(const QUrl& socketUrl) {
 
 SocketIoSocket::SocketIoSocket(const QUrl& socketUrl, socketio::EngineVersion version)
     : manager_(std::make_unique<socketio::Manager>(BaseOf(socketUrl), OptionsFor(socketUrl, version))),
-      handlers_(std::make_shared<std::vector<std::pair<QString, Handler>>>()) {}
+      handlers_(std::make_shared<Registrations>()) {}
 
 SocketIoSocket::~SocketIoSocket() {
-    handlers_->clear();
+    handlers_->dropped = true;
     manager_->OffAll();
 }
 
@@ -48,9 +48,12 @@ ISocket::State SocketIoSocket::GetState() const {
 }
 
 void SocketIoSocket::On(const QString& event, Handler handler) {
-    const bool known =
-        std::any_of(handlers_->begin(), handlers_->end(), [&](const auto& h) { return h.first == event; });
-    handlers_->push_back({event, std::move(handler)});
+    const auto& entries = handlers_->entries;
+    const bool known = std::any_of(entries.begin(), entries.end(), [&](const auto& h) { return h.first == event; });
+    auto next = std::make_shared<Registrations>();
+    next->entries = entries;
+    next->entries.push_back({event, std::move(handler)});
+    handlers_ = std::move(next);
     if (!known)
         manager_->On(event, [this, event](const json::Value& args) { Deliver(event, args); });
 }
@@ -59,20 +62,19 @@ void SocketIoSocket::Deliver(const QString& event, const json::Value& args) {
     // A handler may clear the registrations or replace them (OffAll, then On): the ones
     // current when the event arrived run only while they are still registered.
     const auto current = handlers_;
-    const auto snapshot = *current;
-    for (const auto& [name, handler] : snapshot) {
+    for (const auto& [name, handler] : current->entries) {
         if (name != event)
             continue;
-        if (current->empty())
+        if (current->dropped)
             return;
         handler(args);
     }
 }
 
 void SocketIoSocket::OffAll() {
-    // A new list: a delivery in progress keeps its snapshot and notices the change.
-    handlers_->clear();
-    handlers_ = std::make_shared<std::vector<std::pair<QString, Handler>>>();
+    // A new list: a delivery in progress keeps its own and notices the change.
+    handlers_->dropped = true;
+    handlers_ = std::make_shared<Registrations>();
     manager_->OffAll();
 }
 

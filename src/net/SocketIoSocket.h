@@ -32,10 +32,16 @@ public:
 private:
     void Deliver(const QString& event, const json::Value& args);
 
+    // Every registration, in order. A list never changes once made (On makes a new one), so a
+    // delivery walks the list current when its event arrived without copying it; OffAll
+    // marks that list dropped, which stops the delivery.
+    struct Registrations {
+        std::vector<std::pair<QString, Handler>> entries;
+        bool dropped = false;
+    };
+
     std::unique_ptr<socketio::Manager> manager_;
-    // Every registration, in order; cleared by OffAll. Shared so that a delivery survives a
-    // handler that removes them all.
-    std::shared_ptr<std::vector<std::pair<QString, Handler>>> handlers_;
+    std::shared_ptr<Registrations> handlers_;
 };
 
 } // namespace brivane

@@ -28,7 +28,7 @@ void DealSeat(GameData& data, const QString& key, const QList<int>& cards) {
     }
 }
 
-void TakeBestHand(GameData& data, const QJsonObject& args) {
+void TakeBestHand(GameData& data, const json::Value& args) {
     if (args.contains(QLatin1String("maxFiveRank")))
         data.MaxFiveRank.Set(Int(args, u"maxFiveRank"));
     if (args.contains(QLatin1String("maxFive")))

@@ -68,6 +68,8 @@ TEST(JsonDocument, AcceptsAndReadsExactlyWhatQtDoes) {
         "[\"\x80\"]",
         "[\"\xc3\"]",
         "[\"\\\xc3\xa9\"]",
+        "[\"\\\xff"
+        "feff\"]",
         R"(["\u12"])",
         R"(["\u12g4"])",
         R"(["abc)",

@@ -21,6 +21,14 @@ std::optional<qint64> ReadNumber(QByteArrayView text, qsizetype& pos) {
     return text.sliced(start, pos - start).toLongLong();
 }
 
+// The reserved names compared in place: no text is built for the name of every event.
+bool IsReserved(const json::Ref& name) {
+    for (const auto r : SocketPacket::kReservedNames)
+        if (name.textEquals(r))
+            return true;
+    return false;
+}
+
 bool PayloadFits(const SocketPacket& p) {
     using Type = SocketPacket::Type;
     switch (p.type) {
@@ -35,7 +43,7 @@ bool PayloadFits(const SocketPacket& p) {
         if (!p.data.isArray() || p.data.isEmpty())
             return false;
         const json::Value name = p.data.Elements().Element();
-        return name.isString() && !SocketPacket::IsReservedEventName(name.toString());
+        return name.isString() && !IsReserved(name);
     }
     case Type::Ack:
     case Type::BinaryAck:
@@ -109,9 +117,7 @@ QByteArray SocketPacket::EncodeEvent(const QString& name, const QJsonArray& args
 }
 
 bool SocketPacket::IsReservedEventName(QStringView name) {
-    static constexpr QStringView kReserved[] = {u"connect",       u"connect_error", u"disconnect",
-                                                u"disconnecting", u"newListener",   u"removeListener"};
-    for (const auto r : kReserved)
+    for (const auto r : kReservedNames)
         if (name == r)
             return true;
     return false;

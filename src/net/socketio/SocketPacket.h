@@ -50,6 +50,8 @@ private:
 public:
     /// True for names the protocol keeps for itself ("connect", "disconnect", ...).
     static bool IsReservedEventName(QStringView name);
+    static constexpr QStringView kReservedNames[] = {u"connect",       u"connect_error", u"disconnect",
+                                                     u"disconnecting", u"newListener",   u"removeListener"};
 };
 
 } // namespace brivane::socketio
