@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -230,4 +233,24 @@ TEST_P(SocketIoServer, RefusesAServerWithAnUntrustedCertificate) {
     ASSERT_TRUE(WaitForEvent(QStringLiteral("connect_error")));
     EXPECT_FALSE(events.contains(QStringLiteral("connect")));
     EXPECT_TRUE(log.Contains(QStringLiteral("TLS error"))) << log.Lines().join(u'\n').toStdString();
+}
+
+// With the server's certificate trusted, the same wss:// session connects and carries events.
+TEST_P(SocketIoServer, ConnectsOverTlsToAServerItTrusts) {
+    QTemporaryDir dir;
+    const QString certFile = dir.filePath(QStringLiteral("cert.pem"));
+    StartServer({QStringLiteral("--tls"), QStringLiteral("--cert-out"), certFile});
+    const QList<QSslCertificate> certs = QSslCertificate::fromPath(certFile);
+    ASSERT_EQ(certs.size(), 1);
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificates(certs);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    scheme = QStringLiteral("https");
+    CreateClient();
+    client->Open();
+    const bool open = WaitFor([this] { return client->IsOpen(); });
+    QSslConfiguration::setDefaultConfiguration(before);
+    ASSERT_TRUE(open) << events.join(u',').toStdString();
+    ExpectEchoRoundTrip();
 }

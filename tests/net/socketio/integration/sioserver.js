@@ -6,6 +6,7 @@
 //   --max-payload BYTES  the server's frame limit
 //   --refuse MESSAGE     refuse every connection from a middleware with this message
 //   --tls                serve wss:// with a fresh self-signed certificate (made by openssl)
+//   --cert-out PATH      with --tls: also write that certificate (PEM) to PATH, for a client to trust
 // After connecting, a client drives the server with "rpc" events {f, seq, args}:
 //   echo     -> "rpc_ret" {seq, err: 0, ret: args}
 //   kick     -> the server disconnects the socket
@@ -41,6 +42,7 @@ function parseArgs(argv) {
       case "--ping-timeout": opts.pingTimeout = Number(value); break;
       case "--max-payload": opts.maxPayload = Number(value); break;
       case "--refuse": opts.refuse = value; break;
+      case "--cert-out": opts.certOut = value; break;
       default: throw new Error(`unknown option ${key}`);
     }
   }
@@ -59,13 +61,14 @@ function goSilent(conn) {
   conn.sendPacket = () => {};
 }
 
-function selfSignedCertificate() {
+function selfSignedCertificate(certOut) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "sioserver-"));
   const key = path.join(dir, "key.pem");
   const cert = path.join(dir, "cert.pem");
   execFileSync("openssl", ["req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
     "-days", "1", "-keyout", key, "-out", cert], { stdio: "ignore" });
   const pair = { key: fs.readFileSync(key), cert: fs.readFileSync(cert) };
+  if (certOut) fs.writeFileSync(certOut, pair.cert);
   fs.rmSync(dir, { recursive: true, force: true });
   return pair;
 }
@@ -73,7 +76,7 @@ function selfSignedCertificate() {
 function main() {
   const { Server } = loadSocketIo();
   const opts = parseArgs(process.argv.slice(2));
-  const httpServer = opts.tls ? https.createServer(selfSignedCertificate()) : http.createServer();
+  const httpServer = opts.tls ? https.createServer(selfSignedCertificate(opts.certOut)) : http.createServer();
   const io = new Server(httpServer, {
     allowEIO3: true,
     transports: ["websocket"],
