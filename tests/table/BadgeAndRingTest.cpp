@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QQuickPaintedItem>
 
 #include <cmath>
 #include <set>
@@ -139,6 +140,44 @@ TEST_F(BadgeAndRingTest, TheRingIsDrawnClockwiseFromTwelveOClock) {
         blank.fill(Qt::transparent);
         return blank;
     }());
+}
+
+// The ring is drawn in quarters, which reach out past its box around an end area; together
+// they must give the very picture of the whole ring, each pixel drawn once.
+TEST_F(BadgeAndRingTest, TheQuartersTogetherDrawTheWholeRing) {
+    CircleMask ring(parent);
+    auto* arc = qobject_cast<ui::RingArc*>(ring.Ring().Item());
+    ASSERT_NE(arc, nullptr);
+    arc->SetEndArea(66, 20);
+    const QRect canvas(-24, -24, qRound(arc->width()) + 48, qRound(arc->height()) + 48);
+    const auto blank = [&] {
+        QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    };
+    for (const double fill : {1.0, 0.74, 0.5, 0.26, 0.01}) {
+        ring.Ring().SetFillAmount(fill);
+        QImage whole = blank(), quarters = blank();
+        QPainter painter(&whole);
+        painter.translate(-canvas.topLeft());
+        arc->Paint(&painter);
+        painter.end();
+        painter.begin(&quarters);
+        int pieces = 0;
+        for (QQuickItem* child : arc->childItems()) {
+            auto* quarter = qobject_cast<QQuickPaintedItem*>(child);
+            ASSERT_NE(quarter, nullptr);
+            painter.save();
+            painter.translate(quarter->position() - canvas.topLeft());
+            painter.setClipRect(QRectF(QPointF(), quarter->size()));
+            quarter->paint(&painter);
+            painter.restore();
+            ++pieces;
+        }
+        painter.end();
+        EXPECT_EQ(pieces, 4);
+        EXPECT_EQ(quarters, whole) << "fill " << fill;
+    }
 }
 
 // Green while there is time, amber from half-time, warning red in the last seconds: the ring

@@ -1,13 +1,12 @@
 import QtQuick
 
 // A burst of sparks while `running` is set (C++ sets it and the visibility). A `stepped`
-// effect does not animate by itself: C++ moves its sparks by `phase` (0..1 of a flight), so
-// they are drawn in the same repaints as whatever they go with.
+// effect does not animate by itself: C++ places its sparks ("Spark", in the order of their
+// directions), so they are drawn in the same repaints as whatever they go with.
 Item {
     id: effect
     property bool running: false
     property bool stepped: false
-    property real phase: 0
     property color sparkColor: "#FAD028"
     // How far the sparks fly from the middle, and their size.
     property real reach: 70
@@ -21,16 +20,15 @@ Item {
         Rectangle {
             id: spark
             required property int index
+            objectName: "Spark"
             width: effect.sparkSize
             height: effect.sparkSize
             radius: effect.sparkSize / 2
             color: effect.sparkColor
             // How far along its flight the spark is.
             property real flight: 0
-            x: effect.width / 2 - effect.sparkSize / 2
-               + effect.reach * Math.cos(index * Math.PI / 4) * (effect.stepped ? effect.phase : flight)
-            y: effect.height / 2 - effect.sparkSize / 2
-               + effect.reach * Math.sin(index * Math.PI / 4) * (effect.stepped ? effect.phase : flight)
+            x: effect.width / 2 - effect.sparkSize / 2 + effect.reach * Math.cos(index * Math.PI / 4) * flight
+            y: effect.height / 2 - effect.sparkSize / 2 + effect.reach * Math.sin(index * Math.PI / 4) * flight
             NumberAnimation {
                 target: spark
                 property: "flight"

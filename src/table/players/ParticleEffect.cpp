@@ -2,7 +2,11 @@
 
 #include "core/Scheduler.h"
 
+#include <QQuickItem>
+
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace brivane {
 
@@ -24,8 +28,28 @@ void ParticleEffect::Burst() {
     });
 }
 
-void ParticleEffect::StepTo(double seconds) const {
-    item_.SetProperty("phase", std::fmod(seconds * 1000, FlightMs) / FlightMs);
+void ParticleEffect::StepTo(double seconds, double turnDegrees) {
+    QQuickItem* effect = item_.Item();
+    if (!effect)
+        return;
+    if (sparks_.empty()) {
+        for (QQuickItem* child : effect->childItems())
+            if (child->objectName() == QLatin1String("Spark"))
+                sparks_.push_back(child);
+        std::sort(sparks_.begin(), sparks_.end(), [](const QQuickItem* a, const QQuickItem* b) {
+            return a->property("index").toInt() < b->property("index").toInt();
+        });
+    }
+    const double flight = std::fmod(seconds * 1000, FlightMs) / FlightMs;
+    const double reach = effect->property("reach").toDouble() * flight;
+    const QPointF middle(effect->width() / 2, effect->height() / 2);
+    // The template's eight directions, a spark every 45 degrees clockwise from three o'clock.
+    const double step = std::numbers::pi / 4, turn = turnDegrees * std::numbers::pi / 180;
+    for (std::size_t i = 0; i < sparks_.size(); ++i) {
+        const double angle = static_cast<double>(i) * step + turn;
+        const QPointF centre = middle + reach * QPointF(std::cos(angle), std::sin(angle));
+        sparks_[i]->setPosition(centre - QPointF(sparks_[i]->width() / 2, sparks_[i]->height() / 2));
+    }
 }
 
 void ParticleEffect::Stop() {

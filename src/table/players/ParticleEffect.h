@@ -3,6 +3,8 @@
 #include "core/Disposable.h"
 #include "ui/toolkit/View.h"
 
+#include <vector>
+
 namespace brivane {
 
 /// A particle effect of a player view: an item whose template animates while its `running`
@@ -20,8 +22,11 @@ public:
 
     void Play(bool loop = false);
     void Stop();
-    /// Puts a stepped effect's sparks where they are `seconds` after it started.
-    void StepTo(double seconds) const;
+    /// Puts a stepped effect's sparks where they are `seconds` after it started, their eight
+    /// directions turned clockwise by `turnDegrees`. They are moved here rather than by the
+    /// template's bindings or a turned holder: a turned spark is drawn into a picture of its
+    /// own anew at every repaint, an upright one straight onto the window.
+    void StepTo(double seconds, double turnDegrees = 0);
     bool IsPlaying() const { return playing_; }
     bool IsLooping() const { return loop_; }
     const ui::View& Item() const { return item_; }
@@ -30,6 +35,7 @@ private:
     void Burst();
 
     ui::View item_;
+    std::vector<QQuickItem*> sparks_; ///< a stepped effect's, found at its first step
     bool playing_ = false;
     bool loop_ = false;
     Disposable end_;

@@ -3,6 +3,8 @@ import QtQuick
 // The part every seated player's view shares: avatar with the turn ring, chip count, badge
 // (made by C++), voice indicator, chat place, reservation countdown, away marker, winnings
 // banner, rank badge and win percentage. C++ shows, hides and fills every named item.
+// Pictures are loaded at the size they are drawn (times the screen's pixel ratio), so that
+// a repaint copies them instead of scaling them again.
 Item {
     objectName: "PlayerBase"
     width: 150
@@ -16,6 +18,8 @@ Item {
 
         Image {
             anchors.fill: parent
+            sourceSize.width: 124
+            sourceSize.height: 124
             source: "qrc:/brivane/assets/seat/turn_ring_track.png"
         }
     }
@@ -28,10 +32,14 @@ Item {
         Image {
             objectName: "Picture"
             anchors.fill: parent
+            sourceSize.width: 108
+            sourceSize.height: 108
             source: "qrc:/brivane/assets/seat/avatar_default.png"
         }
         Image {
             anchors.fill: parent
+            sourceSize.width: 108
+            sourceSize.height: 108
             source: "qrc:/brivane/assets/seat/frame.png"
         }
     }

@@ -13,11 +13,15 @@
 #include "ui/toolkit/G.h"
 #include "ui/tween/TweenEngine.h"
 #include "ui/tween/Tweens.h"
+#include "ui/widgets/RingArc.h"
 
+#include <QLineF>
 #include <QMetaObject>
 #include <QQuickItem>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace brivane {
 
@@ -47,6 +51,7 @@ PlayerOppo::PlayerOppo(QObject* owner) {
     // same arc at every step of the turn.
     Countdown = base_->Ring->Ring();
     Countdown.Hide();
+    FollowEndWithSparks();
     // The face-down pair and the shown cards stay in front of the base: under its circle
     // they would lie beneath the avatar and its plate.
     // A row hidden with its table (a tournament's move) lays its cards out only once it shows;
@@ -57,6 +62,34 @@ PlayerOppo::PlayerOppo(QObject* owner) {
 }
 
 PlayerOppo::~PlayerOppo() = default;
+
+void PlayerOppo::FollowEndWithSparks() {
+    auto* ring = qobject_cast<ui::RingArc*>(Countdown.Item());
+    const QQuickItem* sparks = countdownParticle.Item().Item();
+    const QQuickItem* holder = countdownSpin.Item();
+    if (!ring || !sparks || !holder)
+        return;
+    // Where the template puts them is where the end is at twelve o'clock; they go round
+    // their holder's middle at that distance. They fly within their box's round.
+    const QPointF middle(sparks->x() + sparks->width() / 2, sparks->y() + sparks->height() / 2);
+    sparksRadius_ = QLineF(QPointF(holder->width() / 2, holder->height() / 2), middle).length();
+    const QPointF onRing = ring->mapFromItem(holder, middle);
+    ring->SetEndArea(QLineF(QPointF(ring->width() / 2, ring->height() / 2), onRing).length(),
+                     std::max(sparks->width(), sparks->height()) / 2);
+}
+
+void PlayerOppo::PlaceSparks(double fill) {
+    QQuickItem* sparks = countdownParticle.Item().Item();
+    const QQuickItem* holder = countdownSpin.Item();
+    if (!sparks || !holder)
+        return;
+    // Clockwise from twelve o'clock, as the ring empties.
+    const double angle = fill * 2 * std::numbers::pi;
+    const QPointF middle =
+        QPointF(holder->width() / 2, holder->height() / 2) + sparksRadius_ * QPointF(std::sin(angle), -std::cos(angle));
+    sparks->setPosition(middle - QPointF(sparks->width() / 2, sparks->height() / 2));
+    countdownParticle.StepTo(started_ - time_, fill * 360);
+}
 
 PoolTemplate PlayerOppo::Template() {
     return {PoolName, [](QObject* owner) { return std::make_unique<PlayerOppo>(owner); }};
@@ -169,6 +202,7 @@ void PlayerOppo::StartCountdown(double left) {
     Countdown.SetFillAmount(total_ > 0 ? std::min(1.0, time_ / total_) : 0);
     base_->Ring->Number().Show();
     countdownParticle.Play(true);
+    PlaceSparks(CircleMask::Degrees(total_ > 0 ? std::min(1.0, time_ / total_) : 0));
     // The ring shows whole degrees, so it is stepped once a degree of the turn rather than on
     // every frame: a 15-second turn wakes the table 24 times a second, not 60.
     const int stepMs = std::max(1000 / Scheduler::kFramesPerSecond, static_cast<int>(total_ * 1000 / 360));
@@ -194,8 +228,7 @@ void PlayerOppo::Step(double dt) {
     if (shown == shown_)
         return;
     shown_ = shown;
-    countdownSpin.SetRotation(shown * 360);
-    countdownParticle.StepTo(started_ - time_);
+    PlaceSparks(shown);
 }
 
 void PlayerOppo::EndCountdown() {

@@ -75,6 +75,10 @@ private:
     void StartCountdown(double left);
     void Step(double dt);
     void EndCountdown();
+    /// Tells the ring where its sparks are, so that a step repaints them with its end.
+    void FollowEndWithSparks();
+    /// The sparks at the ring's end with `fill` of the ring left, turned with it.
+    void PlaceSparks(double fill);
 
     std::unique_ptr<PlayerBase> base_;
     std::shared_ptr<Player> player_;
@@ -86,6 +90,7 @@ private:
     double started_ = 0;         ///< the seconds left when the countdown started
     double shown_ = -1;          ///< the ring's fill last drawn (CircleMask::Degrees)
     std::int64_t steppedAt_ = 0; ///< the scheduler's time of the last step
+    double sparksRadius_ = 0;    ///< from the ring's centre to the sparks' middle
     Disposable frames_;
 };
 

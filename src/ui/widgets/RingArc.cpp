@@ -20,6 +20,13 @@ public:
         painter->translate(-x(), -y());
         ring_.Paint(painter);
     }
+    /// Marks the quarter changed in the window without drawing its picture again: one pixel
+    /// of its outer corner, where the ring never is, is redrawn.
+    void Touch() {
+        const int right = static_cast<int>(std::ceil(width())) - 1, bottom = static_cast<int>(std::ceil(height())) - 1;
+        const QPoint outer[] = {{right, 0}, {right, bottom}, {0, bottom}, {0, 0}};
+        update(QRect(outer[index_], QSize(1, 1)));
+    }
 
 private:
     RingArc& ring_;
@@ -46,13 +53,38 @@ void RingArc::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
 
 void RingArc::PlaceQuarters() {
     const double w = width() / 2, h = height() / 2;
+    // Past the box by as far as the end area reaches out of it; the quarters still meet
+    // only at the centre lines, so every pixel of the ring is drawn by one of them.
+    const double m = endReach_ > 0 ? std::max(0.0, std::ceil(endRadius_ + endReach_ - std::min(w, h))) : 0;
     // Clockwise from twelve o'clock: top right, bottom right, bottom left, top left.
-    const QPointF corners[] = {{w, 0}, {w, h}, {0, h}, {0, 0}};
+    const QPointF corners[] = {{w, -m}, {w, h}, {-m, h}, {-m, -m}};
     for (Quarter* quarter : quarters_) {
         quarter->setPosition(corners[quarter->Index()]);
-        quarter->setSize({w, h});
+        quarter->setSize({w + m, h + m});
         quarter->update();
     }
+}
+
+void RingArc::SetEndArea(double radius, double reach) {
+    endRadius_ = radius;
+    endReach_ = reach;
+    PlaceQuarters();
+}
+
+unsigned RingArc::QuartersNearEnd(double fill) const {
+    if (endReach_ <= 0 || fill <= 0)
+        return 0;
+    const double angle = fill * 2 * std::numbers::pi; // clockwise from twelve o'clock
+    const double dx = endRadius_ * std::sin(angle), dy = -endRadius_ * std::cos(angle);
+    const int own = std::clamp(static_cast<int>(fill * 4), 0, 3);
+    unsigned quarters = 1u << own;
+    // Across the vertical centre line: top right and top left, bottom right and bottom left.
+    if (std::abs(dx) < endReach_)
+        quarters |= 1u << (3 - own);
+    // Across the horizontal one: top right and bottom right, bottom left and top left.
+    if (std::abs(dy) < endReach_)
+        quarters |= 1u << (own ^ 1);
+    return quarters;
 }
 
 double RingArc::QuarterFill(int q, double fill) const {
@@ -71,9 +103,14 @@ void RingArc::SetFillAmount(double amount) {
         return;
     const double before = fill_;
     fill_ = amount;
-    for (Quarter* quarter : quarters_)
-        if (QuarterFill(quarter->Index(), before) != QuarterFill(quarter->Index(), amount))
+    const unsigned nearEnd = QuartersNearEnd(before) | QuartersNearEnd(amount);
+    for (Quarter* quarter : quarters_) {
+        const int q = quarter->Index();
+        if (QuarterFill(q, before) != QuarterFill(q, amount))
             quarter->update();
+        else if (nearEnd & (1u << q))
+            quarter->Touch();
+    }
 }
 
 void RingArc::SetColor(const QColor& color) {
@@ -86,6 +123,10 @@ void RingArc::SetColor(const QColor& color) {
 
 void RingArc::Paint(QPainter* painter) const {
     if (fill_ <= 0)
+        return;
+    const double outer = radius_ + lineWidth_ / 2 + 1;
+    const QRectF bounds(width() / 2 - outer, height() / 2 - outer, outer * 2, outer * 2);
+    if (painter->hasClipping() && !painter->clipBoundingRect().intersects(bounds))
         return;
     painter->setRenderHint(QPainter::Antialiasing);
     QPen pen(color_, lineWidth_);

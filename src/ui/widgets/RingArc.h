@@ -29,6 +29,13 @@ public:
     /// Draws the whole ring with `painter`, in this item's coordinates.
     void Paint(QPainter* painter) const;
 
+    /// What moves with the ring's end (the sparks at its head) stays within `reach` of the
+    /// point `radius` from the centre at the end's angle. The quarters reach out around it and
+    /// are redrawn with the end, so that a step of the ring changes one rectangle of the
+    /// window: the renderer then blends what lies under it in plain rows instead of through
+    /// a clip of many small pieces.
+    void SetEndArea(double radius, double reach);
+
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
@@ -38,9 +45,13 @@ private:
     /// ends' caps that reach into it.
     double QuarterFill(int q, double fill) const;
     void PlaceQuarters();
+    /// The quarters (bits 0..3) that the end area touches with the ring at `fill`.
+    unsigned QuartersNearEnd(double fill) const;
 
     double radius_;
     double lineWidth_;
+    double endRadius_ = 0;
+    double endReach_ = 0;
     double fill_ = 1;
     QColor color_{0x69, 0xF0, 0xAE};
     std::array<Quarter*, 4> quarters_{};

@@ -5,6 +5,10 @@
 #include "table/TableGeometry.h"
 
 #include <QJsonArray>
+#include <QQuickItem>
+
+#include <cmath>
+#include <numbers>
 
 using namespace brivane;
 using namespace brivane::test;
@@ -85,6 +89,26 @@ TEST_F(PlayerOppoTest, TheRingIsMeasuredAgainstTheRoomsThinkTime) {
     clock.Advance(5100);
     EXPECT_FALSE(At(1).Activated());
     EXPECT_FALSE(At(1).Countdown.ActiveSelf());
+}
+
+// The sparks glow at the ring's end as it empties clockwise, not mirrored on the other side.
+TEST_F(PlayerOppoTest, TheSparksRideOnTheRingsEnd) {
+    Table({{1, Gamer("p1")}});
+    data.ThinkTime = 12;
+    At(1).TurnTo({}, 12);
+    const QQuickItem* ring = At(1).Countdown.Item();
+    const QQuickItem* sparks = At(1).countdownParticle.Item().Item();
+    ASSERT_TRUE(ring && sparks);
+    const auto sparksAngle = [&] { // clockwise from twelve o'clock, in degrees
+        const QPointF centre = ring->mapToScene(QPointF(ring->width() / 2, ring->height() / 2));
+        const QPointF middle = sparks->mapToScene(QPointF(sparks->width() / 2, sparks->height() / 2));
+        const double degrees = std::atan2(middle.x() - centre.x(), centre.y() - middle.y()) * 180 / std::numbers::pi;
+        return degrees < 0 ? degrees + 360 : degrees;
+    };
+    for (const double left : {8.0, 3.0}) { // the end at eight and at three o'clock
+        clock.Advance(static_cast<std::int64_t>((At(1).Countdown.FillAmount() * 12 - left) * 1000));
+        EXPECT_NEAR(sparksAngle(), At(1).Countdown.FillAmount() * 360, 2) << left << " s left";
+    }
 }
 
 TEST_F(PlayerOppoTest, TheTurnMovingOnEndsTheRing) {
