@@ -95,6 +95,11 @@ void MenuPopup::OnSpawn() {
     OptionGo.SetActive(bool(TablePlugins::Installed().Settings));
     SetUpRebuyAddon();
     disposables += GameData::Shared().SelfState.Subscribe([this](PlayerState s) { ApplyPlayerState(s); });
+    // Its entries were set for the seat: once the server stands us up (time-outs, the owner) they no longer hold.
+    disposables += RxSubjects::Shared().UnSeat.Subscribe([this](const RxData& e) {
+        if (GameData::Shared().IsMe(String(e.Data, u"uid")))
+            Close();
+    });
 }
 
 void MenuPopup::SetUsable(const View& entry, bool usable) {

@@ -1,5 +1,6 @@
 #include "social/ExpressionPage.h"
 
+#include "core/CShapeExtensions.h"
 #include "net/Connect.h"
 #include "net/bus/RxSubjects.h"
 #include "social/Emoticon.h"
@@ -96,9 +97,9 @@ void ExpressionPage::OnSpawn() {
     if (!uids_.empty())
         Pick(0);
     FitHeight();
-    // Faces are shown over one's own seat: standing up (a time-out, a move, the menu) ends the page.
-    disposables += RxSubjects::Shared().Seating.Subscribe([this](const bool& seated) {
-        if (!seated)
+    // Faces are shown over one's own seat: the server standing us up (time-outs, the owner) ends the page.
+    disposables += RxSubjects::Shared().UnSeat.Subscribe([this](const RxData& e) {
+        if (GameData::Shared().IsMe(CShapeExtensions::String(e.Data, u"uid")))
             popup_->Close();
     });
 }

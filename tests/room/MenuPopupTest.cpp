@@ -99,6 +99,18 @@ TEST_F(MenuPopupTest, AStateChangeWhileOpenUpdatesTheEntries) {
     EXPECT_TRUE(Usable(m.HangGo));
 }
 
+TEST_F(MenuPopupTest, TheMenuOfASeatClosesWhenTheServerStandsUsUp) {
+    EnterSeated();
+    MenuPopup& m = Open();
+    Push("unseat", R"({"uid":"ann","type":2,"where":1})");
+    EnterSeated(); // the room sent again, as after a reconnection
+    Frames(30);
+    ASSERT_TRUE(m.IsSpawned());
+    Push("unseat", R"({"uid":"me","type":2,"where":2})"); // three time-outs
+    Frames(30);
+    EXPECT_FALSE(m.IsSpawned());
+}
+
 TEST_F(MenuPopupTest, StandingUpInTheHandAsksFirstAndWithoutChipsGoesAtOnce) {
     EnterSeated();
     data.MyCmd.Unseat = true;

@@ -102,8 +102,9 @@ TEST_F(ExpressionTest, ThePageClosesWhenTheLocalPlayerIsStoodUp) {
     ExpressionPage* page = ExpressionPage::Spawn();
     page->Popup().Show();
     Push("unseat", R"({"uid":"ann","type":2,"where":1})");
+    Enter(6, {{3, Gamer("me")}}); // the room sent again, as after a reconnection
     clock.Advance(1000);
-    ASSERT_TRUE(page->IsSpawned()) << "another player's stand-up leaves it open";
+    ASSERT_TRUE(page->IsSpawned()) << "another player's stand-up and a new snapshot leave it open";
     Push("unseat", R"({"uid":"me","type":2,"where":3})"); // three time-outs
     clock.Advance(1000);
     EXPECT_FALSE(page->IsSpawned());

@@ -1,7 +1,8 @@
 'use strict';
 
 // Social play between two desktop hosts at one dev server: chat lines and voice notices from
-// the host app, a face shown and an emoticon thrown from the expression page.
+// the host app, a face shown and an emoticon thrown from the expression page; the page closing
+// when the server stands the player up after three time-outs.
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -132,5 +133,28 @@ describe('social play between two tables', () => {
     await a.waitForState((s) => s.Coins === coins - EMOTICON_PRICES[pid - 1], { what: 'the price paid' });
     assert.deepEqual(await a.find(/\/Supplement$/), [], 'paying for an emoticon opens no buy-in dialog');
     assert.ok(a.callsFrom((await a.state()).Uid).some((c) => c.name === 'emoticon' && c.args.pid === pid));
+  });
+});
+
+describe('the expression page when the server stands us up', () => {
+  let d;
+  before(async () => {
+    // Turns run out fast: three in a row stand the player up.
+    d = await Driver.start({ server: { seats: 6, bots: 1, seed: 3, botDelayMs: 50, timeScale: 0.1, room: { handGap: 2 } } });
+    await t.enterTable(d);
+    await t.dismissGuide(d);
+    await t.sitDown(d, 0);
+    await t.buyIn(d, 1000);
+  });
+  after(async () => d && d.stop());
+
+  it('closes with the seat after three time-outs', async () => {
+    await openExpressionPage(d);
+    await d.waitForItem(/\/AlertDialog\/.*Body$/, (i) => i.text === '您已连续3次超时，先站起来休息下吧~', {
+      timeoutMs: 60000,
+      what: 'the time-out notice',
+    });
+    await d.waitFor(async () => (await d.find(/\/ExpressionPage$/)).length === 0, { timeoutMs: 3000, what: 'the page closed' });
+    assert.equal((await d.find(/\/ExpressionButton$/)).length, 0, 'its button goes with the seat');
   });
 });
