@@ -50,8 +50,12 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
     table_ = std::make_unique<Controller>(PlayerViews::Install());
     shell_.SetTable(table_->views().GameScene, [this] { table_->ReEnter(); });
     if (options.views.loadingScreen) {
-        waiting_ = std::make_unique<MTTWaiting>(shell_.Loading().PanelPlace());
-        shell_.Loading().SetMatchPanel(waiting_->Root(), [this](const QJsonObject& look) { waiting_->Init(look); });
+        shell_.Loading().SetMatchPanel(
+            [this] {
+                waiting_ = std::make_unique<MTTWaiting>(shell_.Loading().PanelPlace());
+                return waiting_->Root();
+            },
+            [this](const QJsonObject& look) { waiting_->Init(look); });
     }
     // The page buttons show only for the pages plugged in; the table wires its own buttons,
     // the chat button opens the host's chat.

@@ -95,8 +95,6 @@ Controller::Controller(PlayerViewSpawner spawnPlayerView) : spawnPlayerView_(std
     BackgroundSprite::Attach(v.TableBg);
     ButtonColor::Attach(v.StartBg);
     LogoVector = v.Logo.ScenePosition();
-    cover_ = std::make_unique<ConnectingCover>(G::UICvs());
-    v.LoadingModal = cover_->Root();
     v.SeeLeftCard.Hide();
     v.matchLogo.Hide();
     pots_ = std::make_unique<Pots>(Root());
@@ -260,6 +258,13 @@ void Controller::ShowChatLine(const QString& text) {
 }
 
 void Controller::ShowConnecting(bool shown) {
+    // Made on the first drop of the link: most sessions never need it.
+    if (!cover_) {
+        if (!shown)
+            return;
+        cover_ = std::make_unique<ConnectingCover>(G::UICvs());
+        views_.LoadingModal = cover_->Root();
+    }
     cover_->SetShown(shown);
 }
 

@@ -42,7 +42,7 @@ public:
     /// The scene's named items.
     struct Views {
         ui::View GameScene;    ///< the scene; its parent (the controller's root) holds the whole table
-        ui::View LoadingModal; ///< the connecting cover, on the UI layer over the whole table
+        ui::View LoadingModal; ///< the connecting cover, on the UI layer over the whole table, once shown
         ui::Button startButton;
         ui::Image TableBg, StartBg; ///< the table picture and the start button's face, in the chosen theme
         std::vector<ui::View> PublicCardContainers; ///< five, left to right

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // The table scene: the felt, the header, the five public card places, the info banner,
 // the table's buttons. Seats, pots, the dealer button and the connecting cover are views of
@@ -14,7 +14,7 @@ Item {
     objectName: "GameScene"
     anchors.fill: parent
 
-    component RoundButton: AbstractButton {
+    component RoundButton: T.AbstractButton {
         id: roundButton
         width: 88
         height: 88
@@ -131,7 +131,7 @@ Item {
             }
         }
 
-        AbstractButton {
+        T.AbstractButton {
             objectName: "startButton"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
@@ -151,7 +151,7 @@ Item {
             }
         }
 
-        AbstractButton {
+        T.AbstractButton {
             objectName: "SeeLeftCard"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
@@ -207,7 +207,7 @@ Item {
         spacing: 12
         RoundButton { objectName: "MenuButton"; label: "菜单" }
         // The rank button: its label, or the place on a gold-rimmed pill once there is one.
-        AbstractButton {
+        T.AbstractButton {
             objectName: "SNGBtn"
             height: 88
             width: rankMsg.visible ? Math.max(88, rankMsg.implicitWidth + 40) : 88

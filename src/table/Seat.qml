@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Shapes
 
 // One seat of the table. Empty, it shows the sit-down button: a dashed circle with a "+"
@@ -9,7 +9,7 @@ Item {
     width: 150
     height: 150
 
-    AbstractButton {
+    T.AbstractButton {
         objectName: "Container"
         anchors.centerIn: parent
         width: 112

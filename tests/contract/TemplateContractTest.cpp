@@ -36,6 +36,7 @@
 #include "social/Win27Emo.h"
 #include "state/Player.h"
 #include "table/ChipsGrp.h"
+#include "table/ConnectingCover.h"
 #include "table/TableFixture.h"
 #include "table/players/SelfCards.h"
 #include "ui/card/Card.h"
@@ -119,6 +120,7 @@ protected:
             QStringLiteral("x"), [] {}, [] {});
         PokerUI::Toast(QStringLiteral("x"));
         views_.push_back(Card::LoadCard(G::UICvs()));
+        startup_.push_back(std::make_unique<ConnectingCover>(G::UICvs())); // the table makes it on a drop
         potRow_ = std::make_unique<ChipsGrp>(G::UICvs());
         auto omaha = SelfCards::Create(SelfCards::Omaha(), G::UICvs(), data.GetMyPlayer());
         ASSERT_NE(omaha, nullptr);

@@ -65,10 +65,9 @@ void GameLoading::SetTable(const View& scene, std::function<void()> reEnter) {
     loadingScene.SetAsLastSibling();
 }
 
-void GameLoading::SetMatchPanel(const View& mtt, std::function<void(const QJsonObject&)> init) {
-    MTT = mtt;
+void GameLoading::SetMatchPanel(std::function<View()> make, std::function<void(const QJsonObject&)> init) {
+    makeMatchPanel_ = std::move(make);
     initMatch_ = std::move(init);
-    MTT.Hide();
 }
 
 void GameLoading::Exit() {
@@ -80,6 +79,8 @@ void GameLoading::OnMatchLook(const RxData& e) {
         PokerUI::ToastThenExit(QStringLiteral("未匹配到您的比赛信息"));
         return;
     }
+    if (!MTT && makeMatchPanel_)
+        MTT = std::exchange(makeMatchPanel_, nullptr)();
     // Until a waiting panel is set the tip stays: hiding it would leave an empty screen.
     if (!MTT)
         return;

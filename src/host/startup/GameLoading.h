@@ -29,8 +29,9 @@ public:
     /// The table: `gameScene` (whose parent holds the whole table view) and its re-entry
     /// (`Controller.ReEnter`), run when the first snapshot arrives.
     void SetTable(const ui::View& gameScene, std::function<void()> reEnter);
-    /// The tournament waiting panel and its start with a "match_look" event's data.
-    void SetMatchPanel(const ui::View& mtt, std::function<void(const QJsonObject&)> init);
+    /// Makes the tournament waiting panel, and starts it with a "match_look" event's data. It
+    /// is made on the first such event: a cash table never needs it.
+    void SetMatchPanel(std::function<ui::View()> make, std::function<void(const QJsonObject&)> init);
 
     /// Where the loading panel and the tournament waiting panel go.
     const ui::View& PanelPlace() const { return panelPlace_; }
@@ -46,6 +47,7 @@ public:
 
 private:
     void OnMatchLook(const RxData& e);
+    std::function<ui::View()> makeMatchPanel_;
     void OnLook();
     void OnReset();
     static void DebugStart();

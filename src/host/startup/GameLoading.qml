@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // The loading screen: the table's background (in the chosen theme), the back button, and the
 // place of the loading panel and of the tournament waiting panel.
@@ -18,12 +18,14 @@ Rectangle {
         anchors.fill: parent
     }
 
-    Button {
+    // A bare template: a styled control here would load the whole style before the first frame.
+    T.Button {
         objectName: "BackButton"
         x: 24
         y: 48
         width: 88
         height: 88
+        padding: 4
         flat: true
         background: Item {}
         contentItem: Image {

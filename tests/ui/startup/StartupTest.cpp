@@ -38,10 +38,15 @@ protected:
     GameLoadingTest() {
         tableParent = View(templates.Create(Fixture(QStringLiteral("Box.qml")), stage->UICanvas().Item(), &window));
         table = tableParent.Find(QStringLiteral("Inner"));
-        mtt = View(templates.Create(Fixture(QStringLiteral("Panel.qml")), stage->UICanvas().Item(), &window));
         loading = std::make_unique<GameLoading>(stage->UICanvas());
         loading->SetTable(table, [this] { ++reEnters; });
-        loading->SetMatchPanel(mtt, [this](const QJsonObject& data) { matchData = data; });
+        loading->SetMatchPanel(
+            [this] {
+                ++panelsMade;
+                mtt = View(templates.Create(Fixture(QStringLiteral("Panel.qml")), stage->UICanvas().Item(), &window));
+                return mtt;
+            },
+            [this](const QJsonObject& data) { matchData = data; });
         commands.clear();
     }
     void Look() { bus.Look.OnNext(RxData{QJsonObject{}, QStringLiteral("look")}); }
@@ -49,6 +54,7 @@ protected:
     View tableParent, table, mtt;
     std::unique_ptr<GameLoading> loading;
     int reEnters = 0;
+    int panelsMade = 0;
     QJsonObject matchData;
 };
 
@@ -99,6 +105,9 @@ TEST_F(GameLoadingTest, AfterTheTableHasEndedTheLoadingScreenWaitsForNothing) {
 }
 
 TEST_F(GameLoadingTest, AWaitingTournamentShowsItsPanel) {
+    Look();
+    EXPECT_EQ(panelsMade, 0) << "a cash table never makes the tournament's panel";
+    bus.GameReset.OnNext(true);
     bus.MatchLook.OnNext(RxData{QJsonObject{{"match_state", 9}, {"match_id", "m1"}}, QStringLiteral("match_look")});
     EXPECT_FALSE(loading->Loading->Root().ActiveSelf());
     EXPECT_TRUE(mtt.ActiveSelf());
@@ -106,6 +115,9 @@ TEST_F(GameLoadingTest, AWaitingTournamentShowsItsPanel) {
     bus.GameReset.OnNext(true);
     EXPECT_FALSE(mtt.ActiveSelf());
     EXPECT_TRUE(loading->Loading->Root().ActiveSelf());
+    bus.MatchLook.OnNext(RxData{QJsonObject{{"match_state", 9}, {"match_id", "m2"}}, QStringLiteral("match_look")});
+    EXPECT_EQ(panelsMade, 1);
+    EXPECT_TRUE(mtt.ActiveSelf());
 }
 
 TEST_F(GameLoadingTest, WithoutAWaitingPanelAWaitingTournamentKeepsTheTip) {
