@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import QtQuick.Shapes
 
 // One seat of the table. Empty, it shows the sit-down button: a dashed circle with a "+"
 // above a small label; a player's view is placed under it when somebody sits.
@@ -14,23 +13,7 @@ Item {
         anchors.centerIn: parent
         width: 112
         height: 112
-        background: Shape {
-            ShapePath {
-                fillColor: "#59000000"
-                strokeColor: "#73FFFFFF"
-                strokeWidth: 3
-                strokeStyle: ShapePath.DashLine
-                dashPattern: [3, 2.4]
-                PathAngleArc {
-                    centerX: 56
-                    centerY: 56
-                    radiusX: 53
-                    radiusY: 53
-                    startAngle: 0
-                    sweepAngle: 360
-                }
-            }
-        }
+        background: Image { source: "qrc:/brivane/assets/seat/empty_ring.png" }
         contentItem: Item {
             Rectangle {
                 x: 41

@@ -78,6 +78,15 @@ def empty_seat_svg():
     ])
 
 
+def empty_ring_svg():
+    # The sit-down button's dashed ring (Seat.qml), as a picture: a path item would bring the
+    # shapes module into the table's start.
+    return document(112, 112, [
+        circle(56, 56, 53, fill="#000000", fill_opacity=0.35, stroke="#ffffff", stroke_opacity=0.45, stroke_width=3,
+               stroke_dasharray="9 7.2"),
+    ])
+
+
 def avatar_default_svg():
     return document(124, 124, [
         defs([linear("bg", [(0, "#607d8b"), (1, "#37474f")]),
@@ -207,6 +216,7 @@ def write_all(out):
     out.write("seat/name_plate.svg", name_plate_svg())
     out.write("seat/voice_bar.svg", voice_bar_svg())
     out.write("seat/empty.svg", empty_seat_svg())
+    out.write("seat/empty_ring.svg", empty_ring_svg())
     out.write("seat/avatar_default.svg", avatar_default_svg())
     out.write("seat/turn_ring.svg", turn_ring_svg())
     out.write("seat/turn_ring_track.svg", turn_ring_track_svg())
