@@ -158,11 +158,12 @@ public:
     public:
         bool AtEnd() const { return left_ == 0; }
         void Advance();
-        Value Element() const { return {doc_, index_}; }
+        /// The element at the cursor; undefined at the end (an empty list has no first one).
+        Value Element() const { return AtEnd() ? Value() : Value(doc_, index_); }
         /// An object's member: its key and its value.
-        QString Key() const { return doc_->Text(index_); }
-        bool KeyIs(QLatin1StringView key) const { return doc_->TextEquals(index_, key); }
-        Value MemberValue() const { return {doc_, index_ + 1}; }
+        QString Key() const { return AtEnd() ? QString() : doc_->Text(index_); }
+        bool KeyIs(QLatin1StringView key) const { return !AtEnd() && doc_->TextEquals(index_, key); }
+        Value MemberValue() const { return AtEnd() ? Value() : Value(doc_, index_ + 1); }
 
     private:
         friend class Value;

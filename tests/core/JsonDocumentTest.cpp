@@ -144,6 +144,9 @@ TEST(JsonDocument, TheArgumentsAfterAnEventNameAreATailOfItsList) {
     EXPECT_EQ(String(args.Elements().Element(), u"e"), "deal");
     EXPECT_EQ(args.toArray(), (QJsonArray{QJsonObject{{"e", "deal"}}, 3}));
     EXPECT_TRUE(packet.tail(5).isEmpty());
+    // Past the end there is nothing to read, not the node after the list.
+    EXPECT_TRUE(Decode(R"([[], 1])").Elements().Element().Elements().Element().isUndefined());
+    EXPECT_TRUE(packet.tail(3).Elements().Element().isUndefined());
     EXPECT_EQ(packet.toArray().size(), 3); // each tail is built and cached on its own
 }
 
