@@ -7,6 +7,7 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { Driver } = require('./driver');
 const t = require('./table');
+const { untilStill } = require('./layout');
 
 const MENU = /\/MenuPopup$/;
 const RESERVE = 4;
@@ -80,7 +81,9 @@ function auditPage(owner, form) {
 /** Taps the first view matching `pattern` once it is there. */
 async function tapWhenShown(d, pattern, what) {
   await d.waitForItem(pattern, () => true, { what });
-  await t.sleep(300); // let a popup finish sliding in
+  // A popup still sliding in takes no tap where it is going; on a loaded machine the slide
+  // lasts as long as the frames take to come.
+  await untilStill(d);
   await d.tap((await d.findOne(pattern)).path);
 }
 
@@ -195,14 +198,11 @@ describe('a buy-in in an audited room', () => {
     await player.set(slider.path, 1000);
     await player.tap((await player.findOne(/\/Supplement\/Confirm$/)).path);
     const first = await player.waitForItem(/\/WaitForAudit\/CountDown$/, (i) => Number(i.text) > 0, { what: 'the countdown' });
-    await player.waitForItem(/\/WaitForAudit\/CountDown$/, (i) => Number(i.text) < Number(first.text), {
-      what: 'the countdown running',
-      timeoutMs: 5000,
-    });
+    await player.waitForItem(/\/WaitForAudit\/CountDown$/, (i) => Number(i.text) < Number(first.text), { what: 'the countdown running' });
 
     // The owner's notice opens the host app's audit page, which passes the request.
     await tapWhenShown(owner, /\/AuditMsg$/, "the owner's audit notice");
-    await owner.waitForCommand('jumpToVerify', { timeoutMs: 5000 });
+    await owner.waitForCommand('jumpToVerify');
     const playerUid = (await player.state()).Uid;
     assert.equal((await auditPage(owner, { uid: playerUid, pass: '1' })).status, 200);
     await player.waitFor(async () => (await player.find(/\/WaitForAudit$/)).length === 0, { what: 'the countdown gone' });

@@ -9,6 +9,7 @@ const assert = require('node:assert/strict');
 const { Driver } = require('./driver');
 const t = require('./table');
 const { EMOTICON_PRICES } = require('../devserver/lib/rpc-table');
+const { look, gone, tapOne } = require('./tour');
 
 const BUBBLE_TEXT = /\/SpkTextGo\/TextCont\/Window\/Text$/;
 
@@ -59,7 +60,7 @@ describe('social play between two tables', () => {
     b.send('SendChat', JSON.stringify({ uid: sender, name: '甲', text: '大家好' }));
     const line = await b.waitFor(
       async () => (await bubbles(b)).find((i) => i.text === '大家好'),
-      { timeoutMs: 5000, what: 'the bubble on the sender\'s seat' },
+      { what: 'the bubble on the sender\'s seat' },
     );
     assert.match(line.path, /Seat#0\//, 'the bubble stands on the sender\'s seat');
     await t.docScreenshot(b, 'chat-bubble');
@@ -69,10 +70,10 @@ describe('social play between two tables', () => {
     const sender = (await a.state()).Uid;
     const bar = /Seat#0\/.*\/Volume$/;
     b.send('ShowAudio', JSON.stringify({ uid: sender, name: '甲' }));
-    await b.waitForItem(bar, () => true, { timeoutMs: 5000, what: 'the talking bar on the sender\'s seat' });
+    await b.waitForItem(bar, () => true, { what: 'the talking bar on the sender\'s seat' });
     await t.docScreenshot(b, 'voice-bar');
     b.send('HideAudio', JSON.stringify({ uid: sender }));
-    await b.waitFor(async () => (await b.find(bar)).length === 0, { timeoutMs: 5000, what: 'the talking bar gone' });
+    await b.waitFor(async () => (await b.find(bar)).length === 0, { what: 'the talking bar gone' });
   });
 
   it('shows a face from the expression page over the sender on both tables', async () => {
@@ -83,20 +84,17 @@ describe('social play between two tables', () => {
     const [ownFace, button] = await a.waitFor(async () => {
       const [face] = await a.find(EXPRESSION);
       return face ? [face, await a.findOne(/\/ExpressionButton$/)] : null;
-    }, { timeoutMs: 5000, what: 'the face on the sender\'s table' });
+    }, { what: 'the face on the sender\'s table' });
     const gap = (p, q) => Math.hypot(t.centre(p).x - t.centre(q).x, t.centre(p).y - t.centre(q).y);
     assert.ok(gap(ownFace, button) < 5, 'over the expression button');
-    const face = await b.waitFor(async () => (await b.find(EXPRESSION))[0] || null, {
-      timeoutMs: 5000,
-      what: 'the face on the other table',
-    });
+    const face = await b.waitFor(async () => (await b.find(EXPRESSION))[0] || null, { what: 'the face on the other table' });
     await t.sleep(300); // it pops up
     await t.docScreenshot(b, 'expression');
     const seats = t.seatItems(await b.tree());
     const nearest = [...seats.entries()].sort((x, y) => gap(face, x[1]) - gap(face, y[1]))[0][0];
     assert.equal(nearest, 0, 'over the sender\'s seat');
     assert.ok(a.callsFrom((await a.state()).Uid).some((c) => c.name === 'expression' && c.args.expression === 'love'));
-    await b.waitFor(async () => (await b.find(EXPRESSION)).length === 0, { timeoutMs: 8000, what: 'the face gone' });
+    await b.waitFor(async () => (await b.find(EXPRESSION)).length === 0, { what: 'the face gone' });
   });
 
   it('throws an emoticon from the expression page that lands on the target\'s seat on both tables', async () => {
@@ -109,26 +107,26 @@ describe('social play between two tables', () => {
     assert.equal(buttons.length, 15);
     await a.tap(buttons[pid - 1].path);
 
+    // It flies from the thrower and ends by the target's seat, nearer to it than to any other
+    // seat (the thrower's among them); however slowly a loaded machine draws the flight.
+    const nearestSeat = (items, emo) => {
+      const at = t.centre(emo);
+      const distance = (seat) => Math.hypot(at.x - t.centre(seat).x, at.y - t.centre(seat).y);
+      return [...t.seatItems(items).entries()].sort((x, y) => distance(x[1]) - distance(y[1]))[0][0];
+    };
     for (const [d, targetSeat] of [
       [a, 3],
       [b, 3],
     ]) {
-      const landed = await d.waitFor(
+      await d.waitFor(
         async () => {
-          const [emo] = await emoticons(d);
-          if (!emo) return null;
-          if (d === b) await t.docScreenshot(d, 'emoticon'); // taken as it lands
-          else await t.sleep(700); // the flight takes 0.6 s
-          return (await emoticons(d))[0] || null;
+          const items = await d.tree();
+          const emo = items.find((i) => EMOTICON.test(i.path));
+          return emo && nearestSeat(items, emo) === targetSeat;
         },
-        { timeoutMs: 5000, what: 'the emoticon' },
+        { what: `the emoticon landed on seat ${targetSeat}` },
       );
-      // It ends by the target's seat, nearer to it than to any other seat (the thrower's among them).
-      const seats = t.seatItems(await d.tree());
-      const at = t.centre(landed);
-      const distance = (seat) => Math.hypot(at.x - t.centre(seat).x, at.y - t.centre(seat).y);
-      const nearest = [...seats.entries()].sort((x, y) => distance(x[1]) - distance(y[1]))[0][0];
-      assert.equal(nearest, targetSeat, `landed on seat ${targetSeat}`);
+      if (d === b) await t.docScreenshot(d, 'emoticon', { settleMs: 0 }); // taken as it lands
     }
     await a.waitForState((s) => s.Coins === coins - EMOTICON_PRICES[pid - 1], { what: 'the price paid' });
     assert.deepEqual(await a.find(/\/Supplement$/), [], 'paying for an emoticon opens no buy-in dialog');
@@ -156,5 +154,38 @@ describe('the expression page when the server stands us up', () => {
     });
     await d.waitFor(async () => (await d.find(/\/ExpressionPage$/)).length === 0, { timeoutMs: 3000, what: 'the page closed' });
     assert.equal((await d.find(/\/ExpressionButton$/)).length, 0, 'its button goes with the seat');
+  });
+});
+
+describe('a priced emoticon without the coins for it', () => {
+  let d;
+
+  before(async () => {
+    // "poor" has 5 coins; a room without rake lets them sit down all the same.
+    d = await Driver.start({ server: { seats: 6, bots: 2, seed: 3, room: { rake: 0 } }, sid: 'poor' });
+    await t.enterTable(d);
+    await t.dismissGuide(d);
+    await t.holdTable(d);
+    await t.sitDown(d, (await t.emptySeats(d))[0]);
+    await t.buyIn(d, 1000);
+  });
+  after(async () => {
+    if (d) await d.stop();
+  });
+
+  it('is refused by the server and offers the coin purchase, whose button asks the host app', async () => {
+    const { Coins: coins, Uid: me } = await d.state();
+    const pid = EMOTICON_PRICES.findIndex((p) => p > coins) + 1;
+    assert.ok(pid > 0, 'an emoticon dearer than the coins');
+    await openExpressionPage(d);
+    await d.tap((await d.find(/\/ExpressionPage\/.*Emo(#\d+)?$/))[pid - 1].path);
+    await look(d, 'coins-short', /\/AlertDialog$/);
+    assert.equal((await d.findOne(/\/AlertDialog\/Panel$/)).name, '金币不足，请购买');
+    await tapOne(d, /\/AlertDialog\/.*Yes$/);
+    await d.waitForCommand('payFor');
+    await gone(d, /\/AlertDialog$/, 'the question answered');
+    assert.deepEqual(await emoticons(d), [], 'nothing thrown');
+    assert.equal((await d.state()).Coins, coins, 'nothing paid');
+    assert.ok(d.callsFrom(me).some((c) => c.name === 'emoticon' && c.args.pid === pid));
   });
 });
