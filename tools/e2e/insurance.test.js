@@ -9,6 +9,7 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { Driver } = require('./driver');
 const t = require('./table');
+const { look } = require('./tour');
 
 const BUYER_SEAT = 0;
 const WATCHER_SEAT = 1;
@@ -156,6 +157,9 @@ describe('all-in insurance, bought and paid out', () => {
     assert.equal(v(mine, 'Pot').text, String(offer.pot));
     const seen = await waitForPanel(watcher);
     assert.ok(v(seen, 'WatcherText') && !v(seen, 'BuyerButtons'));
+    // Both pages with every out shown: nothing overlaps, crosses the edge or lies under a card.
+    await look(buyer, 'insurance-buyer', /\/Insurance$/);
+    await look(watcher, 'insurance-watcher', /\/Insurance$/);
 
     // The buyer leaves the three of spades out and takes the break-even premium.
     await buyer.tap(v(mine, `InsureCard#${THREE_OF_SPADES}`).path);
