@@ -112,8 +112,10 @@ Item {
         width: 420
         height: 136
 
+        // Hidden until the table has something to say in it: an empty banner is a dark bar.
         Rectangle {
             objectName: "InfoBanner"
+            visible: false
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             width: 400

@@ -109,6 +109,13 @@ TEST_F(ControllerTest, WaitingTextsBeforeTheGameStarts) {
     EXPECT_FALSE(table->views().startButton.ActiveSelf());
 }
 
+// A room already begun, waiting for its first hand, has nothing for the banner to say.
+TEST_F(ControllerTest, NoBannerAtABegunTableBeforeItsFirstHand) {
+    Enter(6, {}, QJsonObject{{"type", "sng"}, {"begin_time", 1700000000}});
+    MakeTable();
+    EXPECT_FALSE(table->InfoShown());
+}
+
 TEST_F(ControllerTest, KingThreeUsesTheMiddlePlaces) {
     // Rows lay out their items when the window is drawn.
     const auto centreX = [](const ui::View& v) {

@@ -128,3 +128,28 @@ describe('a tour of a multi-table tournament', () => {
     await look(d, 'tournament-bust', /\/MatchWinner$/);
   });
 });
+
+describe('a tour of a sit-and-go waiting for its entrants', () => {
+  let d;
+  let dir;
+  after(async () => {
+    if (d) await d.stop();
+    if (dir) fs.rmSync(dir, { recursive: true, force: true });
+  });
+
+  it('the entry dialog and the table until the seats are full', async () => {
+    dir = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'brivane-tour-sng-'));
+    const config = path.join(dir, 'tournaments.json');
+    // Three bots at six seats: with the person in, two seats still wait for entrants.
+    fs.writeFileSync(config, JSON.stringify({ tournaments: [{ id: 'wait-sng', name: '等人坐满', kind: 'sng', seats: 6, bots: 3 }] }));
+    d = await Driver.start({ server: { seed: 5, extra: ['--config', config] }, match: 'wait-sng' });
+    await t.enterTable(d, { timeoutMs: 30000 });
+    await t.dismissGuide(d);
+    await look(d, 'sng-sign-up', /\/JoinMatch$/);
+    await tapOne(d, /\/JoinMatch\/Confirm$/);
+    await d.waitForState((s) => s.MySeat >= 0, { what: 'seated as an entrant' });
+    await d.waitFor(async () => (await d.find(/\/JoinMatch$/)).length === 0, { what: 'the entry dialog closed' });
+    await lookAtTable(d, 'sng-waiting', 'a sit-and-go waiting for entrants');
+    assert.equal((await d.state()).GameStarted, false, 'no hand before the seats are full');
+  });
+});

@@ -575,6 +575,8 @@ class Tournament {
     snap.match_name = c.name;
     snap.blind_lv = this.level();
     snap.match_room_status = this.roomStatus(room);
+    // Still signing up: not begun, so the table says "比赛报名中" until the first hand.
+    if (this.state === 'registering') snap.begin_time = 0;
     snap.blind_countdown = this.state === 'running' ? this.match.blinds.secondsToNext() : c.levelSeconds;
     if (this.breaks.resting(room)) snap.half_break_countdown = this.breaks.secondsLeft();
     this.tellLevelInPlay(room, snap);

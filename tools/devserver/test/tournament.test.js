@@ -57,6 +57,7 @@ test('a sit-and-go waits to be full, then plays to one winner: each place once, 
   assert.equal(me.coins, coins - cost, 'the entry fee and the service charge');
   assert.equal(tournament.register(me).err, 1000, 'registered once');
   assert.equal(tournament.state, 'running');
+  assert.ok(roomSnapshot(room, me.uid).begin_time > 0, 'begun once full');
   const issued = tournament.chipCount().issued;
   assert.equal(issued, 6 * 1000);
 
@@ -105,6 +106,7 @@ test('the table snapshot tells the tournament and its levels', () => {
   assert.deepEqual([snap.options.limit_level, snap.options.start_bankroll, snap.blind_lv], [3, 1500, 0]);
   assert.equal(snap.gamers['0'].bankroll, 1500);
   assert.equal(tournament.state, 'registering', 'five of six seats taken');
+  assert.equal(snap.begin_time, 0, 'not begun while it signs up');
   const poor = sessions.login('poor');
   poor.coins = 10;
   tournament.enter(poor);
