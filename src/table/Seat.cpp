@@ -96,7 +96,12 @@ void Seat::Place(QPointF position) {
     slide_.Kill();
     animating_ = false;
     Root().SetAnchoredPosition(position);
+    Landed();
+}
+
+void Seat::Landed() {
     SeatPos.Set(GetPos());
+    LowerHalf.Set(realVector_.y() < G::CanvasSize().height() / 2);
 }
 
 void Seat::ChgPos(QPointF position, bool animate) {
@@ -110,7 +115,7 @@ void Seat::ChgPos(QPointF position, bool animate) {
     slide_ =
         ui::Tweens::Move(Root(), position, TableGeometry::SeatSlideSeconds).SetTag(InstanceId()).OnComplete([this] {
             animating_ = false;
-            SeatPos.Set(GetPos());
+            Landed();
         });
 }
 

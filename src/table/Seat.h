@@ -25,6 +25,9 @@ public:
 
     /// The side of the screen, updated whenever the seat has finished moving.
     ObservableValue<SeatPosition> SeatPos{SeatPosition::Bottom};
+    /// Whether the seat stands in the lower half of the window, updated with `SeatPos`: a
+    /// seat may change halves and keep its side.
+    ObservableValue<bool> LowerHalf{true};
 
     /// Gives the seat its number and its place, shown at once; the sit-down button shows,
     /// except in multi-table tournaments.
@@ -51,6 +54,7 @@ public:
 
 private:
     void Place(QPointF position);
+    void Landed();
 
     ui::View layer_;
     ui::Button container_;

@@ -121,6 +121,7 @@ void PlayerOppo::init(std::shared_ptr<Player> player, Seat& seat) {
         cardParent.SetProperty("spacing", omaha ? OmahaSpacing : 0.0);
     });
     disposables += seat.SeatPos.Subscribe([this](const SeatPosition& side) { placeHand(side); });
+    disposables += seat.LowerHalf.SubscribeChanges([this](const bool&) { placeHand(seat_->SeatPos.Value()); });
     disposables += room.UserRemarkMap.Subscribe([this](const QJsonObject&) {
         NameLabel.SetText(GameData::Shared().GetRemarkOrName(player_->Uid, player_->Name));
     });

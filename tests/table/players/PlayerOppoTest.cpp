@@ -171,6 +171,20 @@ TEST_F(PlayerOppoTest, CardsShownWhileTheTableIsHiddenStandBesideTheAvatarOnceIt
     EXPECT_LE(row.right(), scene(At(1).Base().Avt).left()) << "a right-hand seat shows its cards on its inner side";
 }
 
+// The table turns when the local user sits down: a seat may stay on its side while it goes
+// from the upper to the lower half, where its cards sit lower (clear of the board).
+TEST_F(PlayerOppoTest, TheCardsFollowTheirSeatIntoTheLowerHalfOnTheSameSide) {
+    Table({{1, Gamer("p1")}});
+    Seat& seat = SeatAt(1);
+    seat.ChgPos({-300, 900}, false);
+    ASSERT_EQ(seat.SeatPos.Value(), SeatPosition::Left);
+    EXPECT_EQ(At(1).CardDescBanner.AnchoredPosition(), TableGeometry::Hand(SeatPosition::Left, false).Banner);
+    seat.ChgPos({-300, 500}, true);
+    clock.Advance(1000);
+    EXPECT_EQ(seat.SeatPos.Value(), SeatPosition::Left);
+    EXPECT_EQ(At(1).CardDescBanner.AnchoredPosition(), TableGeometry::Hand(SeatPosition::Left, true).Banner);
+}
+
 TEST_F(PlayerOppoTest, ALossShowsTheGreenNumberWithoutBackground) {
     Table({{1, Gamer("p1")}});
     Push("gameover", R"({"scorelist":{"1":{"uid":"p1","seat":1,"prize":100,"chips":150}}})");
