@@ -48,8 +48,9 @@ constexpr double kBadgeHeight = -18;
 
 // The row of 8- and 9-seat tables stands between the lowest side seats' bets and the
 // badges of the side seats at mid-height; everywhere else it is full size at the middle.
-// The row stands midway between the middle seats' shown cards and the lower seats'.
-constexpr double kCrowdedCardScale = 0.72;
+// The row stands midway between the middle seats' shown cards and the lower seats', and is
+// narrow enough to pass between the lower side seats' face-down pairs.
+constexpr double kCrowdedCardScale = 0.66;
 constexpr QPointF kCards{0, -10}, kCrowdedCards{0, -81};
 // The notes' top edge 8 under the row.
 constexpr QPointF kNotes{0, -155}, kCrowdedNotes{0, -207};

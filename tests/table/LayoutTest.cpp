@@ -129,6 +129,18 @@ TEST_P(LayoutTest, SeatsBadgesPotAndCardsStandClear) {
     }
 }
 
+// With the board out, every opponent still in the hand keeps its face-down pair by its avatar,
+// clear of the board's end cards.
+TEST_P(LayoutTest, TheFaceDownPairsStandClearOfTheBoard) {
+    const int seats = GetParam();
+    FullTable(seats);
+    Push("deal", QJsonObject{{"state", 5}, {"deals", QJsonObject{{"-1", QJsonArray{0x2e, 0x3d, 0x1c, 0x4a, 0x32}}}}});
+    clock.Advance(3000);
+    for (int i = 1; i < seats; ++i)
+        ASSERT_TRUE(OppoAt(i)->Cardfaces.ActiveSelf()) << i;
+    EXPECT_EQ(AllFaults(), QStringList());
+}
+
 // While the local player decides, the panel covers nothing on the table: not the board, not
 // a seat's name, stack, bet or badge, and nothing crosses the window's edge; neither when
 // the raise slider is open.
