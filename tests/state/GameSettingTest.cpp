@@ -30,6 +30,12 @@ protected:
     }
     /// What the app sees after a restart on the same folder.
     void Restart() { GameSetting::SetDataDirectory(dir.path()); }
+    /// A folder the store cannot create: a file stands where it should be.
+    QString BlockedFolder() const { return dir.filePath("blocked"); }
+    void BlockFolder() {
+        QFile blocker(BlockedFolder());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
 
     QTemporaryDir dir;
 };
@@ -110,11 +116,10 @@ TEST_F(GameSettingTest, DamagedStoreReadsAsEmptyAndIsKeptUntilTheUserChangesAVal
 }
 
 TEST_F(GameSettingTest, UnwritableFolderKeepsValuesInMemoryAndLogs) {
-    QFile blocker(dir.filePath("blocked"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
-    blocker.close();
+    ASSERT_NO_FATAL_FAILURE(BlockFolder());
+    const QString blocked = BlockedFolder();
     LogCapture log;
-    SettingsStore store(dir.filePath("blocked"));
+    SettingsStore store(blocked);
     store.Save("mute", true);
     EXPECT_TRUE(store.Value("mute").toBool());
     EXPECT_TRUE(log.Contains("settings")) << log.Lines().join('\n').toStdString();
@@ -135,15 +140,14 @@ TEST_F(GameSettingTest, OnlyAChangeOrAnUnwrittenValueIsWrittenAgain) {
         EXPECT_FALSE(FileObject().value("mute").toBool(true));
     }
 
-    QFile blocker(dir.filePath("blocked"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
-    blocker.close();
+    ASSERT_NO_FATAL_FAILURE(BlockFolder());
+    const QString blocked = BlockedFolder();
     LogCapture log;
-    SettingsStore store(dir.filePath("blocked"));
+    SettingsStore store(blocked);
     store.Save("mute", true);
-    ASSERT_TRUE(QFile::remove(dir.filePath("blocked")));
+    ASSERT_TRUE(QFile::remove(blocked));
     store.Save("mute", true);
-    EXPECT_TRUE(QFile::exists(dir.filePath("blocked/persist.txt")));
+    EXPECT_TRUE(QFile::exists(blocked + "/persist.txt"));
 }
 
 } // namespace
