@@ -46,6 +46,10 @@ describe('sit-and-go', () => {
     const area = await d.findOne(/\/SwipeArea$/);
     await d.swipe(area.path, area.w * 0.6);
     const ranking = await look(d, 'sng-ranking', /\/ScoreCtrl$/);
+    // A tournament's summary: how many are still in ("人  数") and their average stack ("均  筹").
+    const left = await d.waitForItem(/\/ScoreCtrl\/(.*\/)?Pot$/, (i) => i.text !== '', { what: 'the players still in' });
+    assert.equal(left.text, '6');
+    assert.ok(Number((await d.findOne(/\/ScoreCtrl\/(.*\/)?Buy$/)).text) > 0, 'the average stack');
     await d.tap((await d.findOne(/\/ChatButton$/)).path); // a tap on the table under it closes it
     await gone(d, new RegExp(`^${ranking.path}$`), 'the ranking closed');
     await untilStill(d);

@@ -157,9 +157,17 @@ function gamerList(conn, args) {
       avg_buy: String(list.length ? Math.round(bought / list.length) : 0),
       insurance: { pay: 0 },
       award_27: award27Of(room) ? award27Of(room).total : 0,
+      ...(room.tournament ? tournamentFigures(room.tournament) : {}),
       list,
     },
   };
+}
+
+/** A tournament's scoreboard shows how many are still in and their average stack. */
+function tournamentFigures(t) {
+  const alive = t.standings();
+  const chips = alive.reduce((s, uid) => s + t.rankedChipsOf(uid), 0);
+  return { left_count: alive.length, avg_bankroll: alive.length ? Math.round(chips / alive.length) : 0 };
 }
 
 /** A tournament entrant's place: out with a place, else by chips among those still in. */

@@ -189,6 +189,25 @@ test('the place the rank button shows is the place the ranking lists until the n
   assert.deepEqual(contradictions, []);
 });
 
+test('a tournament scoreboard tells how many are still in and their average stack', () => {
+  const ctx = fullSitAndGo();
+  const { tournament, room, me } = ctx;
+  const figures = () => {
+    const { left_count, avg_bankroll } = handlers.gamerlist({ room, user: me }, {}).ret;
+    return { left_count, avg_bankroll };
+  };
+  const alive = () => tournament.ranking().filter((r) => r.bankroll > 0);
+  const expected = () => {
+    const rows = alive();
+    return { left_count: rows.length, avg_bankroll: Math.round(rows.reduce((s, r) => s + r.bankroll, 0) / rows.length) };
+  };
+  assert.deepEqual(figures(), expected());
+  assert.ok(figures().left_count > 1 && figures().avg_bankroll > 0);
+  tournament.rebuys.bust({ uids: [me.uid] });
+  assert.ok(playUntil(ctx, me.uid, callDown, () => alive().length < tournament.entrants.size, 200_000));
+  assert.deepEqual(figures(), expected(), 'after someone is out');
+});
+
 test('heads-up, both results say the tournament is over: the runner-up\'s place ends it too', () => {
   const ctx = fullSitAndGo({ seats: 2, bots: 1 });
   const { tournament, me, pushes } = ctx;
