@@ -319,7 +319,7 @@ TEST_F(EventsTest, WithoutItsPlugInAnEventIsOnlyLogged) {
     Enter(6, {});
     MakeTable();
     Push("to_insurance", R"({"uid":"me","lose_outs":[62]})");
-    EXPECT_TRUE(log.Contains(QStringLiteral("no view for OpenInsurance yet")));
+    EXPECT_TRUE(log.Contains(QStringLiteral("OpenInsurance dropped: this build has no plug-in for it")));
 }
 
 TEST_F(EventsTest, AResetClearsTheBannerAndTheDialogs) {

@@ -11,7 +11,7 @@ const TablePlugins& TablePlugins::Installed() {
 }
 
 void TablePlugins::Missing(const char* name) {
-    _::Log(QStringLiteral("Brivane: no view for %1 yet").arg(QLatin1String(name)));
+    _::Log(QStringLiteral("Brivane: %1 dropped: this build has no plug-in for it").arg(QLatin1String(name)));
 }
 
 void TablePlugins::OpenPage(const Page& page, const char* name, std::function<void()> onClickModal) {
