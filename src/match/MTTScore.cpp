@@ -12,6 +12,7 @@
 #include "ui/toolkit/Templates.h"
 
 #include <QJsonArray>
+#include <QQuickItem>
 
 #include <algorithm>
 
@@ -46,15 +47,19 @@ MTTScore::MTTScore(QObject* owner)
           std::make_shared<ScoreHeaderData>(QStringList{QStringLiteral("昵称"), QString(), QStringLiteral("筹码量")})),
       model_(ScoreRows::Keys()) {
     Load(Templates::ModuleUrl(QStringLiteral("match"), QStringLiteral("MTTScore.qml")),
-         NameTable(PoolName).Add(QStringLiteral("_Adapter"), _Adapter), nullptr, owner);
+         NameTable(PoolName).Add(QStringLiteral("_Adapter"), _Adapter).Add(QStringLiteral("PinnedTabs"), PinnedTabs),
+         nullptr, owner);
     _Adapter.SetModel(&model_);
+    listHeight_ = _Adapter.Height();
     popup_ = std::make_unique<DOPopup>(*this);
     popup_->Animate = AnimType::Left2Right;
-    // The tab row sits inside the list; its taps come out of the list as the ranking's tab event.
+    // The tab row sits inside the list (its pinned copy under it); the taps of both come out of the
+    // list as the ranking's tab event.
     RxSubjects& bus = RxSubjects::Shared();
     pageDisposables_ += ConnectSignal(_Adapter.Item(), "roomTab()", [&bus] { bus.MTTChangeTabIndex.OnNext(0); });
     pageDisposables_ += ConnectSignal(_Adapter.Item(), "top20Tab()", [&bus] { bus.MTTChangeTabIndex.OnNext(1); });
     pageDisposables_ += bus.MTTChangeTabIndex.Subscribe([this](const int& index) { OnTab(index); });
+    pageDisposables_ += ConnectSignal(_Adapter.Item(), "contentYChanged()", [this] { PinTabs(); });
 }
 
 MTTScore::~MTTScore() {
@@ -157,6 +162,22 @@ ScoreRowList MTTScore::getLeftData(int selected) const {
 void MTTScore::SetRows(ScoreRowList rows) {
     rowData_ = std::move(rows);
     model_.SetRows(ScoreRows::Present(rowData_));
+    PinTabs();
+}
+
+// The tab row follows the ranking, so a long top 20 scrolls it out of sight; while it is out,
+// a copy stands under the list, whose frame ends above the copy so that no row hides under it.
+void MTTScore::PinTabs() {
+    const auto tab = std::find_if(rowData_.begin(), rowData_.end(),
+                                  [](const auto& row) { return row->cachedType == Data::Type::MTTTabRow; });
+    const bool pin =
+        tab != rowData_.end() && _Adapter.RowSight(int(tab - rowData_.begin())) != RecyclingList::Sight::In;
+    if (pin)
+        PinnedTabs.SetProperty("tabColors", (*tab)->Present().value(QStringLiteral("tabColors")));
+    if (pin == PinnedTabs.ActiveSelf())
+        return;
+    PinnedTabs.SetActive(pin);
+    _Adapter.SetProperty("height", listHeight_ - (pin ? PinnedTabs.Height() : 0));
 }
 
 } // namespace brivane

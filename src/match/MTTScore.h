@@ -42,6 +42,8 @@ public:
     const std::vector<PlayerModel>& guestList() const { return guestList_; }
     int currentIndex = 0;
     ui::RecyclingList _Adapter;
+    /// The tab row held under the list while the list's own tab row is scrolled out of sight.
+    ui::View PinnedTabs;
     DOPopup& Popup() { return *popup_; }
 
 protected:
@@ -51,6 +53,7 @@ protected:
 private:
     void OnTab(int index);
     void SetRows(ScoreRowList rows);
+    void PinTabs();
 
     std::shared_ptr<ScoreHeaderData> headerData_;
     std::vector<PlayerModel> guestList_;
@@ -58,6 +61,7 @@ private:
     ui::RowModel model_;
     std::unique_ptr<DOPopup> popup_;
     DisposableGroup pageDisposables_;
+    double listHeight_ = 0;
     LifeToken life_;
 };
 

@@ -2,7 +2,9 @@ import QtQuick
 import "../history"
 
 // The tournament ranking: a recycling list of the scoreboard's typed rows, the ranking's tab row
-// among them. A tap on a tab leaves the list as roomTab or top20Tab.
+// among them. A tap on a tab leaves the list as roomTab or top20Tab. PinnedTabs is a copy of
+// the tab row that MTTScore shows under the list, its frame shortened, while the row itself is out
+// of sight.
 Rectangle {
     id: page
     objectName: "MTTScore"
@@ -34,7 +36,7 @@ Rectangle {
         x: 20
         y: 90
         width: 710
-        height: page.height - y - 24
+        height: 986
         clip: true
         reuseItems: true
         delegate: ScoreRow {
@@ -53,5 +55,14 @@ Rectangle {
             required tabColors
             onTabTapped: (index) => index === 0 ? list.roomTab() : list.top20Tab()
         }
+    }
+    ScoreRow {
+        objectName: "PinnedTabs"
+        x: list.x
+        y: list.y + 986 - height
+        type: "MTTTabRow"
+        rowHeight: 128
+        visible: false
+        onTabTapped: (index) => index === 0 ? list.roomTab() : list.top20Tab()
     }
 }

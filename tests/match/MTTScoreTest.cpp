@@ -144,6 +144,61 @@ TEST_F(MTTScoreTest, ABountyTournamentShowsTheBountiesOnTallerRows) {
     EXPECT_EQ(ann.value("headCount").toString(), "1");
 }
 
+// Twenty leaders, or twenty spectators, take more than the page's height: the tab row before
+// or after them goes out of sight, and a copy of it stands under the list, which ends above it.
+TEST_F(MTTScoreTest, TheTabsStayAtHandWhenTheirRowIsScrolledOutOfSight) {
+    MTTScore* opened = Open();
+    ASSERT_NE(opened, nullptr);
+    MTTScore& page = *opened;
+    const QQuickItem* list = page._Adapter.Item();
+    const auto settle = [] { QCoreApplication::processEvents(); };
+    socket->AnswerLast(0, Json(kTable));
+    clock.Advance(500);
+    settle();
+    EXPECT_FALSE(page.PinnedTabs.ActiveSelf()) << "a short ranking shows its own tab row";
+
+    QJsonArray crowd{QJsonObject{{"uid", "me"}, {"seat", 0}, {"match_rank", 1}, {"bankroll", 900}}};
+    for (int i = 0; i < 20; ++i)
+        crowd.append(QJsonObject{{"uid", QString("g%1").arg(i)}, {"seat", -1}, {"in_room", true}});
+    RxSubjects::Shared().MTTChangeTabIndex.OnNext(1);
+    RxSubjects::Shared().MTTChangeTabIndex.OnNext(0);
+    socket->AnswerLast(0, QJsonObject{{"list", crowd}});
+    page._Adapter.ScrollTo(int(page.rowData().size()) - 1);
+    settle();
+    const auto underTheList = [&] {
+        const double foot = page.PinnedTabs.Property("y").toDouble();
+        EXPECT_DOUBLE_EQ(list->y() + list->height(), foot);
+        EXPECT_DOUBLE_EQ(foot + page.PinnedTabs.Height(), list->parentItem()->height() - 24);
+    };
+    ASSERT_TRUE(page.PinnedTabs.ActiveSelf()) << "scrolled down to the last spectators";
+    underTheList();
+
+    QJsonArray leaders;
+    for (int rank = 1; rank <= 20; ++rank)
+        leaders.append(QJsonObject{{"uid", QString::number(rank)}, {"rank", rank}, {"bankroll", 40000 - rank}});
+    RxSubjects::Shared().MTTChangeTabIndex.OnNext(1);
+    socket->AnswerLast(0, QJsonObject{{"list", leaders}});
+    page._Adapter.ScrollToTop();
+    settle();
+    ASSERT_TRUE(page.PinnedTabs.ActiveSelf()) << "the top 20 before its tab row";
+    underTheList();
+    EXPECT_EQ(page.PinnedTabs.Property("tabColors").toList().at(1).value<QColor>(), QColor(0x4a, 0x61, 0x7e))
+        << "the top 20 on";
+
+    const auto room = ui::NameTable::FindAll(page.PinnedTabs.Item(), QStringLiteral("Room"));
+    ASSERT_EQ(room.size(), 1u);
+    Tap(room[0]);
+    EXPECT_EQ(page.currentIndex, 0);
+    EXPECT_EQ(Calls().last(), "gamerlist");
+
+    RxSubjects::Shared().MTTChangeTabIndex.OnNext(1);
+    socket->AnswerLast(0, QJsonObject{{"list", leaders}});
+    page._Adapter.ScrollTo(21);
+    settle();
+    EXPECT_FALSE(page.PinnedTabs.ActiveSelf()) << "its own row in sight";
+    EXPECT_DOUBLE_EQ(list->y() + list->height(), list->parentItem()->height() - 24) << "the list whole again";
+}
+
 TEST_F(MTTScoreTest, NoAnswerKeepsTheRowsShown) {
     MTTScore* opened = Open();
     ASSERT_NE(opened, nullptr);

@@ -91,7 +91,10 @@ describe('a tour of a multi-table tournament', () => {
     const ranking = await look(d, 'tournament-ranking', /\/MTTScore$/);
     await tapOne(d, /\/MTTScore\/.*MTTTabRow\/(.*\/)?Top20$/);
     await t.sleep(300);
-    await look(d, 'tournament-ranking-top20', /\/MTTScore$/);
+    await look(d, 'tournament-ranking-top20', /\/MTTScore$/, { lists: /\/MTTScore\/_Adapter$/ });
+    // Twelve leaders push the tab row below the page's foot: a copy of it stays there.
+    await tapOne(d, /\/MTTScore\/PinnedTabs\/(.*\/)?Room$/);
+    await d.waitFor(async () => (await d.find(/\/MTTScore\/PinnedTabs$/)).length === 0, { what: 'this table again, its tabs in the list' });
     // It has no close button: a tap on the table under it closes it.
     await d.tap((await d.findOne(/\/ChatButton$/)).path);
     await d.waitFor(async () => (await d.find(ranking.path)).length === 0, { what: 'the ranking closed' });

@@ -19,6 +19,9 @@ public:
     int Count() const;
     void ScrollToTop() const;
     void ScrollTo(int index) const;
+    /// Where row `index` stands against the list's frame.
+    enum class Sight { Above, In, Below };
+    Sight RowSight(int index) const;
 };
 
 } // namespace brivane::ui
