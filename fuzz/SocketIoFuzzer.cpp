@@ -2,7 +2,8 @@
 // follows the Engine.IO "4") and Handshake::Parse (what follows the open packet's "0").
 // Nothing may crash or trip a sanitizer, and whatever parses must survive a round trip:
 // written back in its canonical wire form, it reads as the same packet. The canonical form
-// of a root-namespace event must also be exactly what SocketPacket::EncodeEvent writes.
+// of a root-namespace event, written by Qt, must also be exactly what SocketPacket::EncodeEvent
+// writes with our own JSON writer.
 //
 // Input: one packet as UTF-8 (invalid bytes become U+FFFD, as a text frame would never
 // carry them). An input starting with "0" is also read as an open packet without its digit.

@@ -6,6 +6,7 @@
 #include "net/IUserNotice.h"
 #include "net/LogMask.h"
 #include "net/RemarkMap.h"
+#include "net/RpcEnvelope.h"
 #include "net/Version.h"
 #include "net/bus/RxSubjects.h"
 #include "net/socketio/ProxySettings.h"
@@ -227,14 +228,14 @@ void Connect::Enter(const QString& roomId, Callback cb) {
 }
 
 void Connect::Emit(QJsonObject json, AnswerHandler success, ErrorHandler error, int timeoutSeconds) {
-    Send(std::move(json), std::move(success), std::move(error), timeoutSeconds);
+    Send(json, std::move(success), std::move(error), timeoutSeconds);
 }
 
 void Connect::Emit(QJsonObject json, RetHandler success, ErrorHandler error, int timeoutSeconds) {
     AnswerHandler forward;
     if (success)
         forward = [success = std::move(success)](const QJsonObject& ret, int) { success(ret); };
-    Send(std::move(json), std::move(forward), std::move(error), timeoutSeconds);
+    Send(json, std::move(forward), std::move(error), timeoutSeconds);
 }
 
 void Connect::Emit(const QString& rpc, const QJsonValue& args, RetHandler success, ErrorHandler error,
@@ -246,7 +247,7 @@ void Connect::Emit(QJsonObject json) {
     Emit(std::move(json), RetHandler([](const QJsonObject&) {}), {});
 }
 
-bool Connect::Send(QJsonObject json, AnswerHandler success, ErrorHandler error, int timeoutSeconds) {
+bool Connect::Send(const QJsonObject& json, AnswerHandler success, ErrorHandler error, int timeoutSeconds) {
     const auto& gd = GameData::Shared();
     if (socket_->GetState() != ISocket::State::Open || gd.Sid.isEmpty() || logining_) {
         _::Log(QStringLiteral("Brivane: 拒绝发送 ") + String(json, u"f"));
@@ -255,13 +256,13 @@ bool Connect::Send(QJsonObject json, AnswerHandler success, ErrorHandler error, 
         return false;
     }
     const int seq = ++seq_;
-    json.insert("seq", seq);
-    json.insert("pin", gd.Pin);
-    json.insert("uid", gd.Uid);
-    json.insert("ver", AppVersion());
+    const QString version = AppVersion();
+    const RpcEnvelope envelope{seq, gd.Pin, gd.Uid, version};
     if (_::LogEnabled())
-        _::Log(QStringLiteral("Brivane: rpc ") + Masked(json));
-    if (!socket_->Emit(QStringLiteral("rpc"), QJsonArray{json})) {
+        _::Log(QStringLiteral("Brivane: rpc ") + Masked(envelope.MergedInto(json)));
+    envelope_.resize(0);
+    envelope.AppendTo(envelope_, json);
+    if (!socket_->Emit(QStringLiteral("rpc"), envelope_)) {
         _::Log(QStringLiteral("Brivane: 请求未能发出 ") + String(json, u"f"));
         frameRefused_ = true;
         if (error)

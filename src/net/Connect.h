@@ -111,7 +111,7 @@ public:
     ISocket& Socket() { return *socket_; }
 
 private:
-    bool Send(QJsonObject json, AnswerHandler success, ErrorHandler error, int timeoutSeconds);
+    bool Send(const QJsonObject& json, AnswerHandler success, ErrorHandler error, int timeoutSeconds);
     void Open();
     void OnConnect();
     void Login();
@@ -133,6 +133,8 @@ private:
     // True while the error path of a call the link refused to carry runs.
     bool frameRefused_ = false;
     PendingCalls calls_;
+    /// The call being sent, as JSON text; reused, so a call allocates no buffer of its own.
+    QByteArray envelope_;
     Disposable connectDisposa_;
     std::map<int, Disposable> closeTimers_;
     int closeCount_ = 0;

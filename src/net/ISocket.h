@@ -2,7 +2,7 @@
 
 #include "core/JsonDocument.h"
 
-#include <QJsonArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -26,9 +26,10 @@ public:
     virtual void On(const QString& event, Handler handler) = 0;
     /// Removes every handler; safe from inside a handler.
     virtual void OffAll() = 0;
-    /// Sends the event `event` with `args`; false when it could not go out (not Open, or a
-    /// frame over the server's limit).
-    virtual bool Emit(const QString& event, const QJsonArray& args) = 0;
+    /// Sends the event `event` with `argsJson`: the arguments' compact JSON texts (UTF-8)
+    /// joined by commas, written into the frame as they are. False when it could not go out
+    /// (not Open, or a frame over the server's limit).
+    virtual bool Emit(const QString& event, QByteArrayView argsJson) = 0;
     /// Opens the manager; does something only when Closed or Reconnecting.
     virtual void Open() = 0;
     /// Closes the manager (no reconnection until the next Open); safe from inside a handler.

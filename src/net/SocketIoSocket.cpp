@@ -78,8 +78,8 @@ void SocketIoSocket::OffAll() {
     manager_->OffAll();
 }
 
-bool SocketIoSocket::Emit(const QString& event, const QJsonArray& args) {
-    return manager_->Emit(event, args);
+bool SocketIoSocket::Emit(const QString& event, QByteArrayView argsJson) {
+    return manager_->Emit(event, argsJson);
 }
 
 void SocketIoSocket::Open() {

@@ -22,7 +22,7 @@ public:
     State GetState() const override;
     void On(const QString& event, Handler handler) override;
     void OffAll() override;
-    bool Emit(const QString& event, const QJsonArray& args) override;
+    bool Emit(const QString& event, QByteArrayView argsJson) override;
     void Open() override;
     void Close() override;
 

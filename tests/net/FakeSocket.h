@@ -2,6 +2,8 @@
 
 #include "net/ISocket.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 #include <QMultiHash>
@@ -19,11 +21,11 @@ public:
     State GetState() const override { return state; }
     void On(const QString& event, Handler handler) override { handlers.push_back({event, std::move(handler)}); }
     void OffAll() override { handlers.clear(); }
-    bool Emit(const QString& event, const QJsonArray& args) override {
+    bool Emit(const QString& event, QByteArrayView argsJson) override {
         if (refuseFrames)
             return false;
         if (event == QLatin1String("rpc"))
-            rpcs.append(args.first().toObject());
+            rpcs.append(QJsonDocument::fromJson("[" + argsJson.toByteArray() + "]").array().first().toObject());
         return true;
     }
     void Open() override {

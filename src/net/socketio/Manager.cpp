@@ -234,7 +234,7 @@ void Manager::OnLost(CloseReason reason, const QString& detail) {
         FailAttempt(ErrorObject(ReasonText(reason), detail));
 }
 
-bool Manager::Emit(const QString& event, const QJsonArray& args) {
+bool Manager::Emit(const QString& event, QByteArrayView argsJson) {
     if (state_ != ManagerState::Open) {
         Log(QStringLiteral("not connected, \"%1\" dropped").arg(event));
         return false;
@@ -243,7 +243,11 @@ bool Manager::Emit(const QString& event, const QJsonArray& args) {
         Log(QStringLiteral("\"%1\" is a reserved event name, not sent").arg(event));
         return false;
     }
-    return socket_.Emit(event, args);
+    return socket_.Emit(event, argsJson);
+}
+
+bool Manager::Emit(const QString& event, const QJsonArray& args) {
+    return Emit(event, SocketPacket::ArgumentsJson(args));
 }
 
 bool Manager::Emit(const QString& event, const QJsonObject& arg) {

@@ -102,8 +102,11 @@ public:
     /// Removes every handler.
     void OffAll();
 
-    /// Sends a server event with these arguments; false when not connected, when the name is
-    /// reserved, or when the frame is over the server's limit (each logged).
+    /// Sends a server event with `argsJson` (the arguments' compact JSON texts joined by
+    /// commas, written into the frame as they are); false when not connected, when the name
+    /// is reserved, or when the frame is over the server's limit (each logged).
+    bool Emit(const QString& event, QByteArrayView argsJson);
+    /// Sends a server event with these arguments.
     bool Emit(const QString& event, const QJsonArray& args = {});
     /// Sends a server event with one object argument.
     bool Emit(const QString& event, const QJsonObject& arg);

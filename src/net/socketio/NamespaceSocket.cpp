@@ -124,12 +124,14 @@ void NamespaceSocket::OnEngineClosed(CloseReason reason, const QString& detail) 
     listener_.OnLost(reason, detail);
 }
 
-bool NamespaceSocket::Emit(const QString& name, const QJsonArray& args) {
+bool NamespaceSocket::Emit(const QString& name, QByteArrayView argsJson) {
     if (!connected_) {
         Log(QStringLiteral("not connected, \"%1\" dropped").arg(name));
         return false;
     }
-    return engine_.SendMessage(SocketPacket::EncodeEvent(name, args));
+    out_.resize(0);
+    SocketPacket::AppendEvent(out_, name, argsJson);
+    return engine_.SendMessage(out_);
 }
 
 void NamespaceSocket::Disconnect() {

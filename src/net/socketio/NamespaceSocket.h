@@ -38,9 +38,10 @@ public:
 
     /// Starts a connection (ending any current one without a callback).
     void Open(const QUrl& url, std::unique_ptr<WebSocketTransport> transport);
-    /// Sends the event `name` with `args`; false (logged) when not connected or refused by
-    /// the Engine.IO layer (too large for the server, heartbeat overdue).
-    bool Emit(const QString& name, const QJsonArray& args);
+    /// Sends the event `name` with `argsJson` (the arguments' compact JSON texts joined by
+    /// commas); false (logged) when not connected or refused by the Engine.IO layer (too large
+    /// for the server, heartbeat overdue).
+    bool Emit(const QString& name, QByteArrayView argsJson);
     /// Says goodbye (41) when connected, then ends the connection; no callback.
     void Disconnect();
     /// Ends the connection at once; no callback.
@@ -61,6 +62,8 @@ private:
     EngineSocket engine_;
     Listener& listener_;
     bool connected_ = false;
+    /// Reused for every event sent, so that sending allocates nothing once it has grown.
+    QByteArray out_;
 };
 
 } // namespace brivane::socketio

@@ -1,6 +1,6 @@
 #include "net/socketio/SocketPacket.h"
 
-#include <QJsonDocument>
+#include "core/JsonWriter.h"
 
 namespace brivane::socketio {
 
@@ -107,12 +107,27 @@ bool SocketPacket::ParseOwned(const QByteArray& utf8, SocketPacket& out, QString
     return true;
 }
 
+void SocketPacket::AppendEvent(QByteArray& out, QStringView name, QByteArrayView argsJson) {
+    out.append("2[");
+    json::AppendJsonString(out, name);
+    if (!argsJson.isEmpty())
+        out.append(',').append(argsJson);
+    out.append(']');
+}
+
 QByteArray SocketPacket::EncodeEvent(const QString& name, const QJsonArray& args) {
-    QJsonArray packet{name};
-    for (const auto& arg : args)
-        packet.append(arg);
-    QByteArray out = QJsonDocument(packet).toJson(QJsonDocument::Compact);
-    out.prepend('2');
+    QByteArray out;
+    AppendEvent(out, name, ArgumentsJson(args));
+    return out;
+}
+
+QByteArray SocketPacket::ArgumentsJson(const QJsonArray& args) {
+    QByteArray out;
+    for (const auto& arg : args) {
+        if (!out.isEmpty())
+            out.append(',');
+        json::AppendJson(out, arg);
+    }
     return out;
 }
 

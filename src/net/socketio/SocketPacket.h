@@ -41,8 +41,13 @@ struct SocketPacket {
     static bool Parse(QByteArrayView utf8, SocketPacket& out, QString& error);
     static bool Parse(QStringView text, SocketPacket& out, QString& error);
 
-    /// "2[name,args...]" for the root namespace, as UTF-8 JSON after the type digit.
+    /// Appends "2[name,args...]" for the root namespace: `argsJson` is the arguments' compact
+    /// JSON texts joined by commas (nothing for none), written as they are.
+    static void AppendEvent(QByteArray& out, QStringView name, QByteArrayView argsJson);
+    /// The same for arguments in Qt's types.
     static QByteArray EncodeEvent(const QString& name, const QJsonArray& args);
+    /// `args` as AppendEvent takes them: their compact JSON texts joined by commas.
+    static QByteArray ArgumentsJson(const QJsonArray& args);
 
 private:
     static bool ParseOwned(const QByteArray& utf8, SocketPacket& out, QString& error);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QStringView>
+
+#include <cstdint>
+
+/// Compact JSON text appended to a buffer the caller keeps, byte for byte what
+/// QJsonDocument::toJson(QJsonDocument::Compact) writes for the same value: keys in Qt's
+/// order, integers and doubles as Qt prints them, non-ASCII text as UTF-8, a lone surrogate
+/// as \u escape. It builds no document and allocates nothing of its own beyond the buffer's
+/// growth, so a call's envelope can be written straight into a reused buffer.
+namespace brivane::json {
+
+void AppendJson(QByteArray& out, const QJsonValue& value);
+void AppendJson(QByteArray& out, const QJsonObject& object);
+void AppendJson(QByteArray& out, const QJsonArray& array);
+
+/// A text as a JSON string literal, quotes included.
+void AppendJsonString(QByteArray& out, QStringView text);
+/// A whole number as Qt writes an integer.
+void AppendJsonInteger(QByteArray& out, std::int64_t number);
+
+} // namespace brivane::json
