@@ -77,6 +77,35 @@ TEST_F(DialogsTest, ALongToastWrapsIntoEvenLinesWithinTheWindow) {
     }
 }
 
+TEST_F(DialogsTest, AnAlertsBodyTakesOneLineWhenAWiderPanelHoldsItElseEvenLines) {
+    struct Case {
+        QString msg;
+        int lines;
+    };
+    const Case cases[] = {
+        {QStringLiteral("请先坐下"), 1},
+        {QStringLiteral("您已连续3次超时，先站起来休息下吧~"), 1}, // cut at the panel, "下吧~" alone
+        {QStringLiteral("房主已开启带入审核，请等待房主审核通过后再坐下"), 2},
+        {QStringLiteral("您的金币不足，无法继续购买保险，请先到商城充值金币后再来参加本局游戏吧，谢谢您的支持"), 3},
+    };
+    for (const Case& c : cases) {
+        AlertDialog* dialog = PokerUI::Alert(c.msg);
+        ASSERT_NE(dialog, nullptr);
+        const View panel = dialog->Root().Find(QStringLiteral("Panel"));
+        const Text body(dialog->Root().Find(QStringLiteral("Panel/Body")).Item());
+        StepFrames(1);
+        const int lines = body.Item()->property("lineCount").toInt();
+        EXPECT_EQ(lines, c.lines) << c.msg.toStdString();
+        EXPECT_GE(panel.Width(), 600) << c.msg.toStdString();
+        EXPECT_LE(panel.Width(), stage->Canvas().Width() - 60) << c.msg.toStdString();
+        EXPECT_LE(body.Width() + 80, panel.Width()) << c.msg.toStdString();
+        if (lines > 1) {
+            EXPECT_LE(body.Width(), body.Item()->implicitWidth() / lines + 2 * body.FontSize())
+                << "lines of about even length: " << c.msg.toStdString();
+        }
+    }
+}
+
 TEST_F(DialogsTest, ToastThenExitLeavesAfterExactlyTwoSecondsWhateverHappens) {
     int resets = 0;
     Disposable d = bus.GameReset.Subscribe([&](bool) { ++resets; });

@@ -148,11 +148,15 @@ describe('the expression page when the server stands us up', () => {
 
   it('closes with the seat after three time-outs', async () => {
     await openExpressionPage(d);
-    await d.waitForItem(/\/AlertDialog\/.*Body$/, (i) => i.text === '您已连续3次超时，先站起来休息下吧~', {
+    const notice = await d.waitForItem(/\/AlertDialog\/.*Body$/, (i) => i.text === '您已连续3次超时，先站起来休息下吧~', {
       timeoutMs: 60000,
       what: 'the time-out notice',
     });
-    await d.waitFor(async () => (await d.find(/\/ExpressionPage$/)).length === 0, { timeoutMs: 3000, what: 'the page closed' });
+    // A wider panel holds it on one line: "下吧~" does not wrap alone.
+    assert.ok(notice.h < 2 * 34, `one line: ${JSON.stringify(notice)}`);
+    await look(d, 'timeout-notice', /\/AlertDialog\/Panel$/);
+    await d.waitForState((s) => s.MySeat < 0, { what: 'stood up' });
+    await gone(d, /\/ExpressionPage$/, 'the page closed');
     assert.equal((await d.find(/\/ExpressionButton$/)).length, 0, 'its button goes with the seat');
   });
 });

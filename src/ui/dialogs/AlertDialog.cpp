@@ -6,6 +6,10 @@
 #include "ui/toolkit/Templates.h"
 #include "ui/tween/Tweens.h"
 
+#include <QQuickItem>
+
+#include <algorithm>
+
 namespace brivane {
 
 using namespace ui;
@@ -31,6 +35,7 @@ AlertDialog::AlertDialog(const View& parent, const QString& text, Action yesActi
     root_.FillParent();
     Image(item).SetColor(Qt::transparent);
     body_.SetText(text);
+    FitBody();
     yesText_.SetText(yesText);
     cancelText_.SetText(cancelText);
     cancel_.SetActive(withCancel);
@@ -46,6 +51,21 @@ AlertDialog::AlertDialog(const View& parent, const QString& text, Action yesActi
 }
 
 AlertDialog::~AlertDialog() = default;
+
+// A body that a wider panel holds on one line widens the panel; a longer one wraps into lines
+// of even length, not a full line and a stub.
+void AlertDialog::FitBody() {
+    if (!panel_ || !body_)
+        return;
+    const double margins = panel_.Width() - body_.Width();
+    const double natural = body_.Item()->implicitWidth();
+    const double widest = panel_.Property("widest").toDouble();
+    if (natural + margins <= widest) {
+        panel_.Item()->setWidth(std::max(panel_.Width(), natural + margins));
+        body_.Item()->setWidth(natural);
+    } else
+        body_.Item()->setWidth(body_.EvenLineWidth(body_.Width()));
+}
 
 void AlertDialog::Confirm() {
     Press(yesAction_);

@@ -44,6 +44,7 @@ public:
 
 private:
     void Press(const Action& action);
+    void FitBody();
 
     ui::View root_, panel_;
     ui::Text body_, yesText_, cancelText_;

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 
 // An alert dialog over a backdrop that catches every tap behind it. C++ sets the backdrop
-// colour, the panel's position, the body and the button texts, and which buttons show.
+// colour, the panel's position and width, the body, its width and the button texts, and which
+// buttons show.
 Rectangle {
     objectName: "AlertDialog"
 
@@ -15,6 +16,8 @@ Rectangle {
         objectName: "Panel"
         width: 600
         height: body.y + body.height + 150
+        // How wide the panel may grow to keep a short body on one line.
+        property real widest: 690
         radius: 8
         color: "#ffffff"
 
@@ -23,7 +26,7 @@ Rectangle {
             objectName: "Body"
             x: 40
             y: 48
-            width: parent.width - 80
+            width: 520
             wrapMode: Text.Wrap
             font.pixelSize: 34
             color: "#212121"

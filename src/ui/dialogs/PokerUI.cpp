@@ -15,9 +15,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-#include <algorithm>
-#include <cmath>
-
 namespace brivane {
 
 using namespace ui;
@@ -37,19 +34,6 @@ View MaterialRoot() {
 View ToastStack() {
     return Stage::HasShared() ? Stage::Shared().ToastStack() : View();
 }
-
-/// One line when it fits; else lines of even length, so a long message does not end on a
-/// line of one or two characters. A character's width of slack keeps the count of lines.
-void FitToastText(const Text& text, double widest) {
-    QQuickItem* item = text.Item();
-    const double natural = item->implicitWidth();
-    double width = natural;
-    if (natural > widest && widest > 0) {
-        const double lines = std::ceil(natural / widest);
-        width = std::min(widest, std::ceil(natural / lines) + text.FontSize());
-    }
-    item->setWidth(width);
-}
 } // namespace
 
 void PokerUI::Toast(const QString& msg, double seconds) {
@@ -68,7 +52,7 @@ void PokerUI::Toast(const QString& msg, double seconds) {
     text.SetColor(Qt::white);
     text.SetFontSize(kToastFontSize);
     text.SetText(msg);
-    FitToastText(text, item->property("textWidth").toDouble());
+    text.Item()->setWidth(text.EvenLineWidth(item->property("textWidth").toDouble()));
     const View toast(item);
     Accessibility::Set(toast, QAccessible::AlertMessage, msg);
     Accessibility::Announce(toast, msg);

@@ -3,6 +3,10 @@
 #include "ui/toolkit/RichText.h"
 
 #include <QFont>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <cmath>
 
 namespace brivane::ui {
 
@@ -56,6 +60,16 @@ void Text::SetFontSize(int pixels) const {
     QFont font = item_->property("font").value<QFont>();
     font.setPixelSize(pixels);
     item_->setProperty("font", font);
+}
+
+double Text::EvenLineWidth(double widest) const {
+    if (!item_)
+        return 0;
+    const double natural = item_->implicitWidth();
+    if (natural <= widest || widest <= 0)
+        return natural;
+    const double lines = std::ceil(natural / widest);
+    return std::min(widest, std::ceil(natural / lines) + FontSize());
 }
 
 } // namespace brivane::ui

@@ -24,6 +24,10 @@ public:
     /// Font size in pixels.
     int FontSize() const;
     void SetFontSize(int pixels) const;
+    /// The width to give a wrapping text: its own when it fits in `widest`; else lines of even
+    /// length, so that it does not end on a line of one or two characters. A character's width
+    /// of slack keeps the count of lines.
+    double EvenLineWidth(double widest) const;
 };
 
 } // namespace brivane::ui
