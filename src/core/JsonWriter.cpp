@@ -88,10 +88,11 @@ void AppendDouble(QByteArray& out, double d) {
 
 } // namespace
 
-void AppendJsonString(QByteArray& out, QStringView text) {
-    const qsizetype start = out.size();
-    out.resize(start + 2 + kMaxBytesPerUnit * text.size());
-    char* o = out.data() + start;
+qsizetype MaxJsonStringBytes(QStringView text) {
+    return 2 + kMaxBytesPerUnit * text.size();
+}
+
+char* WriteJsonString(char* o, QStringView text) {
     *o++ = '"';
     const char16_t* p = text.utf16();
     const char16_t* const end = p + text.size();
@@ -109,13 +110,37 @@ void AppendJsonString(QByteArray& out, QStringView text) {
         }
     }
     *o++ = '"';
-    out.resize(o - out.constData());
+    return o;
+}
+
+char* WriteJsonInteger(char* o, std::int64_t number) {
+    return std::to_chars(o, o + kMaxIntegerBytes, number).ptr;
+}
+
+void AppendJsonString(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + MaxJsonStringBytes(text));
+    char* const begin = out.data();
+    out.resize(WriteJsonString(begin + start, text) - begin);
 }
 
 void AppendJsonInteger(QByteArray& out, std::int64_t number) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    out.append(digits, end - digits);
+    const qsizetype start = out.size();
+    out.resize(start + kMaxIntegerBytes);
+    char* const begin = out.data();
+    out.resize(WriteJsonInteger(begin + start, number) - begin);
+}
+
+void AppendJsonKey(QByteArray& out, QStringView key, bool afterAnother) {
+    const qsizetype start = out.size();
+    out.resize(start + 2 + MaxJsonStringBytes(key));
+    char* const begin = out.data();
+    char* o = begin + start;
+    if (afterAnother)
+        *o++ = ',';
+    o = WriteJsonString(o, key);
+    *o++ = ':';
+    out.resize(o - begin);
 }
 
 void AppendJson(QByteArray& out, const QJsonValue& value) {
@@ -152,10 +177,7 @@ void AppendJson(QByteArray& out, const QJsonValue& value) {
 void AppendJson(QByteArray& out, const QJsonObject& object) {
     out.append('{');
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (it != object.constBegin())
-            out.append(',');
-        AppendJsonString(out, it.key());
-        out.append(':');
+        AppendJsonKey(out, it.key(), it != object.constBegin());
         AppendJson(out, it.value());
     }
     out.append('}');

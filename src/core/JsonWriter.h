@@ -21,7 +21,17 @@ void AppendJson(QByteArray& out, const QJsonArray& array);
 
 /// A text as a JSON string literal, quotes included.
 void AppendJsonString(QByteArray& out, QStringView text);
+/// An object member's key and its colon, after a comma when `afterAnother`.
+void AppendJsonKey(QByteArray& out, QStringView key, bool afterAnother);
 /// A whole number as Qt writes an integer.
 void AppendJsonInteger(QByteArray& out, std::int64_t number);
+
+/// For writers that fill a run of text in one step: WriteJsonString writes at most
+/// MaxJsonStringBytes(text) bytes at `o` and returns the end; WriteJsonInteger at most
+/// kMaxIntegerBytes.
+constexpr qsizetype kMaxIntegerBytes = 20;
+qsizetype MaxJsonStringBytes(QStringView text);
+char* WriteJsonString(char* o, QStringView text);
+char* WriteJsonInteger(char* o, std::int64_t number);
 
 } // namespace brivane::json

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstring>
 #include <iterator>
 
 namespace brivane {
@@ -15,62 +16,61 @@ constexpr QLatin1StringView kKeys[] = {QLatin1StringView("pin"), QLatin1StringVi
                                        QLatin1StringView("ver")};
 constexpr int kKeyCount = static_cast<int>(std::size(kKeys));
 constexpr int kSeq = 1;
+// A comma, the key's quotes and the colon.
+constexpr qsizetype kKeyFrame = 4;
 
-// Members separated by commas, however they come.
-class MemberWriter {
-public:
-    explicit MemberWriter(QByteArray& out) : out_(out) { out_.append('{'); }
-    ~MemberWriter() { out_.append('}'); }
-    MemberWriter(const MemberWriter&) = delete;
-    MemberWriter& operator=(const MemberWriter&) = delete;
+char* WriteKey(char* o, QLatin1StringView key, bool afterAnother) {
+    if (afterAnother)
+        *o++ = ',';
+    *o++ = '"';
+    std::memcpy(o, key.data(), static_cast<std::size_t>(key.size()));
+    o += key.size();
+    *o++ = '"';
+    *o++ = ':';
+    return o;
+}
 
-    QByteArray& Key(QStringView key) {
-        Separate();
-        json::AppendJsonString(out_, key);
-        return out_.append(':');
+// The envelope's members `from` to `to` (past the last), in one step: they are usually all
+// written together, after the call's own "args" and "f".
+void WriteRun(QByteArray& out, const RpcEnvelope& e, int from, int to, bool afterAnother) {
+    if (from == to)
+        return;
+    const QStringView texts[] = {e.pin, {}, e.uid, e.ver};
+    qsizetype most = 0;
+    for (int i = from; i < to; ++i)
+        most += kKeyFrame + kKeys[i].size() + (i == kSeq ? json::kMaxIntegerBytes : json::MaxJsonStringBytes(texts[i]));
+    const qsizetype start = out.size();
+    out.resize(start + most);
+    char* const begin = out.data();
+    char* o = begin + start;
+    for (int i = from; i < to; ++i) {
+        o = WriteKey(o, kKeys[i], afterAnother || i > from);
+        o = i == kSeq ? json::WriteJsonInteger(o, e.seq) : json::WriteJsonString(o, texts[i]);
     }
-    QByteArray& Key(QLatin1StringView key) {
-        Separate();
-        return out_.append('"').append(key).append("\":");
-    }
-
-private:
-    void Separate() {
-        if (!first_)
-            out_.append(',');
-        first_ = false;
-    }
-
-    QByteArray& out_;
-    bool first_ = true;
-};
+    out.resize(o - begin);
+}
 
 } // namespace
 
 void RpcEnvelope::AppendTo(QByteArray& out, const QJsonObject& call) const {
-    const QStringView texts[] = {pin, {}, uid, ver};
-    MemberWriter members(out);
+    out.append('{');
+    const qsizetype opened = out.size();
     int next = 0;
-    const auto writeEnvelopeMember = [&] {
-        QByteArray& o = members.Key(kKeys[next]);
-        if (next == kSeq)
-            json::AppendJsonInteger(o, seq);
-        else
-            json::AppendJsonString(o, texts[next]);
-        ++next;
-    };
     for (auto it = call.constBegin(); it != call.constEnd(); ++it) {
         const QString key = it.key();
-        while (next < kKeyCount && QStringView(key).compare(kKeys[next]) > 0)
-            writeEnvelopeMember();
-        if (next < kKeyCount && key == kKeys[next]) {
-            writeEnvelopeMember();
+        int upTo = next;
+        while (upTo < kKeyCount && QStringView(key).compare(kKeys[upTo]) >= 0)
+            ++upTo;
+        WriteRun(out, *this, next, upTo, out.size() > opened);
+        const bool replaced = upTo > next && key == kKeys[upTo - 1];
+        next = upTo;
+        if (replaced)
             continue;
-        }
-        json::AppendJson(members.Key(key), it.value());
+        json::AppendJsonKey(out, key, out.size() > opened);
+        json::AppendJson(out, it.value());
     }
-    while (next < kKeyCount)
-        writeEnvelopeMember();
+    WriteRun(out, *this, next, kKeyCount, out.size() > opened);
+    out.append('}');
 }
 
 QJsonObject RpcEnvelope::MergedInto(QJsonObject call) const {

@@ -2,6 +2,8 @@
 
 #include "core/JsonWriter.h"
 
+#include <cstring>
+
 namespace brivane::socketio {
 
 namespace {
@@ -107,12 +109,22 @@ bool SocketPacket::ParseOwned(const QByteArray& utf8, SocketPacket& out, QString
     return true;
 }
 
+// In one step: this is every remote call's way out.
 void SocketPacket::AppendEvent(QByteArray& out, QStringView name, QByteArrayView argsJson) {
-    out.append("2[");
-    json::AppendJsonString(out, name);
-    if (!argsJson.isEmpty())
-        out.append(',').append(argsJson);
-    out.append(']');
+    const qsizetype start = out.size();
+    out.resize(start + 4 + json::MaxJsonStringBytes(name) + argsJson.size());
+    char* const begin = out.data();
+    char* o = begin + start;
+    *o++ = '2';
+    *o++ = '[';
+    o = json::WriteJsonString(o, name);
+    if (!argsJson.isEmpty()) {
+        *o++ = ',';
+        std::memcpy(o, argsJson.data(), static_cast<std::size_t>(argsJson.size()));
+        o += argsJson.size();
+    }
+    *o++ = ']';
+    out.resize(o - begin);
 }
 
 QByteArray SocketPacket::EncodeEvent(const QString& name, const QJsonArray& args) {

@@ -94,4 +94,6 @@ TEST(SocketPacket, EncodedEventsParseBackToTheSameArguments) {
     QString error;
     ASSERT_TRUE(SocketPacket::Parse(QString::fromUtf8(encoded), p, error)) << error.toStdString();
     EXPECT_EQ(p.data.toArray(), (QJsonArray{"rpc", call, 2, "x"}));
+
+    EXPECT_EQ(SocketPacket::EncodeEvent(QStringLiteral("a\"名"), {}), QByteArray("2[\"a\\\"名\"]"));
 }
