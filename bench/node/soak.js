@@ -31,11 +31,26 @@ function parse(argv) {
   return opts;
 }
 
-/** Resident memory (MiB) and threads from /proc/PID/status, open files from /proc/PID/fd. */
+/**
+ * Resident memory (MiB; all of it, and its anonymous part: the heaps, as against mapped files)
+ * and threads from /proc/PID/status, open files from /proc/PID/fd.
+ */
 function processFigures(pid) {
   const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
   const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+)`, 'm').exec(status)[1]);
-  return { rssMiB: field('VmRSS') / 1024, threads: field('Threads'), files: fs.readdirSync(`/proc/${pid}/fd`).length };
+  return {
+    rssMiB: field('VmRSS') / 1024,
+    anonMiB: field('RssAnon') / 1024,
+    threads: field('Threads'),
+    files: fs.readdirSync(`/proc/${pid}/fd`).length,
+  };
+}
+
+/** The C allocator's figures from the census, in MiB (null where the table cannot tell). */
+function heapFigures(census) {
+  const heap = census.heap || {};
+  const mib = (bytes) => (typeof bytes === 'number' ? bytes / 1048576 : null);
+  return { heapInUseMiB: mib(heap.inUse), heapFreeMiB: mib(heap.free) };
 }
 
 /** Least-squares slope of y over x. */
@@ -125,9 +140,11 @@ async function main() {
       hands = room.handid - firstHand;
       if (hands >= nextSample) {
         const census = await d.request('census');
-        samples.push({ hands, ...processFigures(d.table.pid), items: census.items, tweens: census.tweens, pools: census.pools });
+        samples.push({ hands, ...processFigures(d.table.pid), ...heapFigures(census), items: census.items, tweens: census.tweens, pools: census.pools });
         nextSample += 10;
-        process.stderr.write(`soak: ${hands} hands, ${samples.at(-1).rssMiB.toFixed(1)} MiB\n`);
+        const now = samples.at(-1);
+        const heap = now.heapInUseMiB === null ? '' : `, C heap ${now.heapInUseMiB.toFixed(2)} MiB in use`;
+        process.stderr.write(`soak: ${hands} hands, ${now.rssMiB.toFixed(1)} MiB${heap}\n`);
       }
       if (hands >= nextDrop) {
         const left = await dropAndResync(d, uid);
@@ -143,27 +160,43 @@ async function main() {
   if (crashed !== null || resyncs.failed.length) process.exitCode = 1;
 }
 
+/** The sample nearest to each of these hands, for the table of how the run went. */
+const CHECKPOINTS = [50, 100, 200, 500, 1000, 2000, 5000];
+
 function report({ opts, hands, minutes, crashed, resyncs, samples }) {
   const first = samples[0];
   const last = samples.at(-1);
-  // The first tenth warms the caches and fills the pools; the slope is read over the rest.
-  const settled = samples.filter((s) => s.hands >= hands / 10);
+  // The first hundred hands warm the caches and fill the pools; the slope is read from there on
+  // (over the second half of a shorter run).
+  const from = hands > 200 ? 100 : hands / 2;
+  const settled = samples.filter((s) => s.hands >= from);
   const perHundred = (key) => slope(settled.map((s) => ({ x: s.hands, y: s[key] }))) * 100;
   const pooled = (s) => Object.values(s.pools).reduce((a, p) => a + p.made, 0);
-  console.log(`\nsoak: ${hands} hands in ${minutes.toFixed(1)} min, the link dropped every ${opts.dropEvery}`);
+  console.log(`\nsoak: ${hands} hands in ${minutes.toFixed(1)} min, the link dropped every ${opts.dropEvery}, load average ${os.loadavg()[0].toFixed(1)}`);
   console.log(`crashes: ${crashed === null ? 0 : `1 (the table ended with ${crashed})`}`);
   console.log(`re-syncs that matched the server: ${resyncs.matched} of ${resyncs.matched + resyncs.failed.length}`);
   for (const f of resyncs.failed) console.log(`  not matched ${f}`);
-  const row = (name, key, unit, digits) =>
-    console.log(`${name}: ${first[key].toFixed(digits)} → ${last[key].toFixed(digits)} ${unit}, slope ${perHundred(key).toFixed(2)} per 100 hands`);
-  row('resident memory', 'rssMiB', 'MiB', 1);
-  row('open files', 'files', '', 0);
-  row('threads', 'threads', '', 0);
-  row('items in the window', 'items', '', 0);
-  console.log(`running tweens at the end: ${last.tweens}`);
+  const figures = [
+    ['resident memory', 'rssMiB', 'MiB', 1],
+    ['  anonymous', 'anonMiB', 'MiB', 1],
+    ['  C heap in use', 'heapInUseMiB', 'MiB', 1],
+    ['  C heap freed, kept', 'heapFreeMiB', 'MiB', 1],
+    ['open files', 'files', '', 0],
+    ['threads', 'threads', '', 0],
+    ['items in the window', 'items', '', 0],
+  ].filter(([, key]) => typeof first[key] === 'number');
+  console.log(`slopes per 100 hands from hand ${Math.round(from)} on:`);
+  for (const [name, key, unit, digits] of figures)
+    console.log(`${name}: ${first[key].toFixed(digits)} → ${last[key].toFixed(digits)} ${unit}, slope ${perHundred(key).toFixed(digits + 1)}`);
+  const nearest = (h) => samples.reduce((a, s) => (Math.abs(s.hands - h) < Math.abs(a.hands - h) ? s : a));
+  const marks = [...new Set(CHECKPOINTS.filter((h) => h <= hands).map(nearest))];
+  console.log(`\n| hand | ${figures.map(([name]) => name.trim()).join(' | ')} | pooled views |`);
+  console.log(`|${'---|'.repeat(figures.length + 2)}`);
+  for (const s of marks)
+    console.log(`| ${s.hands} | ${figures.map(([, key, , digits]) => s[key].toFixed(digits)).join(' | ')} | ${pooled(s)} |`);
+  console.log(`\nrunning tweens at the end: ${last.tweens}`);
   console.log(`pooled views made: ${pooled(first)} → ${pooled(last)}`);
-  const grown = Object.entries(last.pools).filter(([name, p]) => p.made !== (first.pools[name] || { made: 0 }).made);
-  for (const [name, p] of grown)
+  for (const [name, p] of Object.entries(last.pools).filter(([, p]) => p.made > 0))
     console.log(`  ${name}: ${(first.pools[name] || { made: 0 }).made} → ${p.made} made, ${p.taken} in use`);
 }
 

@@ -227,6 +227,10 @@ TEST_F(AutomationTest, TheCensusCountsPooledViewsAndEveryItem) {
     EXPECT_EQ(reply["pools"].toObject()["CensusBox"].toObject(), (QJsonObject{{"made", 2}, {"taken", 1}}));
     EXPECT_GT(reply.value("items").toInt(), itemsBefore) << "a returned view stays in the window, hidden";
     EXPECT_EQ(reply.value("tweens").toInt(), 0);
+#if defined(__GLIBC__)
+    EXPECT_GT(reply["heap"].toObject().value("inUse").toDouble(), 0) << "what the allocator has handed out";
+    EXPECT_GE(reply["heap"].toObject().value("free").toDouble(), 0);
+#endif
 }
 
 TEST_F(AutomationTest, AnUnknownVerbIsRefused) {

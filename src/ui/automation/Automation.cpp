@@ -16,6 +16,9 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <map>
 #include <unordered_map>
 
@@ -348,6 +351,18 @@ int ItemsUnder(const QQuickItem* item) {
         count += ItemsUnder(child);
     return count;
 }
+
+/// What the C allocator holds: a long run tells objects kept (in use grows) from memory freed
+/// but not given back (free grows). Empty where the C library cannot say.
+QJsonObject Heap() {
+    QJsonObject heap;
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    heap.insert("inUse", double(info.uordblks + info.hblkhd));
+    heap.insert("free", double(info.fordblks));
+#endif
+    return heap;
+}
 } // namespace
 
 QJsonObject Automation::Census() const {
@@ -361,6 +376,7 @@ QJsonObject Automation::Census() const {
             pools.insert(name, QJsonObject{{"made", pool.InstanceCount(name)}, {"taken", pool.SpawnedCount(name)}});
     }
     reply.insert("pools", pools);
+    reply.insert("heap", Heap());
     return reply;
 }
 

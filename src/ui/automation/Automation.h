@@ -25,8 +25,9 @@ namespace brivane {
 ///   {"automation":"screenshot","path":FILE}     writes a PNG of the window (FILE ends in ".png")
 ///   {"automation":"state"}                      → "state": the room state (RoomStateJson)
 ///   {"automation":"census"}                     → "items" (every item under the window, shown
-///       or not), "tweens" (running), "pools": {template: {"made","taken"}}: what a long run
-///       watches for leaks
+///       or not), "tweens" (running), "pools": {template: {"made","taken"}}, "heap": {"inUse","free"}
+///       (bytes the C allocator has handed out and holds freed, where it can tell): what a
+///       long run watches for leaks
 ///
 /// Every reply is {"automation":"<verb>","ok":true|false,...}, with "error" when not ok.
 ///
