@@ -5,38 +5,24 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
-#include <QQmlComponent>
 #include <QTimer>
+
+#include <vector>
 
 namespace brivane::bench {
 
 namespace {
 constexpr int kCanvasWidth = 750;
 constexpr int kCanvasHeight = 1334;
-// A frame that is all but invisible (alpha 1 or 2 of 255, the fill transparent), whose own
-// drawing is only its one-pixel border. Over the whole window and above the stage, it makes
-// every item under it dirty when its colour changes; a change of the window's clear colour
-// would not, as the table's opaque background hides it.
-constexpr char kEdgeQml[] = R"(import QtQuick
-Rectangle {
-    property color edge: "#01000000"
-    anchors.fill: parent
-    z: 1000000
-    color: "transparent"
-    border.width: 1
-    border.color: edge
-})";
-const QColor kEdge(0, 0, 0, 1);
-const QColor kEdgeNudged(0, 0, 0, 2);
 
-std::unique_ptr<QQuickItem> MakeEdge(QQuickView& view) {
-    QQmlComponent component(view.engine());
-    component.setData(kEdgeQml, QUrl());
-    std::unique_ptr<QQuickItem> edge(qobject_cast<QQuickItem*>(component.create()));
-    if (!edge)
-        qFatal("the window's edge frame: %s", qPrintable(component.errorString()));
-    edge->setParentItem(view.contentItem());
-    return edge;
+// The shown items named `name`, in the item tree under `root`.
+void FindShown(QQuickItem* root, const QString& name, std::vector<QQuickItem*>* found) {
+    if (!root->isVisible())
+        return;
+    if (root->objectName() == name)
+        found->push_back(root);
+    for (QQuickItem* child : root->childItems())
+        FindShown(child, name, found);
 }
 } // namespace
 
@@ -53,12 +39,10 @@ UiBenchTable::UiBenchTable(const QString& localUid) {
     options.pictures = false;
     table_ = std::make_unique<EmbeddedTable>(view_, *view_.engine(), std::move(options));
     table_->Model().Data().Uid = localUid;
-    edge_ = MakeEdge(view_);
     view_.show();
 }
 
 UiBenchTable::~UiBenchTable() {
-    edge_.reset();
     table_.reset();
 }
 
@@ -84,7 +68,14 @@ QImage UiBenchTable::Grab() {
 
 QImage UiBenchTable::GrabFull() {
     nudged_ = !nudged_;
-    edge_->setProperty("edge", nudged_ ? kEdgeNudged : kEdge);
+    // A full-window picture (the table's, or the loading screen's while the table is hidden)
+    // drawn smoothed or not is the same copy of its pixels, but the change makes its node, and
+    // so every item over it, paint again. Nothing is added to the frame: it paints what a real
+    // full repaint paints.
+    std::vector<QQuickItem*> pictures;
+    FindShown(view_.contentItem(), QStringLiteral("TableBg"), &pictures);
+    for (QQuickItem* picture : pictures)
+        picture->setSmooth(!nudged_);
     return view_.grabWindow();
 }
 

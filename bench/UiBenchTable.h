@@ -38,8 +38,8 @@ public:
     /// painted again, the rest is kept from it.
     QImage Grab();
     /// Renders a frame with every item painted again (as the first frame of a screen, or one
-    /// in which the whole table moves): a hairline frame around the window, above everything,
-    /// changes its alpha by one step, which makes the whole window dirty.
+    /// in which the whole table moves): the table picture's node is marked changed (and the
+    /// clear colour, for a hidden table), which makes the whole window dirty.
     QImage GrabFull();
     /// Hides or shows the whole table (the loading screen is hidden too): an empty window.
     void SetTableShown(bool shown);
@@ -54,7 +54,6 @@ private:
     QQuickView view_;
     std::unique_ptr<EmbeddedTable> table_;
     PushDispatcher dispatcher_;
-    std::unique_ptr<QQuickItem> edge_;
     bool nudged_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui/toolkit/Button.h"
 #include "ui/toolkit/Image.h"
+#include "ui/toolkit/PixelExact.h"
 #include "ui/toolkit/RecyclingList.h"
 #include "ui/toolkit/RichText.h"
 #include "ui/toolkit/Text.h"
@@ -9,6 +10,9 @@
 #include "ui/toolkit/ViewBase.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <vector>
 
 namespace brivane::test {
 namespace {
@@ -215,6 +219,36 @@ TEST_F(ToolkitTest, TintingKeepsThePictureTheTemplateWrote) {
     EXPECT_EQ(chip.Item()->property("source").toUrl(), TintedImages::Url(drawn, QColor(QStringLiteral("#FF8040"))));
     chip.SetColor(Qt::white);
     EXPECT_EQ(chip.Item()->property("source").toUrl(), drawn);
+}
+
+TEST_F(ToolkitTest, APictureIsSmoothedExactlyWhileItIsNotDrawnOneToOne) {
+    QQuickItem* root = Make(QStringLiteral("Exact.qml"), stage->UICanvas().Item());
+    QQuickItem* chip = NameTable::FindAll(root, QStringLiteral("Chip")).front();
+    QQuickItem* holder = NameTable::FindAll(root, QStringLiteral("Holder")).front();
+    QQuickItem* scaled = NameTable::FindAll(root, QStringLiteral("Scaled")).front();
+    ASSERT_EQ(chip->implicitWidth(), 64);
+    PixelExact::Watch(chip);
+    EXPECT_FALSE(chip->smooth()) << "drawn at its size, at a half-pixel position";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply, undo;
+    };
+    const std::vector<Change> changes{
+        {"an ancestor scaled", [&] { holder->setScale(0.5); }, [&] { holder->setScale(1); }},
+        {"an ancestor turned", [&] { holder->setRotation(10); }, [&] { holder->setRotation(0); }},
+        {"the stage scaled", [&] { stage->UICanvas().Item()->parentItem()->setScale(1.5); },
+         [&] { stage->UICanvas().Item()->parentItem()->setScale(1); }},
+        {"stretched", [&] { chip->setWidth(60); }, [&] { chip->setWidth(64); }},
+        {"mirrored", [&] { chip->setProperty("mirror", true); }, [&] { chip->setProperty("mirror", false); }},
+        {"moved under a scaled parent", [&] { chip->setParentItem(scaled); }, [&] { chip->setParentItem(holder); }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        EXPECT_TRUE(chip->smooth()) << change.what;
+        change.undo();
+        EXPECT_FALSE(chip->smooth()) << change.what << ", undone";
+    }
 }
 
 TEST_F(ToolkitTest, ARecyclingListMakesRowsOnlyForWhatIsVisible) {

@@ -19,6 +19,7 @@
 #include "ui/plugins/TablePlugins.h"
 #include "ui/pool/PoolMan.h"
 #include "ui/toolkit/Accessibility.h"
+#include "ui/toolkit/PixelExact.h"
 #include "ui/tween/TweenEngine.h"
 #include "ui/tween/Tweens.h"
 
@@ -79,6 +80,11 @@ PlayerBase::PlayerBase(const View& parent) {
     PlayerAct->AnimID = InstanceId();
     Ring = std::make_unique<CircleMask>(Avt);
     Picture = std::make_unique<Avatar>(Avt);
+    // The ring's track, the picture and its frame are loaded at the size they are drawn: on a
+    // screen that shows the table one to one they are copied, not smoothed, on every repaint.
+    for (const View& holder : {Circle, Avt})
+        for (int i = 0; i < holder.ChildCount(); ++i)
+            PixelExact::Watch(holder.Child(i).Item());
 }
 
 PlayerBase::~PlayerBase() = default;
