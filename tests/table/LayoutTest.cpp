@@ -5,7 +5,9 @@
 #include "state/Player.h"
 #include "table/ChipsGrp.h"
 #include "ui/card/Card.h"
+#include "ui/dialogs/PokerUI.h"
 #include "ui/toolkit/Accessibility.h"
+#include "ui/toolkit/Stage.h"
 
 #include <gmock/gmock.h>
 
@@ -282,6 +284,39 @@ TEST_P(LayoutTest, AScreenReaderHearsTheSeatsTheBoardAndTheTurn) {
     EXPECT_EQ(ui::Accessibility::Role(OP::Instance()->Root().Find(QStringLiteral("FoldGo")).Item()),
               QAccessible::Button);
     EXPECT_THAT(ui::Accessibility::Name(SelfAt(0)->Base().Root().Item()).toStdString(), ::testing::EndsWith("思考中"));
+}
+
+// A toast covers no seat's name, picture, stack, cards or bet, nor crosses the window's edge,
+// at the own turn with every seat taken: neither one of a line or two, nor two at once.
+TEST_P(LayoutTest, ToastsCoverNoSeat) {
+    FullTable(GetParam());
+    Push("deal", QJsonObject{{"state", 4}, {"deals", QJsonObject{{"-1", QJsonArray{0x2e, 0x3d, 0x1c}}}}});
+    data.GetMyPlayer()->Cards.OnNext({0x4e, 0x4d});
+    OurTurnToCall();
+    const auto seatFaults = [this] {
+        const ui::View stack = ui::Stage::Shared().ToastStack();
+        stack.Item()->ensurePolished(); // the stack places its toasts
+        const QRectF window(QPointF(), this->window.contentItem()->size());
+        QStringList faults;
+        for (int i = 0; i < stack.ChildCount(); ++i) {
+            const QRectF toast = Rect(stack.Child(i));
+            if (!window.contains(toast))
+                faults << QStringLiteral("toast %1 crosses the edge").arg(i);
+            for (const ShownItem& item : ShownInformation(this->window.contentItem()))
+                if (item.path.contains(QStringLiteral("/Controller/Seat/")) && toast.intersects(item.rect))
+                    faults << QStringLiteral("toast %1 covers %2").arg(i).arg(item.path);
+        }
+        return faults;
+    };
+    const QString oneLine = QStringLiteral("筹码量带入成功（下一手生效）");
+    for (const QString& text : {oneLine, QStringLiteral("房主已开启带入审核，请等待房主审核通过后再坐下")}) {
+        PokerUI::Toast(text);
+        EXPECT_EQ(seatFaults(), QStringList{}) << text.toStdString();
+        clock.Advance(2000);
+    }
+    PokerUI::Toast(oneLine);
+    PokerUI::Toast(QStringLiteral("盲注已升至10/20"));
+    EXPECT_EQ(seatFaults(), QStringList{}) << "two at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(TableSizes, LayoutTest, ::testing::Values(2, 6, 7, 8, 9));

@@ -200,4 +200,4 @@ async function assertLayout(d, moment, { settleMs = 300, restMs = 20000 } = {}) 
   }
 }
 
-module.exports = { layoutFaults, pageFaults, shownInformation, assertLayout, untilStill, offWindow };
+module.exports = { layoutFaults, pageFaults, shownInformation, assertLayout, untilStill, offWindow, overlap };

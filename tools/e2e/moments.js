@@ -9,7 +9,8 @@
 const assert = require('node:assert/strict');
 const { Driver } = require('./driver');
 const t = require('./table');
-const { assertLayout } = require('./layout');
+const { assertLayout, shownInformation, overlap } = require('./layout');
+const { keep } = require('./tour');
 const fs = require('node:fs');
 const path = require('node:path');
 
@@ -111,6 +112,10 @@ function describeMoments(seats, { shots = {} } = {}) {
       await t.buyIn(d, 3000);
       const toast = await d.waitForItem(/(^|\/)Toast$/, (i) => i.role === 'alert', { what: 'the buy-in toast' });
       assert.equal(toast.name, '筹码量带入成功');
+      // It stands over no seat: the own seat just taken is what the player looks at.
+      await keep(d, `buy-in-toast-${seats}`);
+      const covered = shownInformation(await d.tree()).filter((i) => /\/Seat#\d+\//.test(i.path) && overlap(toast, i));
+      assert.deepEqual(covered.map((i) => i.path), [], 'the toast covers no seat');
       await check(d, seats, 'seated');
     });
 

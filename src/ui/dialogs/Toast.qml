@@ -4,8 +4,10 @@ import QtQuick
 Rectangle {
     objectName: "Toast"
     radius: 8
+    // Centred in the stack, whatever the widths of the others.
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     width: text.width + 64
-    height: text.implicitHeight + 36
+    height: text.implicitHeight + 24
     // The widest line before the text wraps (the panel then fills the window less a margin).
     property real textWidth: 626
 

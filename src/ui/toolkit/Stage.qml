@@ -26,12 +26,14 @@ Item {
                 objectName: "MaterialUI"
                 anchors.fill: parent
 
+                // Over the room's title row, above every seat at every table size: two
+                // one-line toasts or one of two lines end before the top seats' names.
                 Column {
                     objectName: "ToastStack"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 260
-                    spacing: 16
+                    anchors.top: parent.top
+                    anchors.topMargin: 12
+                    spacing: 8
                 }
             }
         }
