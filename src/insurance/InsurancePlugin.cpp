@@ -9,9 +9,7 @@ namespace brivane {
 void InsurancePlugin::Fill(TablePlugins& plugins) {
     plugins.OpenInsurance = [](const InsuranceOffer& offer) { Insurance::Open(offer); };
     plugins.InsureToast = [](const ui::View& scene) -> std::unique_ptr<ui::ViewBase> {
-        auto toast = std::make_unique<InsureToast>(scene);
-        toast->Root().SetAnchoredPosition({0, kToastBottom});
-        return toast;
+        return std::make_unique<InsureToast>(scene, QPointF(0, kToastBottom));
     };
 }
 

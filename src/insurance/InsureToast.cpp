@@ -30,19 +30,7 @@ QString Amount(int value) {
 
 } // namespace
 
-InsureToast::InsureToast(const ui::View& parent) {
-    ui::View avatar;
-    Load(ui::Templates::ModuleUrl(QStringLiteral("insurance"), QStringLiteral("InsureToast.qml")),
-         ui::NameTable(QStringLiteral("InsureToast"))
-             .Add(QStringLiteral("MsgText"), MsgText)
-             .Add(QStringLiteral("NameText"), NameText)
-             .Add(QStringLiteral("SeePage"), SeePage)
-             .Add(QStringLiteral("Avatar"), avatar),
-         parent.Item());
-    AvatarView = std::make_unique<Avatar>(avatar);
-    Root().Hide();
-    Root().SetAlpha(0);
-
+InsureToast::InsureToast(const ui::View& parent, QPointF place) : parent_(parent), place_(place) {
     RxSubjects& bus = RxSubjects::Shared();
     subscriptions_ += bus.InsuranceNotices.Subscribe([this](const InsuranceNotice& n) { OnNotice(n); });
     subscriptions_ += bus.Moretime.Subscribe([this](const RxData& e) {
@@ -58,6 +46,23 @@ InsureToast::InsureToast(const ui::View& parent) {
         else
             StopCountdown();
     });
+}
+
+void InsureToast::MakeView() {
+    if (Root())
+        return;
+    ui::View avatar;
+    Load(ui::Templates::ModuleUrl(QStringLiteral("insurance"), QStringLiteral("InsureToast.qml")),
+         ui::NameTable(QStringLiteral("InsureToast"))
+             .Add(QStringLiteral("MsgText"), MsgText)
+             .Add(QStringLiteral("NameText"), NameText)
+             .Add(QStringLiteral("SeePage"), SeePage)
+             .Add(QStringLiteral("Avatar"), avatar),
+         parent_.Item());
+    AvatarView = std::make_unique<Avatar>(avatar);
+    Root().SetAnchoredPosition(place_);
+    Root().Hide();
+    Root().SetAlpha(0);
     // A watcher who closed the panel opens it again from the notice.
     subscriptions_ += SeePage.OnClick([] {
         if (Connect::HasShared())
@@ -120,7 +125,6 @@ void InsureToast::OnNotice(const InsuranceNotice& n) {
         countdown.Set(*n.Time);
     else
         StopCountdown();
-    SeePage.SetActive(n.Type == Buying);
     const std::optional<QString> message = Message(n, toName);
     if (!message) {
         Hide();
@@ -131,6 +135,8 @@ void InsureToast::OnNotice(const InsuranceNotice& n) {
         Hide([text] { PokerUI::Toast(text); });
         return;
     }
+    MakeView();
+    SeePage.SetActive(n.Type == Buying);
     MsgText.SetRichText(*message);
     NameText.SetText(name);
     AvatarView->Uid = n.Uid;
@@ -139,6 +145,7 @@ void InsureToast::OnNotice(const InsuranceNotice& n) {
 }
 
 void InsureToast::Show(bool shouldCd) {
+    MakeView();
     tween.Kill();
     StopCountdown();
     Root().Show();

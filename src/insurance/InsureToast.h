@@ -17,7 +17,8 @@ namespace brivane {
 
 /// The table's insurance notice: who is insured and how it goes — the buying countdown, what
 /// was bought, how it ended. Driven by the "insurance" push; one view of the table scene,
-/// hidden until a notice comes.
+/// made the first time a notice shows (most tables never insure, and a table starts sooner
+/// without it).
 class InsureToast : public ui::ViewBase {
 public:
     static constexpr double duration = 0.2;
@@ -35,8 +36,8 @@ public:
         Bought = 20
     };
 
-    /// Made hidden under `parent`.
-    explicit InsureToast(const ui::View& parent);
+    /// Listens at once; the view goes under `parent` at `place` (its anchored position).
+    InsureToast(const ui::View& parent, QPointF place);
     ~InsureToast() override;
 
     /// The message of a notice type, with `toName` the overtaking player's name; nothing for a
@@ -58,7 +59,11 @@ public:
     ObservableValue<int> countdown{0};
 
 private:
+    void MakeView();
     void StopCountdown();
+
+    ui::View parent_;
+    QPointF place_;
 
     ui::Tween tween;
     Disposable disposable;

@@ -13,10 +13,7 @@ namespace brivane {
 
 using namespace ui;
 
-WaitForAudit::WaitForAudit(const View& scene) {
-    Load(Templates::ModuleUrl(QStringLiteral("room"), QStringLiteral("WaitForAudit.qml")),
-         NameTable(QStringLiteral("WaitForAudit")).Add(QStringLiteral("CountDown"), CountDown), scene.Item());
-    Root().Hide();
+WaitForAudit::WaitForAudit(const View& scene) : scene_(scene) {
     RxSubjects& bus = RxSubjects::Shared();
     subscriptions_ += bus.Pass.Subscribe([this](const RxData& e) {
         if (GameData::Shared().IsMe(e.Data.value(QStringLiteral("uid")).toString()))
@@ -48,6 +45,9 @@ QString WaitForAudit::RefusalText() {
 }
 
 void WaitForAudit::Show(int secs) {
+    if (!Root())
+        Load(Templates::ModuleUrl(QStringLiteral("room"), QStringLiteral("WaitForAudit.qml")),
+             NameTable(QStringLiteral("WaitForAudit")).Add(QStringLiteral("CountDown"), CountDown), scene_.Item());
     left = secs;
     CountDown.SetText(QString::number(left));
     Root().Show();

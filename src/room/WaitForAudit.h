@@ -11,7 +11,7 @@ namespace brivane {
 
 /// The countdown a player sees while the owner decides on their buy-in or entry: shown by the
 /// audit countdown, hidden by the owner's answer (a refusal also says so). A view of the table
-/// scene for its whole life.
+/// scene, made the first time it shows (few players ever wait for an owner).
 class WaitForAudit : public ui::ViewBase {
 public:
     explicit WaitForAudit(const ui::View& scene);
@@ -27,6 +27,7 @@ public:
     int left = 0;
 
 private:
+    ui::View scene_;
     Disposable disposable;
     DisposableGroup subscriptions_;
 };

@@ -115,6 +115,8 @@ protected:
         // The table's own events and pop-ups.
         Push("someone_seecard", R"({"uid":"ann","name":"安"})");
         Push("to_insurance", InsuranceOffer());
+        Push("insurance", R"({"type":10,"uid":"ann"})");       // the notice is made when it first shows
+        Push("unaudit_countdown", R"({"uid":"me","sec":30})"); // so is the audit countdown
         Push("match_rank", R"({"rank":12,"score":500})");
         PokerUI::Alert(
             QStringLiteral("x"), [] {}, [] {});

@@ -1,4 +1,5 @@
 #include "InsuranceWorld.h"
+#include "ui/toolkit/NameTable.h"
 #include "ui/toolkit/Text.h"
 
 using namespace brivane;
@@ -16,6 +17,8 @@ protected:
 };
 
 TEST_F(InsureToastTest, EveryTypeShowsItsMessage) {
+    // Made with its first notice: the table starts without it.
+    EXPECT_TRUE(ui::NameTable::FindAll(table->Root().Item(), QStringLiteral("InsureToast")).empty());
     const std::pair<const char*, const char*> rows[] = {
         {R"({"type":10,"uid":"ann"})", "继续领先\n结算时将扣除保费"},
         {R"({"type":11,"uid":"ann","pay":300,"amount":100})", "获得保险赔付：300\n扣除保费：100"},

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(AuditTest, TheCountdownRunsToZeroAndThePassHidesIt) {
     EnterAs("normal");
-    EXPECT_FALSE(CountdownShown());
+    EXPECT_FALSE(Find("WaitForAudit")); // made when it first shows
     Push("unaudit_countdown", R"({"uid":"me","sec":30})");
     EXPECT_TRUE(CountdownShown());
     EXPECT_EQ(Countdown(), "30");

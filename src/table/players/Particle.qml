@@ -2,9 +2,11 @@ import QtQuick
 
 // A burst of sparks while `running` is set (C++ sets it and the visibility). A `stepped`
 // effect does not animate by itself: C++ places its sparks ("Spark", in the order of their
-// directions), so they are drawn in the same repaints as whatever they go with.
+// directions), so they are drawn in the same repaints as whatever they go with. C++ sets
+// `sparks` the first time the effect plays: a seat carries four effects, few of which ever play.
 Item {
     id: effect
+    property int sparks: 0
     property bool running: false
     property bool stepped: false
     property color sparkColor: "#FAD028"
@@ -16,7 +18,7 @@ Item {
     visible: false
 
     Repeater {
-        model: 8
+        model: effect.sparks
         Rectangle {
             id: spark
             required property int index

@@ -15,7 +15,13 @@ void ParticleEffect::Play(bool loop) {
     Burst();
 }
 
+void ParticleEffect::MakeSparks() const {
+    if (item_.Property("sparks").toInt() != Sparks)
+        item_.SetProperty("sparks", Sparks);
+}
+
 void ParticleEffect::Burst() {
+    MakeSparks();
     playing_ = true;
     item_.Show();
     item_.SetProperty("running", true);
@@ -33,6 +39,7 @@ void ParticleEffect::StepTo(double seconds, double turnDegrees) {
     if (!effect)
         return;
     if (sparks_.empty()) {
+        MakeSparks();
         for (QQuickItem* child : effect->childItems())
             if (child->objectName() == QLatin1String("Spark"))
                 sparks_.push_back(child);

@@ -16,6 +16,8 @@ public:
     static constexpr int BurstMs = 1200;
     /// One spark's flight (the template's animation).
     static constexpr int FlightMs = 600;
+    /// Sparks of a burst, one every 45 degrees.
+    static constexpr int Sparks = 8;
 
     ParticleEffect() = default;
     explicit ParticleEffect(ui::View item) : item_(std::move(item)) {}
@@ -33,6 +35,7 @@ public:
 
 private:
     void Burst();
+    void MakeSparks() const;
 
     ui::View item_;
     std::vector<QQuickItem*> sparks_; ///< a stepped effect's, found at its first step

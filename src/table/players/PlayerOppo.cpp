@@ -45,8 +45,6 @@ PlayerOppo::PlayerOppo(QObject* owner) {
     countdownParticle = ParticleEffect(particle);
     ui::Accessibility::Set(Cardfaces, QAccessible::Graphic, QStringLiteral("暗牌"));
     base_ = PlayerBase::Load(baseObject);
-    for (const View& place : cardPlaces)
-        cardContainers_.push_back(std::make_unique<CardContainer>(place));
     // The avatar's own turn ring is the one ring drawn; a second one here would repaint the
     // same arc at every step of the turn.
     Countdown = base_->Ring->Ring();
@@ -166,7 +164,16 @@ void PlayerOppo::showTheCards(const QList<int>& cards, bool anim) {
     showCards(cards, anim);
 }
 
+void PlayerOppo::MakeShownCards() {
+    // Made at the seat's first showdown: most seats of a table just entered show no cards.
+    if (!cardContainers_.empty())
+        return;
+    for (const View& place : cardPlaces)
+        cardContainers_.push_back(std::make_unique<CardContainer>(place));
+}
+
 void PlayerOppo::showCards(const QList<int>& cards, bool anim) {
+    MakeShownCards();
     for (int i = 0; i < cards.size() && i < int(cardContainers_.size()); ++i) {
         cardPlaces[std::size_t(i)].Show();
         cardContainers_[std::size_t(i)]->CardInstance()->Show(cards[i], anim);
@@ -175,10 +182,10 @@ void PlayerOppo::showCards(const QList<int>& cards, bool anim) {
 }
 
 void PlayerOppo::hideCards() {
-    for (std::size_t i = 0; i < cardContainers_.size(); ++i) {
-        cardContainers_[i]->CardInstance()->Turnback(false);
-        cardPlaces[i].Hide();
-    }
+    for (const auto& container : cardContainers_)
+        container->CardInstance()->Turnback(false);
+    for (const View& place : cardPlaces)
+        place.Hide();
 }
 
 void PlayerOppo::MoveOut() {

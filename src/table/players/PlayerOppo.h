@@ -72,6 +72,7 @@ private:
     /// side the seat's place calls for.
     void placeHand(SeatPosition side);
     void placeCardRow();
+    void MakeShownCards();
     void StartCountdown(double left);
     void Step(double dt);
     void EndCountdown();

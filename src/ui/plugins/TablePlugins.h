@@ -73,7 +73,8 @@ public:
     /// The early cash-out result (`OffScore.Show` with avatar, takecoin, bankroll − takecoin).
     std::function<void(const QString& avatar, int takeCoin, int rest)> ShowOffScore;
 
-    // Views of the scene, made with it and kept as long as it lives.
+    // Views of the scene, made with it and kept as long as it lives; each makes its template
+    // the first time it shows.
     /// The insurance notice (`InsureToast`), hidden until an "insurance" push shows it.
     std::function<std::unique_ptr<ui::ViewBase>(const ui::View& scene)> InsureToast;
     /// The countdown of the local user's buy-in or entry waiting for the owner (`WaitForAudit`),
