@@ -6,10 +6,14 @@
 const t = require('./table');
 
 /**
- * Plays every turn (all in, else call, else check) until the result dialog shows; resolves
- * with the view tree of that moment. every(items) runs on each look at the tree.
+ * Plays every turn with the first of `buttons` the panel offers (by default all in, else
+ * call, else check) until the result dialog shows; resolves with the view tree of that
+ * moment. every(items) runs on each look at the tree.
  */
-async function playToResult(d, { timeoutMs = 150000, every = async () => {}, retryPress = false } = {}) {
+async function playToResult(
+  d,
+  { timeoutMs = 150000, every = async () => {}, retryPress = false, buttons = ['AllinGo', 'CallGo', 'CheckGo'] } = {},
+) {
   const press = async (panel, button) => {
     try {
       await t.press(d, panel, button);
@@ -25,11 +29,8 @@ async function playToResult(d, { timeoutMs = 150000, every = async () => {}, ret
       if (award) return items;
       await every(items);
       const panel = t.turnPanel(items);
-      if (panel) {
-        if (panel.AllinGo) await press(panel, 'AllinGo');
-        else if (panel.CallGo) await press(panel, 'CallGo');
-        else if (panel.CheckGo) await press(panel, 'CheckGo');
-      }
+      const button = panel && buttons.find((b) => panel[b]);
+      if (button) await press(panel, button);
       return null;
     },
     { timeoutMs, intervalMs: 200, what: 'the result dialog' },
