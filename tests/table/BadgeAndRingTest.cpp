@@ -78,7 +78,7 @@ TEST_F(BadgeAndRingTest, RingCountsDownAndHidesTheNumberWhenEmpty) {
     ring.Enable(2, false);
     EXPECT_TRUE(ring.Ring().ActiveSelf());
     Frames(1);
-    EXPECT_NEAR(ring.Ring().FillAmount(), (2 - 1.0 / 60) / 15, 1.0 / 360) << "to the degree";
+    EXPECT_NEAR(ring.Ring().FillAmount(), (2 - 1.0 / 60) / 15, 1.0 / CircleMask::RingSteps) << "to the step";
     EXPECT_EQ(ring.Number().PlainText(), QStringLiteral("2"));
     clock.Advance(1100);
     EXPECT_EQ(ring.Number().PlainText(), QStringLiteral("1"));
@@ -92,22 +92,22 @@ TEST_F(BadgeAndRingTest, RingCountsDownAndHidesTheNumberWhenEmpty) {
     EXPECT_FALSE(ring.Ring().ActiveSelf());
 }
 
-// The ring is drawn again only when it has moved by a degree: a frame step that leaves it
-// where it was must not repaint the avatar under it.
-TEST_F(BadgeAndRingTest, TheRingMovesADegreeAtATime) {
+// The ring is drawn again only when it has moved by a whole step: a frame step that leaves
+// it where it was must not repaint the avatar under it.
+TEST_F(BadgeAndRingTest, TheRingMovesAStepAtATime) {
     data.ThinkTime = 15;
     CircleMask ring(parent);
     ring.Enable(15, false);
     std::set<double> drawn;
     for (int frame = 0; frame < 60; ++frame) {
         Frames(1);
-        const double degrees = ring.Ring().FillAmount() * 360;
-        EXPECT_NEAR(degrees, std::round(degrees), 1e-9) << "frame " << frame;
-        drawn.insert(degrees);
+        const double steps = ring.Ring().FillAmount() * CircleMask::RingSteps;
+        EXPECT_NEAR(steps, std::round(steps), 1e-9) << "frame " << frame;
+        drawn.insert(steps);
     }
-    // A second of 15 is 24 degrees: 24 or 25 fills drawn, not one per frame step.
-    EXPECT_GE(drawn.size(), 24u);
-    EXPECT_LE(drawn.size(), 25u);
+    // A second of 15 is 16 steps: 16 or 17 fills drawn, not one per frame step.
+    EXPECT_GE(drawn.size(), 16u);
+    EXPECT_LE(drawn.size(), 17u);
 }
 
 // The ring empties clockwise from twelve o'clock, so the part still drawn is the time left:

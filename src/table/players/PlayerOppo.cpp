@@ -210,12 +210,26 @@ void PlayerOppo::StartCountdown(double left) {
     Countdown.SetFillAmount(total_ > 0 ? std::min(1.0, time_ / total_) : 0);
     base_->Ring->Number().Show();
     countdownParticle.Play(true);
-    PlaceSparks(CircleMask::Degrees(total_ > 0 ? std::min(1.0, time_ / total_) : 0));
-    // The ring shows whole degrees, so it is stepped once a degree of the turn rather than on
-    // every frame: a 15-second turn wakes the table 24 times a second, not 60.
-    const int stepMs = std::max(1000 / Scheduler::kFramesPerSecond, static_cast<int>(total_ * 1000 / 360));
+    PlaceSparks(CircleMask::Stepped(total_ > 0 ? std::min(1.0, time_ / total_) : 0));
     steppedAt_ = Scheduler::Shared().NowMs();
-    frames_ = Scheduler::Shared().Every(stepMs, [this] {
+    ScheduleStep();
+}
+
+double PlayerOppo::NextChangeAt() const {
+    // The ring moves a whole step at a time (its colour with it) and the number counts whole
+    // seconds: in between the picture stays as it is.
+    const double steps = std::ceil(std::min(1.0, time_ / total_) * CircleMask::RingSteps);
+    const double ringMoves = total_ * (steps - 1) / CircleMask::RingSteps;
+    const double numberTurns = std::ceil(time_) - 1;
+    return std::max({ringMoves, numberTurns, 0.0});
+}
+
+void PlayerOppo::ScheduleStep() {
+    // Woken when the picture changes rather than at a fixed rate: a 15-second turn repaints
+    // some 16 times a second, and the number turns on the second.
+    const double wait = total_ > 0 && time_ > 0 ? (time_ - NextChangeAt()) * 1000 : 0;
+    const int ms = std::max(1, static_cast<int>(std::ceil(wait)));
+    frames_ = Scheduler::Shared().After(ms, [this] {
         const std::int64_t now = Scheduler::Shared().NowMs();
         Step(static_cast<double>(now - steppedAt_) / 1000);
         steppedAt_ = now;
@@ -230,13 +244,13 @@ void PlayerOppo::Step(double dt) {
     time_ -= dt;
     const double p = std::min(1.0, time_ / total_);
     base_->Ring->SetFillAmount(p, time_); // which colours the ring by the time left
-    // The ring's head and its sparks move with the ring, a degree at a time, so that the
-    // window repaints only when the ring has moved.
-    const double shown = CircleMask::Degrees(p);
-    if (shown == shown_)
-        return;
-    shown_ = shown;
-    PlaceSparks(shown);
+    // The ring's head and its sparks move with the ring, a step at a time.
+    const double shown = CircleMask::Stepped(p);
+    if (shown != shown_) {
+        shown_ = shown;
+        PlaceSparks(shown);
+    }
+    ScheduleStep();
 }
 
 void PlayerOppo::EndCountdown() {

@@ -75,6 +75,10 @@ private:
     void MakeShownCards();
     void StartCountdown(double left);
     void Step(double dt);
+    /// Waits for the next change of the picture, then steps.
+    void ScheduleStep();
+    /// The seconds left at which the ring or the number next changes.
+    double NextChangeAt() const;
     void EndCountdown();
     /// Tells the ring where its sparks are, so that a step repaints them with its end.
     void FollowEndWithSparks();
@@ -89,7 +93,7 @@ private:
     bool activated_ = false;
     double time_ = 0, total_ = 0;
     double started_ = 0;         ///< the seconds left when the countdown started
-    double shown_ = -1;          ///< the ring's fill last drawn (CircleMask::Degrees)
+    double shown_ = -1;          ///< the ring's fill last drawn (CircleMask::Stepped)
     std::int64_t steppedAt_ = 0; ///< the scheduler's time of the last step
     double sparksRadius_ = 0;    ///< from the ring's centre to the sparks' middle
     Disposable frames_;

@@ -77,7 +77,7 @@ void CircleMask::SetFillAmount(double fraction, double secondsLeft) {
         SetEnabled(true);
     if (fraction <= 0)
         numberText_.Hide();
-    const double shown = Degrees(fraction);
+    const double shown = Stepped(fraction);
     proImage_.SetFillAmount(shown);
     // Green until half-time, then warning colours: the last seconds must catch the eye.
     const QColor colour = RingColor(1 - shown);
@@ -98,8 +98,8 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 }
 } // namespace
 
-double CircleMask::Degrees(double fraction) {
-    return std::ceil(std::clamp(fraction, 0.0, 1.0) * 360) / 360;
+double CircleMask::Stepped(double fraction) {
+    return std::ceil(std::clamp(fraction, 0.0, 1.0) * RingSteps) / RingSteps;
 }
 
 QColor CircleMask::RingColor(double progress) {

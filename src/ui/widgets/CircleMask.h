@@ -32,10 +32,13 @@ public:
     /// Ring fill 0..1 and the number (the seconds rounded up; hidden once the ring is empty).
     /// Also colours the ring and the seconds by the time gone (`RingColor` of 1 − fraction).
     void SetFillAmount(double fraction, double secondsLeft);
-    /// `fraction` rounded up to a whole degree of the ring. The eye cannot tell such steps
-    /// apart, and a ring that only moves when a degree has passed repaints a few times a
-    /// second instead of on every frame step.
-    static double Degrees(double fraction);
+    /// Steps of the ring's turn: its end moves 1.5 degrees at a time, some 1.6 pixels of the
+    /// ring as the canvas draws it.
+    static constexpr int RingSteps = 240;
+    /// `fraction` rounded up to a whole step of the ring (`RingSteps`). The eye cannot tell
+    /// such steps apart, and a ring that only moves a step at a time repaints some 16 times a
+    /// second of a 15-second turn instead of on every frame step.
+    static double Stepped(double fraction);
     /// The ring's colour after `progress` (0..1) of the turn: green, amber at half-time,
     /// warning red at the end, in 24 steps.
     static QColor RingColor(double progress);

@@ -3,12 +3,14 @@
 #include "betting/CurrentTurn.h"
 #include "cards/CardCodes.h"
 #include "table/TableGeometry.h"
+#include "ui/widgets/CircleMask.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace brivane;
 using namespace brivane::test;
@@ -89,6 +91,30 @@ TEST_F(PlayerOppoTest, TheRingIsMeasuredAgainstTheRoomsThinkTime) {
     clock.Advance(5100);
     EXPECT_FALSE(At(1).Activated());
     EXPECT_FALSE(At(1).Countdown.ActiveSelf());
+}
+
+// The countdown wakes when the picture changes: the ring a whole step at a time, the number
+// on the second, not some frames after it.
+TEST_F(PlayerOppoTest, TheRingMovesAStepAtATimeAndTheNumberTurnsOnTheSecond) {
+    Table({{1, Gamer("p1")}});
+    data.ThinkTime = 15;
+    At(1).TurnTo({}, 15);
+    const ui::Text& number = At(1).Base().Ring->Number();
+    std::vector<double> fills{At(1).Countdown.FillAmount()};
+    int turnedAtMs = -1;
+    for (int ms = 1; ms <= 1100; ++ms) {
+        clock.Advance(1);
+        if (At(1).Countdown.FillAmount() != fills.back())
+            fills.push_back(At(1).Countdown.FillAmount());
+        if (turnedAtMs < 0 && number.PlainText() == "14")
+            turnedAtMs = ms;
+    }
+    EXPECT_GE(turnedAtMs, 1000);
+    EXPECT_LE(turnedAtMs, 1001);
+    // 1.1 s of 15 is 17.6 steps of the ring.
+    ASSERT_EQ(fills.size(), 18u);
+    for (std::size_t i = 1; i < fills.size(); ++i)
+        EXPECT_NEAR(fills[i - 1] - fills[i], 1.0 / CircleMask::RingSteps, 1e-9) << "step " << i;
 }
 
 // The sparks glow at the ring's end as it empties clockwise, not mirrored on the other side.
