@@ -311,8 +311,9 @@ void Connect::OnAnswer(const json::Value& args) {
             _::Log(QStringLiteral("Brivane: 登录已过期，请重新登录"));
         return;
     }
+    // An action's answer mostly carries an empty "ret": no object is made for it.
     if (const AnswerHandler handler = calls_.TakeAnswerHandler(Int(answer, u"seq")))
-        handler(ret, err);
+        handler(ret.isEmpty() ? QJsonObject() : ret.toObject(), err);
 }
 
 void Connect::Close(Callback callback) {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <vector>
 
 namespace brivane {
 
@@ -27,24 +27,29 @@ public:
     /// Waits for the answer to `seq`: `error` (when given) runs once `timeoutMs` pass first.
     void Add(int seq, int timeoutMs, AnswerHandler success, ErrorHandler error);
     /// True while `seq` waits for its answer or its time-out.
-    bool Contains(int seq) const { return calls_.contains(seq); }
+    bool Contains(int seq) const { return Find(seq) != calls_.end(); }
     /// For the answer to `seq`: its handler, the call then done. A call made without a
     /// handler gives none and keeps waiting, so its time-out still runs its error path.
     AnswerHandler TakeAnswerHandler(int seq);
     /// Forgets `seq` without running anything.
-    void Remove(int seq) { calls_.erase(seq); }
+    void Remove(int seq);
 
 private:
     struct Call {
+        int seq = 0;
         std::int64_t deadlineMs = 0;
         AnswerHandler success;
         ErrorHandler error;
     };
 
+    std::vector<Call>::const_iterator Find(int seq) const;
+    std::vector<Call>::iterator Find(int seq);
     void ArmFor(std::int64_t deadlineMs);
     void Expire();
 
-    std::map<int, Call> calls_;
+    /// By sequence number. Calls are made in that order and mostly answered in it, and a
+    /// few wait at a time: appending and erasing reuse the storage, so a call allocates nothing.
+    std::vector<Call> calls_;
     Disposable timer_;
     bool armed_ = false;
     std::int64_t armedForMs_ = 0;

@@ -72,3 +72,21 @@ TEST_F(PendingCallsTest, AnErrorPathMayMakeTheNextCall) {
     clock.Advance(1000);
     EXPECT_EQ(failed, (std::vector<int>{1, 2}));
 }
+
+// Numbers are mostly made in order, but nothing relies on it: one made out of order is found,
+// and a number made again replaces the call that had it.
+TEST_F(PendingCallsTest, CallsAreFoundByNumberWhateverTheOrderTheyWereMadeIn) {
+    calls.Add(5, 5000, Answered(5), Failed(5));
+    calls.Add(2, 5000, Answered(2), Failed(2));
+    calls.Add(9, 5000, Answered(9), Failed(9));
+    calls.Add(7, 5000, Answered(7), Failed(7));
+    calls.Add(2, 1000, Answered(-2), Failed(-2));
+    calls.Remove(8);
+    calls.Remove(9);
+    for (const int seq : {7, 5, 2, 9})
+        if (const auto handler = calls.TakeAnswerHandler(seq))
+            handler(QJsonObject{}, 0);
+    EXPECT_EQ(answered, (std::vector<int>{7, 5, -2}));
+    clock.Advance(5000);
+    EXPECT_TRUE(failed.empty());
+}

@@ -107,8 +107,14 @@ void NamespaceSocket::HandleConnectError(const json::Value& data) {
     listener_.OnConnectRefused(error);
 }
 
+// Events come under a few names: the last one's text is kept, so an event makes none.
 void NamespaceSocket::HandleEvent(const json::Value& array) {
-    listener_.OnEvent(array.Elements().Element().toString(), array.tail(1));
+    const json::Value name = array.Elements().Element();
+    if (!name.textEquals(lastEventName_))
+        lastEventName_ = name.toString();
+    // Our own copy: the listener may end this socket while it handles the event.
+    const QString current = lastEventName_;
+    listener_.OnEvent(current, array.tail(1));
 }
 
 void NamespaceSocket::FailParse(const QString& why) {

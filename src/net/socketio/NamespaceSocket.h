@@ -64,6 +64,7 @@ private:
     bool connected_ = false;
     /// Reused for every event sent, so that sending allocates nothing once it has grown.
     QByteArray out_;
+    QString lastEventName_;
 };
 
 } // namespace brivane::socketio
