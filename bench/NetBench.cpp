@@ -2,9 +2,9 @@
 // through the dispatcher to the views' subscribers, over our Socket.IO client on the Qt event
 // loop against a scripted socket.io server (node/rpcserver.js). Each is measured in turn with
 // the plain socket.io-client loop in Node (node/reference.js) and with the raw floor (a bare
-// QWebSocket that parses nothing) against the same server, run after run, so that each ratio
-// compares runs made under the same load; the counters and the closing summary give the
-// median ratio and its spread.
+// TCP socket that parses nothing) against the same server, run after run (a call's floor by
+// turns with ours within each run), so that each ratio compares runs made under the same load;
+// the counters and the closing summary give the median ratio and its spread.
 
 #include "BenchLogging.h"
 #include "NetBenchRaw.h"
@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kPairs = 7;
 constexpr int kCalls = 2000;
+constexpr int kBlocks = 20; // of kCalls / kBlocks calls each, ours and the floor by turns
 constexpr int kWarmupCalls = 500;
 constexpr int kWarmupBurst = 2000;
 constexpr int kEnterGuardMs = 15000;
@@ -133,17 +134,6 @@ struct Clients {
     }
 };
 
-// Runs `calls` (which gives the round trips it timed) into `samples`: the system calls of
-// this thread per call meanwhile, or -1 when they cannot be counted here.
-template <class Calls> double SyscallsPerCall(std::vector<double>& samples, Calls&& calls) {
-    const SyscallCounter counter;
-    const std::int64_t before = counter.Read();
-    samples = calls();
-    const std::int64_t after = counter.Read();
-    return before < 0 || samples.empty() ? -1
-                                         : static_cast<double>(after - before) / static_cast<double>(samples.size());
-}
-
 // The reference's system calls per call: two runs of it that differ only in their number of
 // calls, so that what Node spends starting and stopping cancels out.
 double ReferenceSyscallsPerCall(const QString& base) {
@@ -160,17 +150,53 @@ double ReferenceSyscallsPerCall(const QString& base) {
     return few < 0 || many < 0 ? -1 : static_cast<double>(many - few) / (2.0 * kCalls);
 }
 
-// One iteration per run of each client: the median of kCalls chained calls.
+// Ours and the floor take turns in blocks of calls (ours first in one block, the floor in the
+// next), so that both are timed over the same few milliseconds of a machine whose load moves.
+struct Interleaved {
+    std::vector<double> ours, raw;
+    double oursSyscalls = -1, rawSyscalls = -1;
+};
+
+Interleaved InterleavedRoundTrips(const Clients& c) {
+    Interleaved out;
+    std::int64_t oursSyscalls = 0, rawSyscalls = 0;
+    // The system calls of this thread meanwhile; -1 once they cannot be counted here.
+    const auto block = [&](auto& client, std::vector<double>& samples, std::int64_t& syscalls) {
+        const SyscallCounter counter;
+        const std::int64_t before = counter.Read();
+        const std::vector<double> timed = client.RoundTrips(kCalls / kBlocks, kRpcGuardMs);
+        const std::int64_t after = counter.Read();
+        syscalls = before < 0 || syscalls < 0 ? -1 : syscalls + after - before;
+        samples.insert(samples.end(), timed.begin(), timed.end());
+    };
+    for (int b = 0; b < kBlocks; ++b) {
+        if (b % 2 == 0)
+            block(c.session, out.ours, oursSyscalls);
+        block(c.raw, out.raw, rawSyscalls);
+        if (b % 2 == 1)
+            block(c.session, out.ours, oursSyscalls);
+    }
+    if (oursSyscalls >= 0 && !out.ours.empty())
+        out.oursSyscalls = static_cast<double>(oursSyscalls) / static_cast<double>(out.ours.size());
+    if (rawSyscalls >= 0 && !out.raw.empty())
+        out.rawSyscalls = static_cast<double>(rawSyscalls) / static_cast<double>(out.raw.size());
+    return out;
+}
+
+// One iteration per run: kCalls chained calls of ours and of the floor, interleaved, then a
+// run of the reference; each figure is the median of its calls.
 void RpcRoundTrip(benchmark::State& state, const Clients& c, Summary& summary) {
     c.session.RoundTrips(kWarmupCalls, kRpcGuardMs);
     c.raw.RoundTrips(kWarmupCalls, kRpcGuardMs);
     Runs runs;
     Runs syscalls;
     for (auto _ : state) {
-        std::vector<double> ours, raw;
-        syscalls.ours.push_back(SyscallsPerCall(ours, [&] { return c.session.RoundTrips(kCalls, kRpcGuardMs); }));
+        const Interleaved calls = InterleavedRoundTrips(c);
+        const std::vector<double>& ours = calls.ours;
+        const std::vector<double>& raw = calls.raw;
+        syscalls.ours.push_back(calls.oursSyscalls);
+        syscalls.raw.push_back(calls.rawSyscalls);
         const double reference = c.Reference(QStringLiteral("rpc"));
-        syscalls.raw.push_back(SyscallsPerCall(raw, [&] { return c.raw.RoundTrips(kCalls, kRpcGuardMs); }));
         if (ours.size() < kCalls || raw.size() < kCalls) {
             state.SkipWithError("a call failed or timed out");
             return;

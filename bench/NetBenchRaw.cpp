@@ -1,10 +1,13 @@
 #include "NetBenchRaw.h"
 
+#include "net/Version.h"
+
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -138,21 +141,25 @@ bool NetBenchRaw::Enter(const QString& serverBase, int guardMs) {
 // Chained as ours are: each call goes out from the answer of the one before, in one run of
 // the event loop.
 std::vector<double> NetBenchRaw::RoundTrips(int count, int guardMs) {
+    // Ours for {"f":"check"}, in Qt's key order; the pin and uid of rpcserver.js's login.
+    const QByteArray head = "42[\"rpc\",{\"f\":\"check\",\"pin\":\"bench-pin\",\"seq\":";
+    const QByteArray tail = ",\"uid\":\"1000381\",\"ver\":\"" + AppVersion().toUtf8() + "\"}]";
+    const auto target = static_cast<std::size_t>(std::max(count, 0));
     std::vector<double> samples;
-    samples.reserve(static_cast<std::size_t>(count));
+    samples.reserve(target);
     Clock::time_point t0;
     const auto send = [&] {
         t0 = Clock::now();
-        SendText("42[\"rpc\",{\"seq\":" + QByteArray::number(++seq_) + ",\"f\":\"check\"}]");
+        SendText(head + QByteArray::number(++seq_) + tail);
     };
     onAnswer_ = [&] {
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-        if (static_cast<int>(samples.size()) < count)
+        if (samples.size() < target)
             send();
     };
     if (count > 0) {
         send();
-        RunUntil([&] { return static_cast<int>(samples.size()) >= count; }, guardMs);
+        RunUntil([&] { return samples.size() >= target; }, guardMs);
     }
     onAnswer_ = nullptr;
     return samples;

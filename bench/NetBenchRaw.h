@@ -16,8 +16,8 @@ namespace brivane::bench {
 /// The floor under the server link: a bare TCP socket on the Qt event loop (unbuffered, so a
 /// read or a write is one system call) that speaks just enough WebSocket to be let in and
 /// neither parses nor checks anything beyond a frame's header and first bytes. A call is one
-/// text frame out and the answer frame back; a push is a text frame counted. What ours costs
-/// above this is our own.
+/// text frame out (made of fixed bytes and the number) and the answer frame back; a push is a
+/// text frame counted. What ours costs above this is our own.
 class NetBenchRaw {
 public:
     NetBenchRaw();
@@ -28,7 +28,8 @@ public:
     /// Opens the Engine.IO / Socket.IO connection and enters the room; false on the guard.
     bool Enter(const QString& serverBase, int guardMs);
 
-    /// `count` calls one after the other: the microseconds of each round trip.
+    /// `count` calls one after the other: the microseconds of each round trip. Each call is the text ours sends for a
+    /// "check" (its envelope as the bench server's login gives it), so that the server does the same work for both.
     std::vector<double> RoundTrips(int count, int guardMs);
 
     /// The events per second of a prepared burst of `count` pushes of the stream `kind`.
