@@ -2,6 +2,7 @@
 
 #include "ui/toolkit/Templates.h"
 
+#include <QQuickItem>
 #include <QRandomGenerator>
 
 namespace brivane {
@@ -29,13 +30,21 @@ Loading::Loading(const ui::View& parent) {
              .Add(QStringLiteral("LoadingText"), LoadingText),
          parent.Item());
     Txt = Root().Property("txt").toString();
+    widest_ = LoadingText.Width();
     Root().SetAnchoredPosition({0, 0});
     SetRndText();
 }
 
 void Loading::SetRndText() {
     const QStringList& tips = TextList();
-    LoadingText.SetText(!Txt.isEmpty() ? Txt : tips[int(QRandomGenerator::global()->bounded(qsizetype(tips.size())))]);
+    ShowTip(!Txt.isEmpty() ? Txt : tips[int(QRandomGenerator::global()->bounded(qsizetype(tips.size())))]);
+}
+
+// A tip one character too long for a line would end on a line of that character alone.
+void Loading::ShowTip(const QString& text) {
+    LoadingText.SetText(text);
+    if (LoadingText)
+        LoadingText.Item()->setWidth(LoadingText.EvenLineWidth(widest_));
 }
 
 } // namespace brivane

@@ -18,6 +18,8 @@ public:
 
     /// Shows `Txt` when it is set, otherwise one of the ten tips chosen uniformly at random.
     void SetRndText();
+    /// Shows `text` as the tip, in lines of even length when it takes more than one.
+    void ShowTip(const QString& text);
     /// Shows the spinner while something is on its way; a screen that waits for nothing
     /// (the table has ended) shows only the tip and costs no frames.
     void SetWaiting(bool waiting) { Spinner.SetActive(waiting); }
@@ -26,6 +28,9 @@ public:
     ui::Text LoadingText;
     /// A fixed text from the template (`property string txt`); empty means random.
     QString Txt;
+
+private:
+    double widest_ = 0;
 };
 
 } // namespace brivane

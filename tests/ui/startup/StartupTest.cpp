@@ -68,6 +68,19 @@ TEST_F(GameLoadingTest, StartsOnTheLoadingScreenWithATip) {
     EXPECT_EQ(Loading::TextList(), kTips);
 }
 
+TEST_F(GameLoadingTest, EveryTipFitsOnOneLineOrWrapsIntoEvenLines) {
+    const Text text = loading->Loading->LoadingText;
+    const double widest = 640; // the label's width in the template
+    for (const QString& tip : Loading::TextList()) {
+        loading->Loading->ShowTip(tip);
+        const int lines = text.Item()->property("lineCount").toInt();
+        const double natural = text.Item()->implicitWidth();
+        EXPECT_EQ(lines, int(std::ceil(natural / widest))) << tip.toStdString();
+        EXPECT_LE(text.Width(), natural / lines + 2 * text.FontSize())
+            << "lines of about even length: " << tip.toStdString();
+    }
+}
+
 TEST_F(GameLoadingTest, TheFirstLookShowsTheTableOnce) {
     Look();
     EXPECT_FALSE(loading->IsLoadingShown());
