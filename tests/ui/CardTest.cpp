@@ -115,6 +115,31 @@ TEST_F(CardTest, TheFlipTurnsEdgeOnAtHalfTimeAndCompletesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(CardTest, ASettledCardIsLoadedAtItsSizeOnTheScreenAndCopiedUnsmoothed) {
+    CardContainer container(place);
+    Card& card = *container.CardInstance();
+    card.Show(kAceOfHearts);
+    EXPECT_EQ(card.cardBg.Property("sourceSize").toSize(), QSize(63, 86)) << "half the card's 126 × 172 units";
+    EXPECT_EQ(card.darkenCover.Property("sourceSize").toSize(), QSize(63, 86));
+    EXPECT_EQ(card.highlight.Property("sourceSize").toSize(), QSize(69, 92));
+    EXPECT_FALSE(card.cardBg.Item()->smooth());
+
+    card.Show(kSevenOfSpades, true);
+    StepFrames(4);
+    EXPECT_TRUE(card.cardBg.Item()->smooth()) << "narrowed by the flip";
+    StepFrames(14);
+    EXPECT_FALSE(card.cardBg.Item()->smooth());
+}
+
+TEST_F(CardTest, ACardDrawnAtNoWholePixelSizeKeepsItsStoredPictureSmoothed) {
+    place.SetProperty("width", 100); // 172 units at 100 / 126 are 136.5 pixels
+    CardContainer container(place);
+    Card& card = *container.CardInstance();
+    card.Show(kAceOfHearts);
+    EXPECT_EQ(card.cardBg.Property("sourceSize").toSize(), QSize(252, 344));
+    EXPECT_TRUE(card.cardBg.Item()->smooth());
+}
+
 TEST_F(CardTest, TheSameFaceTwiceDoesNotFlipButStillCompletes) {
     CardContainer container(place);
     Card& card = *container.CardInstance();

@@ -249,6 +249,10 @@ TEST_F(ToolkitTest, APictureIsSmoothedExactlyWhileItIsNotDrawnOneToOne) {
         change.undo();
         EXPECT_FALSE(chip->smooth()) << change.what << ", undone";
     }
+
+    chip->setSize({128, 128});
+    holder->setScale(0.5);
+    EXPECT_FALSE(chip->smooth()) << "twice as large under a half scale: still a pixel per pixel";
 }
 
 TEST_F(ToolkitTest, ARecyclingListMakesRowsOnlyForWhatIsVisible) {

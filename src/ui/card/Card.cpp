@@ -5,6 +5,7 @@
 #include "core/Scheduler.h"
 #include "state/GameSetting.h"
 #include "ui/toolkit/G.h"
+#include "ui/toolkit/PixelExact.h"
 #include "ui/toolkit/Sprites.h"
 #include "ui/toolkit/Templates.h"
 #include "ui/widgets/CustomIconHelper.h"
@@ -47,6 +48,11 @@ Card::Card(const View& parent) {
     root.SetAsFirstSibling();
     root.SetAnchoredPosition({0, 0});
     root.SetScale(parent.Width() / Size.width());
+    for (const ui::Image& picture : FittedPictures()) {
+        // The template loads each at the size it is stored at: never loaded larger.
+        stored_.push_back(picture.Property("sourceSize").toSize());
+        PixelExact::Watch(picture.Item());
+    }
     Turnback(false);
     if (QQuickItem* item = root.Item()) {
         // Hidden: the next ReShow flips again.
@@ -82,6 +88,7 @@ void Card::Show(int number, bool anim, Complete complete) {
 
 void Card::show(int index, bool anim, Complete complete) {
     Root().Show();
+    FitPictures();
     reColor();
     const bool sameFace = index == _index;
     if (!anim || sameFace) {
@@ -122,6 +129,7 @@ void Card::ReShow() {
 
 void Card::Turnback(bool hide) {
     StopFlip();
+    FitPictures();
     _index = -1;
     cardBg.SetSprite(CardBack);
     ui::Accessibility::Set(Root(), QAccessible::Graphic, QStringLiteral("牌背"));
@@ -250,8 +258,31 @@ void Card::StopFlip() {
         complete();
 }
 
+void Card::FitPictures() {
+    const QSizeF scale = PixelExact::DeviceScale(Root().Item());
+    if (!scale.isValid())
+        return;
+    const std::vector<ui::Image> pictures = FittedPictures();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const ui::Image& picture = pictures[i];
+        // A size that cannot be drawn one to one keeps the stored picture, smoothed as before.
+        const QSize drawn =
+            PixelExact::OneToOneSize({picture.Width() * scale.width(), picture.Height() * scale.height()});
+        const bool fits =
+            drawn.isValid() && drawn.width() <= stored_[i].width() && drawn.height() <= stored_[i].height();
+        picture.SetProperty("sourceSize", fits ? drawn : stored_[i]);
+    }
+}
+
+std::vector<ui::Image> Card::FittedPictures() const {
+    return {cardBg, darkenCover, highlight};
+}
+
 void Card::SetFlipScale(double x) {
     Flip.SetScale(QPointF(x, Flip.Scale().y()));
+    // A flip's scale is a transform, which no signal reports: smoothed while it turns.
+    for (const ui::Image& picture : FittedPictures())
+        PixelExact::Recheck(picture.Item());
 }
 
 } // namespace brivane

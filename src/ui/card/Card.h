@@ -6,6 +6,7 @@
 #include "ui/toolkit/ViewBase.h"
 
 #include <QList>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -80,6 +81,12 @@ private:
     explicit Card(const ui::View& parent);
     void StartFlip(int index, Complete complete);
     void StopFlip();
+    /// Loads the face (or back), its dark cover and its highlight at the size the settled card
+    /// draws them on the screen, where that is a whole number of pixels, so that a repaint
+    /// copies them (PixelExact) instead of scaling them down.
+    void FitPictures();
+    /// The face (or back), its dark cover and the highlight frame.
+    std::vector<ui::Image> FittedPictures() const;
     void SetFlipScale(double x);
 
     int _index = -1;
@@ -88,6 +95,7 @@ private:
     Complete flipComplete_;
     Disposable colourChanges_;
     QMetaObject::Connection hidden_;
+    std::vector<QSize> stored_; ///< the stored size of each of FittedPictures
 };
 
 } // namespace brivane

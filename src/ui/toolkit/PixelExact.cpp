@@ -10,24 +10,22 @@ namespace brivane::ui {
 
 namespace {
 const char* const kWatcher = "_pixelExact";
-constexpr double kTolerance = 1e-6;
+// How far the drawn extent may be from the picture's pixels, across the whole picture: under
+// half a pixel, every device pixel still takes the picture pixel it lies on, so the unsmoothed
+// draw is the same copy (a card 172 units high at 0.825 is 141.97 pixels, loaded as 142).
+constexpr double kExtentTolerance = 0.25;
 
-bool Near(double a, double b) {
-    return std::abs(a - b) < kTolerance;
+bool SameExtent(double drawn, double pixels) {
+    return std::abs(drawn - pixels) <= kExtentTolerance;
 }
 
 bool IsPicture(const QQuickItem* item) {
     return item && item->inherits("QQuickImage");
 }
 
-// The loaded picture's own size is the image's implicit size (no "@2x" pictures are used); a
-// fill mode that shows it at another size, or not yet loaded, is not one to one.
-bool PaintedAtOwnSize(const QQuickItem* image) {
-    constexpr int kReady = 1; // QQuickImageBase::Ready
-    const double w = image->implicitWidth(), h = image->implicitHeight();
-    return image->property("status").toInt() == kReady && w > 0 && h > 0 &&
-           Near(image->property("paintedWidth").toDouble(), w) &&
-           Near(image->property("paintedHeight").toDouble(), h) && !image->property("mirror").toBool();
+bool Upright(const QPointF& right, const QPointF& down) {
+    constexpr double kTurn = 1e-9; // any turn at all goes through the transformed fill
+    return right.x() > 0 && down.y() > 0 && std::abs(right.y()) < kTurn && std::abs(down.x()) < kTurn;
 }
 } // namespace
 
@@ -38,14 +36,42 @@ void PixelExact::Watch(QQuickItem* image) {
     new PixelExact(image); // a child of the image, gone with it
 }
 
+QSize PixelExact::OneToOneSize(const QSizeF& drawn) {
+    const QSize pixels(qRound(drawn.width()), qRound(drawn.height()));
+    return pixels.isEmpty() || !SameExtent(drawn.width(), pixels.width()) ||
+                   !SameExtent(drawn.height(), pixels.height())
+               ? QSize()
+               : pixels;
+}
+
+void PixelExact::Recheck(QQuickItem* image) {
+    if (!image)
+        return;
+    for (QObject* child : image->children())
+        if (auto* watcher = dynamic_cast<PixelExact*>(child))
+            watcher->Check();
+}
+
+QSizeF PixelExact::DeviceScale(const QQuickItem* item) {
+    if (!item || !item->window())
+        return {};
+    const double ratio = item->window()->effectiveDevicePixelRatio();
+    const QPointF origin = item->mapToScene({0, 0});
+    const QPointF right = item->mapToScene({1, 0}) - origin;
+    const QPointF down = item->mapToScene({0, 1}) - origin;
+    return Upright(right, down) ? QSizeF(right.x() * ratio, down.y() * ratio) : QSizeF();
+}
+
 bool PixelExact::DrawnOneToOne(const QQuickItem* image) {
-    if (!IsPicture(image) || !image->window() || !PaintedAtOwnSize(image))
+    constexpr int kReady = 1; // QQuickImageBase::Ready
+    if (!IsPicture(image) || image->property("status").toInt() != kReady || image->property("mirror").toBool())
         return false;
-    const double ratio = image->window()->effectiveDevicePixelRatio();
-    const QPointF origin = image->mapToScene({0, 0});
-    const QPointF right = image->mapToScene({1, 0}) - origin;
-    const QPointF down = image->mapToScene({0, 1}) - origin;
-    return Near(right.x() * ratio, 1) && Near(right.y(), 0) && Near(down.x(), 0) && Near(down.y() * ratio, 1);
+    // The loaded picture's own size is the image's implicit size (no "@2x" pictures are used).
+    const QSizeF scale = DeviceScale(image);
+    const double w = image->implicitWidth(), h = image->implicitHeight();
+    return scale.isValid() && w > 0 && h > 0 &&
+           SameExtent(image->property("paintedWidth").toDouble() * scale.width(), w) &&
+           SameExtent(image->property("paintedHeight").toDouble() * scale.height(), h);
 }
 
 PixelExact::PixelExact(QQuickItem* image) : QObject(image), image_(image) {
