@@ -186,10 +186,7 @@ describe('multi-table tournament, a relive offer left to run out', () => {
     const out = (await d.control('GET', 'match?matchid=demo-mtt')).entrants.find((e) => e.uid === me);
     assert.ok(out.place > 0 && !out.relive, 'placed by the server once its window ran out');
     // Let the dialog's closing animation end before reading what is left on screen.
-    await d.waitFor(async () => !shown(await d.tree()).some((i) => /\/RebuyOrAddon(\/|$)/.test(i.path)), {
-      timeoutMs: 2000,
-      what: 'the relive dialog gone',
-    });
+    await d.waitFor(async () => !shown(await d.tree()).some((i) => /\/RebuyOrAddon(\/|$)/.test(i.path)), { what: 'the relive dialog gone' });
     assert.ok(shown(await d.tree()).some((i) => /\/MatchWinner\/AwardText$/.test(i.path)), 'the result stays');
     assert.match(items.find((i) => /\/MatchWinner\/AwardText$/.test(i.path)).text, /淘汰/);
     await t.docScreenshot(d, 'mtt-relive-lapsed');

@@ -15,7 +15,7 @@ async function tapAtRest(d, pattern) {
 }
 
 function gone(d, pattern) {
-  return d.waitFor(async () => (await d.find(pattern)).length === 0, { timeoutMs: 5000, what: `${pattern} closed` });
+  return d.waitFor(async () => (await d.find(pattern)).length === 0, { what: `${pattern} closed` });
 }
 
 /** Opens the page with `button`, waits for it to rest, and closes it with its own button. */
