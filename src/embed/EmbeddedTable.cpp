@@ -1,6 +1,7 @@
 #include "embed/EmbeddedTable.h"
 
 #include "betting/BettingPlugin.h"
+#include "core/Scheduler.h"
 #include "history/HistoryPlugin.h"
 #include "history/hands/HandHistoryFiles.h"
 #include "history/hands/HandRecorder.h"
@@ -67,6 +68,12 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
     buttons.Menu = table_->views().MenuButton;
     buttons.HoldCards = table_->views().HoldCardsButton;
     pages_->BindButtons(buttons);
+    // Once the host names the room the link is being opened, and the UI thread would wait
+    // for the entry: the first opponent's view is made then, not after the snapshot.
+    roomChosen_ = model_.Data().Room.SubscribeChanges([this](const QString&) {
+        roomChosen_.Dispose();
+        prepare_ = Scheduler::Shared().After(0, [] { PlayerViews::Prepare(); });
+    });
     if (!options.handHistoryDir.isEmpty()) {
         const QString folder = QDir(GameSetting::DataDirectory()).absoluteFilePath(options.handHistoryDir);
         handFiles_ = std::make_unique<HandHistoryFiles>(folder);
@@ -76,6 +83,8 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
 }
 
 EmbeddedTable::~EmbeddedTable() {
+    roomChosen_.Dispose();
+    prepare_.Dispose();
     handRecorder_.reset();
     pages_.reset();
     table_.reset();

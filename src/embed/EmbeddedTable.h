@@ -76,6 +76,7 @@ private:
     PanelKeys keys_;
     std::unique_ptr<HandHistoryFiles> handFiles_;
     std::unique_ptr<HandRecorder> handRecorder_;
+    Disposable roomChosen_, prepare_;
 };
 
 } // namespace brivane

@@ -24,6 +24,10 @@ std::vector<Card*> PublicCardRow::PublicCards() {
     if (containers_.empty())
         for (const ui::View& place : places_)
             containers_.push_back(std::make_unique<CardContainer>(place));
+    return MadeCards();
+}
+
+std::vector<Card*> PublicCardRow::MadeCards() const {
     std::vector<Card*> cards;
     for (const auto& container : containers_)
         cards.push_back(container->CardInstance());
@@ -55,7 +59,7 @@ void PublicCardRow::Subscribe() {
         if (Card* card = getCard(static_cast<int>(i)))
             card->Show(room.PublicCards.At(i));
     subscriptions_ += HandHighlight::Follow(
-        {}, [this](const QList<int>& highlight) { Card::HighlightCards(PublicCards(), highlight); });
+        {}, [this](const QList<int>& highlight) { Card::HighlightCards(MadeCards(), highlight); });
 }
 
 void PublicCardRow::ClearQueue() {
@@ -96,7 +100,7 @@ void PublicCardRow::resetAllCards() {
     // A new deal starts from empty places: cards still waiting belong to the old one.
     queue_.Clear();
     revealTimers_.clear();
-    for (Card* card : PublicCards())
+    for (Card* card : MadeCards())
         card->Turnback(true);
 }
 

@@ -44,6 +44,8 @@ public:
 
 private:
     void Turn(int i, int code, std::function<void()> done);
+    /// The cards made so far: none until the first card is dealt.
+    std::vector<Card*> MadeCards() const;
 
     std::vector<ui::View> places_;
     std::vector<std::unique_ptr<CardContainer>> containers_;

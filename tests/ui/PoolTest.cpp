@@ -113,11 +113,30 @@ TEST_F(PoolTest, ATemplateHeldByTheCallerGetsItsOwnSubPool) {
     EXPECT_EQ(PoolMan::Spawn<Chip>(held, stage->UICanvas()), a);
 }
 
+TEST_F(PoolTest, APreparedInstanceIsTakenLaterAndPreparingCountsTakenOnes) {
+    const PoolTemplate held{QStringLiteral("HeldChip"),
+                            [this](QObject* owner) { return std::make_unique<Chip>(owner, ticks); }};
+    PoolMan::Prepare(held, 1);
+    ASSERT_EQ(pool.InstanceCount(QStringLiteral("HeldChip")), 1);
+    auto* made = dynamic_cast<Chip*>(pool.FirstInstance(QStringLiteral("HeldChip")));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->spawns, 0); // made, not set up: nothing of it runs until it is taken
+    EXPECT_FALSE(PoolMan::IsSpawned(made));
+    EXPECT_EQ(PoolMan::Spawn<Chip>(held, stage->UICanvas()), made);
+    EXPECT_EQ(made->Root().Parent(), stage->UICanvas());
+    PoolMan::Prepare(held, 1); // one is there, taken: nothing more is made
+    EXPECT_EQ(pool.InstanceCount(QStringLiteral("HeldChip")), 1);
+    PoolMan::Prepare(held, 3);
+    EXPECT_EQ(pool.InstanceCount(QStringLiteral("HeldChip")), 3);
+    EXPECT_EQ(pool.SpawnedCount(QStringLiteral("HeldChip")), 1);
+}
+
 TEST(PoolWithoutPool, EveryCallIsHarmlessBeforeThePoolExists) {
     ASSERT_FALSE(ObjectsPool::HasShared());
     EXPECT_FALSE(PoolMan::IsReady());
     PoolMan::DespawnAll();
     PoolMan::Despawn(View());
+    PoolMan::Prepare({QStringLiteral("TestChip"), nullptr}, 1);
     EXPECT_EQ(PoolMan::Spawn(QStringLiteral("TestChip"), View()), nullptr);
     EXPECT_FALSE(PoolMan::Contains(View()));
 }

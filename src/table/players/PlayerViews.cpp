@@ -5,6 +5,7 @@
 #include "table/players/PlayerOppo.h"
 #include "table/players/PlayerSelf.h"
 #include "ui/pool/ObjectsPool.h"
+#include "ui/pool/PoolMan.h"
 
 namespace brivane {
 
@@ -18,6 +19,10 @@ Controller::PlayerViewSpawner PlayerViews::Install() {
     ui::ObjectsPool::RegisterTemplate(PlayerSelf::Template());
     ui::ObjectsPool::RegisterTemplate(PlayerOppo::Template());
     return &Spawn;
+}
+
+void PlayerViews::Prepare() {
+    ui::PoolMan::Prepare(PlayerOppo::Template(), 1);
 }
 
 } // namespace brivane

@@ -23,6 +23,10 @@ public:
     /// is made with (`Controller table(PlayerViews::Install());`). Calling it again changes
     /// nothing.
     static Controller::PlayerViewSpawner Install();
+    /// Makes an opponent's view ahead, in the pool, unless one was made already: the first one
+    /// costs several times the others (its pictures and fonts are loaded with it), and the
+    /// table can make it while it waits for the room.
+    static void Prepare();
 };
 
 } // namespace brivane

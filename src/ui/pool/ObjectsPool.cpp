@@ -52,11 +52,31 @@ PooledView* ObjectsPool::Spawn(const QString& name, const View& parent) {
     return Take(it->second, name, parent);
 }
 
-PooledView* ObjectsPool::Spawn(const PoolTemplate& tmpl, const View& parent) {
+ObjectsPool::SubPool& ObjectsPool::PoolOf(const PoolTemplate& tmpl) {
     auto it = pools_.find(tmpl.name);
     if (it == pools_.end())
         it = pools_.emplace(tmpl.name, SubPool{tmpl.factory, {}}).first;
-    return Take(it->second, tmpl.name, parent);
+    return it->second;
+}
+
+PooledView* ObjectsPool::Spawn(const PoolTemplate& tmpl, const View& parent) {
+    return Take(PoolOf(tmpl), tmpl.name, parent);
+}
+
+void ObjectsPool::Prepare(const PoolTemplate& tmpl, int count) {
+    SubPool& pool = PoolOf(tmpl);
+    while (static_cast<int>(pool.instances.size()) < count)
+        if (!Make(pool, tmpl.name))
+            return;
+}
+
+PooledView* ObjectsPool::Make(SubPool& pool, const QString& name) {
+    auto made = pool.factory(&holder_);
+    if (!made)
+        return nullptr;
+    made->poolName_ = name;
+    pool.instances.push_back(std::move(made));
+    return pool.instances.back().get();
 }
 
 PooledView* ObjectsPool::Take(SubPool& pool, const QString& name, const View& parent) {
@@ -67,14 +87,10 @@ PooledView* ObjectsPool::Take(SubPool& pool, const QString& name, const View& pa
             break;
         }
     }
-    if (!view) {
-        auto made = pool.factory(&holder_);
-        if (!made)
-            return nullptr;
-        made->poolName_ = name;
-        view = made.get();
-        pool.instances.push_back(std::move(made));
-    }
+    if (!view)
+        view = Make(pool, name);
+    if (!view)
+        return nullptr;
     view->Root().SetParent(parent, false);
     view->Spawned();
     return view;

@@ -48,6 +48,9 @@ public:
     PooledView* Spawn(const QString& name, const View& parent);
     /// The same for a template held by the caller (registered under its name on first use).
     PooledView* Spawn(const PoolTemplate& tmpl, const View& parent);
+    /// Makes instances of `tmpl`, not taken, until the pool holds `count` of them, so that
+    /// the takes that follow find them made (a view made while the program waits).
+    void Prepare(const PoolTemplate& tmpl, int count);
     /// Returns the instance when it is taken; otherwise nothing.
     void Despawn(PooledView* view);
     void DespawnAll();
@@ -68,6 +71,8 @@ private:
         PoolTemplate::Factory factory;
         std::vector<std::unique_ptr<PooledView>> instances;
     };
+    SubPool& PoolOf(const PoolTemplate& tmpl);
+    PooledView* Make(SubPool& pool, const QString& name);
     PooledView* Take(SubPool& pool, const QString& name, const View& parent);
 
     QObject holder_;

@@ -20,6 +20,11 @@ PooledView* PoolMan::Spawn(const PoolTemplate& tmpl, const View& parent) {
     return Pool() ? Pool()->Spawn(tmpl, parent) : nullptr;
 }
 
+void PoolMan::Prepare(const PoolTemplate& tmpl, int count) {
+    if (Pool())
+        Pool()->Prepare(tmpl, count);
+}
+
 void PoolMan::Despawn(PooledView* view) {
     if (Pool())
         Pool()->Despawn(view);

@@ -20,6 +20,8 @@ public:
     template <class T> static T* Spawn(const PoolTemplate& tmpl, const View& parent) {
         return dynamic_cast<T*>(Spawn(tmpl, parent));
     }
+    /// Makes instances of `tmpl` until the pool holds `count` (ObjectsPool::Prepare).
+    static void Prepare(const PoolTemplate& tmpl, int count);
     /// Returns the instance when it is currently taken; otherwise does nothing.
     static void Despawn(PooledView* view);
     static void Despawn(const View& root);
