@@ -5,6 +5,7 @@
 #include "history/HistoryPlugin.h"
 #include "history/hands/HandHistoryFiles.h"
 #include "history/hands/HandRecorder.h"
+#include "host/HeapTrim.h"
 #include "insurance/InsurancePlugin.h"
 #include "match/MTTWaiting.h"
 #include "match/MatchPlugin.h"
@@ -80,9 +81,11 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
         handRecorder_ = std::make_unique<HandRecorder>(model_.Bus(), model_.Data(),
                                                        [this](const HandRecord& hand) { handFiles_->Append(hand); });
     }
+    heapTrim_ = std::make_unique<HeapTrim>(model_.Bus());
 }
 
 EmbeddedTable::~EmbeddedTable() {
+    heapTrim_.reset();
     roomChosen_.Dispose();
     prepare_.Dispose();
     handRecorder_.reset();

@@ -21,6 +21,7 @@ namespace brivane {
 
 class HandHistoryFiles;
 class HandRecorder;
+class HeapTrim;
 class MTTWaiting;
 
 /// The whole table over a window, built in one place: the model's instances, the picture
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<HandHistoryFiles> handFiles_;
     std::unique_ptr<HandRecorder> handRecorder_;
     Disposable roomChosen_, prepare_;
+    std::unique_ptr<HeapTrim> heapTrim_;
 };
 
 } // namespace brivane
