@@ -1,8 +1,9 @@
 // A long run of the real program: the desktop host (offscreen) watches a fast 9-seat dev-server
 // table of bots for many hands while the server drops its link every so often. Prints the
 // crashes, the re-syncs that matched the server's table, and how the process grows: resident
-// memory (with its slope per 100 hands), open files, threads, items in the window, running
-// tweens and the view pools.
+// memory, its anonymous part and what of it the C allocator has handed out or holds freed
+// (each with its slope per 100 hands from hand 100 on, and a table at hands 50, 100, 200,
+// 500 and 1000), open files, threads, items in the window, running tweens and the view pools.
 //   node bench/node/soak.js [--hands 1000] [--drop-every 50] [--binary path/to/brivane-table]
 // Linux (it reads /proc); default binary build/release. Run by hand; not a test.
 'use strict';
