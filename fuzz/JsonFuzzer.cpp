@@ -1,15 +1,18 @@
 // Arbitrary bytes through the push decoder (json::Document) and through Qt's parser, which
 // the client used before: both must accept or both refuse, read the same value (integers and
 // doubles told apart), give the same result from every accessor on every member of every
-// object, with the same log lines, and build the same QJsonObject.
+// object, with the same log lines, and build the same QJsonObject. What Qt read, our writer
+// (json::AppendJson) must write back byte for byte as Qt's compact form does.
 //
 // Input: the JSON text of a Socket.IO packet, as UTF-8 bytes (invalid ones included).
 
 #include "../tests/support/JsonSame.h"
 #include "core/CShapeExtensions.h"
 #include "core/JsonDocument.h"
+#include "core/JsonWriter.h"
 #include "core/Log.h"
 
+#include <QJsonDocument>
 #include <QStringList>
 
 #include <cstddef>
@@ -134,6 +137,16 @@ void CompareMembers(const QJsonObject& qt, const json::Value& doc, const QByteAr
     }
 }
 
+void CheckWriter(const QJsonValue& v, const QByteArray& input) {
+    // A document holds only a container: the value is written as the one element of a list.
+    const QByteArray qt = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    QByteArray ours = "[";
+    json::AppendJson(ours, v);
+    ours += ']';
+    if (ours != qt)
+        Mismatch("the writer differs from Qt's", input, QString::fromUtf8(ours + " vs " + qt));
+}
+
 } // namespace
 } // namespace brivane
 
@@ -146,7 +159,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto doc = json::Document::Parse(input);
     if (bool(qt) != bool(doc))
         Mismatch(qt ? "Qt accepts, the decoder refuses" : "the decoder accepts, Qt refuses", input);
-    if (!qt || HasRepeatedKey(*qt))
+    if (!qt)
+        return 0;
+    CheckWriter(*qt, input);
+    if (HasRepeatedKey(*qt))
         return 0;
     const json::Value root = doc->Root();
     // Value by value: QJsonObject's own == also compares how Qt stores a text inside, which
