@@ -227,9 +227,11 @@ TEST_F(AutomationTest, TheCensusCountsPooledViewsAndEveryItem) {
     EXPECT_EQ(reply["pools"].toObject()["CensusBox"].toObject(), (QJsonObject{{"made", 2}, {"taken", 1}}));
     EXPECT_GT(reply.value("items").toInt(), itemsBefore) << "a returned view stays in the window, hidden";
     EXPECT_EQ(reply.value("tweens").toInt(), 0);
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     EXPECT_GT(reply["heap"].toObject().value("inUse").toDouble(), 0) << "what the allocator has handed out";
     EXPECT_GE(reply["heap"].toObject().value("free").toDouble(), 0);
+#else
+    EXPECT_TRUE(reply["heap"].toObject().isEmpty()) << "no figures where the C library cannot say";
 #endif
 }
 

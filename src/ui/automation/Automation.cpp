@@ -356,7 +356,8 @@ int ItemsUnder(const QQuickItem* item) {
 /// but not given back (free grows). Empty where the C library cannot say.
 QJsonObject Heap() {
     QJsonObject heap;
-#if defined(__GLIBC__)
+    // Under AddressSanitizer the C library's allocator is not the one in use, and its figures read 0.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     const struct mallinfo2 info = mallinfo2();
     heap.insert("inUse", double(info.uordblks + info.hblkhd));
     heap.insert("free", double(info.fordblks));
