@@ -237,6 +237,8 @@ TEST_F(ToolkitTest, APictureIsSmoothedExactlyWhileItIsNotDrawnOneToOne) {
     const std::vector<Change> changes{
         {"an ancestor scaled", [&] { holder->setScale(0.5); }, [&] { holder->setScale(1); }},
         {"an ancestor turned", [&] { holder->setRotation(10); }, [&] { holder->setRotation(0); }},
+        {"an ancestor scaled through its transform", [&] { View(holder).SetScale(0.8); },
+         [&] { View(holder).SetScale(1); }},
         {"the stage scaled", [&] { stage->UICanvas().Item()->parentItem()->setScale(1.5); },
          [&] { stage->UICanvas().Item()->parentItem()->setScale(1); }},
         {"stretched", [&] { chip->setWidth(60); }, [&] { chip->setWidth(64); }},

@@ -280,9 +280,6 @@ std::vector<ui::Image> Card::FittedPictures() const {
 
 void Card::SetFlipScale(double x) {
     Flip.SetScale(QPointF(x, Flip.Scale().y()));
-    // A flip's scale is a transform, which no signal reports: smoothed while it turns.
-    for (const ui::Image& picture : FittedPictures())
-        PixelExact::Recheck(picture.Item());
 }
 
 } // namespace brivane

@@ -1,5 +1,7 @@
 #include "ui/toolkit/AxisScale.h"
 
+#include "ui/toolkit/PixelExact.h"
+
 #include <QMatrix4x4>
 
 namespace brivane::ui {
@@ -27,6 +29,8 @@ void AxisScale::SetFactors(QPointF factors) {
         return;
     factors_ = factors;
     update();
+    // Pictures copied one to one under the item are smoothed again while it scales.
+    PixelExact::RecheckUnder(qobject_cast<QQuickItem*>(parent()));
 }
 
 void AxisScale::SetOrigin(QPointF origin) {

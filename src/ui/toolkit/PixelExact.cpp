@@ -4,6 +4,7 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brivane::ui {
@@ -44,11 +45,17 @@ QSize PixelExact::OneToOneSize(const QSizeF& drawn) {
                : pixels;
 }
 
-void PixelExact::Recheck(QQuickItem* image) {
-    if (!image)
+std::vector<PixelExact*>& PixelExact::Live() {
+    // Never destroyed: a watched picture may outlive the statics at exit.
+    static auto* live = new std::vector<PixelExact*>;
+    return *live;
+}
+
+void PixelExact::RecheckUnder(const QQuickItem* item) {
+    if (!item)
         return;
-    for (QObject* child : image->children())
-        if (auto* watcher = dynamic_cast<PixelExact*>(child))
+    for (PixelExact* watcher : Live())
+        if (watcher->image_ && (watcher->image_ == item || item->isAncestorOf(watcher->image_)))
             watcher->Check();
 }
 
@@ -75,6 +82,7 @@ bool PixelExact::DrawnOneToOne(const QQuickItem* image) {
 }
 
 PixelExact::PixelExact(QQuickItem* image) : QObject(image), image_(image) {
+    Live().push_back(this);
     const auto check = [this] { Check(); };
     connect(image, &QQuickItem::widthChanged, this, check);
     connect(image, &QQuickItem::heightChanged, this, check);
@@ -89,6 +97,10 @@ PixelExact::PixelExact(QQuickItem* image) : QObject(image), image_(image) {
         });
     FollowAncestors();
     Check();
+}
+
+PixelExact::~PixelExact() {
+    std::erase(Live(), this);
 }
 
 void PixelExact::FollowAncestors() {

@@ -19,15 +19,15 @@ namespace brivane::ui {
 /// thread pool and waits for it. Unsmoothed, the same draw is one blend on the UI thread. Only
 /// the watched item changes: the host's thread pool and painting are left as they are.
 /// The picture is checked again when its size, its picture, its own or an ancestor's scale or
-/// rotation, its parents or its window's screen change, and when Recheck asks.
+/// rotation (an `AxisScale` too), its parents or its window's screen change.
 class PixelExact : public QObject {
 public:
     /// Watches `image` (a QML Image) for as long as it lives; a second call does nothing, and
     /// any other item is left alone.
     static void Watch(QQuickItem* image);
-    /// Checks a watched image again at once: for a change no signal tells, such as a scale
-    /// given through an ancestor's `transform` list (a non-uniform `View::SetScale`).
-    static void Recheck(QQuickItem* image);
+    /// Checks again every watched image under `item` (or `item` itself): for a change no
+    /// signal tells, a scale given through the item's `transform` list (`AxisScale`).
+    static void RecheckUnder(const QQuickItem* item);
     /// True when `image` is shown in a window, upright and unmirrored, at one device pixel per
     /// pixel of its loaded picture (an item scaled by 0.5 showing a picture at half its size is).
     static bool DrawnOneToOne(const QQuickItem* image);
@@ -38,8 +38,11 @@ public:
     /// times the screen's pixel ratio); empty when it is in no window, turned or mirrored.
     static QSizeF DeviceScale(const QQuickItem* item);
 
+    ~PixelExact() override;
+
 private:
     explicit PixelExact(QQuickItem* image);
+    static std::vector<PixelExact*>& Live();
     void Check();
     void FollowAncestors();
 
