@@ -1,7 +1,9 @@
 #include "core/QtScheduler.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <map>
 #include <vector>
@@ -13,24 +15,60 @@ constexpr int kMaxCatchUpSteps = 4;
 constexpr std::int64_t kStepNs = 1000000000LL / Scheduler::kFramesPerSecond;
 } // namespace
 
+// Every After/Every timer is a timer id of this one object: starting and stopping one allocates
+// no QTimer, and a stopped timer needs no deferred delete (each was an extra wake-up of the loop).
+class TimerHost final : public QObject {
+public:
+    struct Entry {
+        int qtId = 0;
+        bool repeat = false;
+        std::shared_ptr<Scheduler::Callback> callback;
+    };
+
+    std::uint64_t Start(std::uint64_t id, int ms, bool repeat, Scheduler::Callback cb) {
+        const int qtId = startTimer(ms, Qt::PreciseTimer);
+        if (qtId == 0)
+            return 0;
+        entries_.emplace(id, Entry{qtId, repeat, std::make_shared<Scheduler::Callback>(std::move(cb))});
+        byQtId_.emplace(qtId, id);
+        return id;
+    }
+
+    void Stop(std::uint64_t id) {
+        const auto it = entries_.find(id);
+        if (it == entries_.end())
+            return;
+        killTimer(it->second.qtId);
+        byQtId_.erase(it->second.qtId);
+        entries_.erase(it);
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override {
+        const auto found = byQtId_.find(event->timerId());
+        if (found == byQtId_.end())
+            return;
+        const auto entry = entries_.find(found->second);
+        // Held here: the callback may stop its own timer, or start others.
+        const std::shared_ptr<Scheduler::Callback> callback = entry->second.callback;
+        if (!entry->second.repeat)
+            Stop(found->second);
+        (*callback)();
+    }
+
+private:
+    std::map<std::uint64_t, Entry> entries_;
+    std::map<int, std::uint64_t> byQtId_;
+};
+
 struct QtScheduler::State {
     QElapsedTimer clock;
-    std::map<std::uint64_t, QTimer*> timers;
+    TimerHost timers;
     std::map<std::uint64_t, std::shared_ptr<FrameCallback>> frames;
     std::uint64_t nextId = 1;
     QTimer frameTimer;
     std::int64_t lastFrameNs = 0;
     std::int64_t carryNs = 0;
-
-    void RemoveTimer(std::uint64_t id) {
-        auto it = timers.find(id);
-        if (it == timers.end())
-            return;
-        it->second->stop();
-        // May be inside this timer's own timeout handler: delete later, never now.
-        it->second->deleteLater();
-        timers.erase(it);
-    }
 
     void StartFrames() {
         if (frameTimer.isActive())
@@ -76,33 +114,13 @@ QtScheduler::QtScheduler() : state_(std::make_shared<State>()) {
     QObject::connect(&state_->frameTimer, &QTimer::timeout, &state_->frameTimer, [s = state_.get()] { s->Tick(); });
 }
 
-QtScheduler::~QtScheduler() {
-    for (auto& [id, timer] : state_->timers)
-        delete timer;
-    state_->timers.clear();
-}
+QtScheduler::~QtScheduler() = default;
 
 Disposable QtScheduler::StartTimer(int ms, bool repeat, Callback cb) {
-    auto* timer = new QTimer();
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setSingleShot(!repeat);
-    timer->setInterval(std::max(ms, 0));
-    const auto id = state_->nextId++;
-    state_->timers.emplace(id, timer);
-    auto shared = std::make_shared<Callback>(std::move(cb));
-    std::weak_ptr<State> weak = state_;
-    QObject::connect(timer, &QTimer::timeout, timer, [weak, id, repeat, shared] {
-        auto s = weak.lock();
-        if (!s)
-            return;
-        if (!repeat)
-            s->RemoveTimer(id);
-        (*shared)();
-    });
-    timer->start();
-    return Disposable([weak, id] {
+    const auto id = state_->timers.Start(state_->nextId++, std::max(ms, 0), repeat, std::move(cb));
+    return Disposable([weak = std::weak_ptr<State>(state_), id] {
         if (auto s = weak.lock())
-            s->RemoveTimer(id);
+            s->timers.Stop(id);
     });
 }
 

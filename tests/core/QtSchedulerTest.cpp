@@ -75,3 +75,19 @@ TEST(QtScheduler, HandlesOutlivingTheSchedulerAreHarmless) {
     frame.Dispose();
     SUCCEED();
 }
+
+// Qt hands a stopped timer's number to the next one: the handle of a timer that has run must
+// not stop the one started after it, nor must one started from a callback be lost.
+TEST(QtScheduler, AFinishedTimersHandleLeavesLaterTimersAlone) {
+    QtScheduler s;
+    bool first = false, chained = false, later = false;
+    Disposable chainedTimer;
+    Disposable a = s.After(0, [&] {
+        first = true;
+        chainedTimer = s.After(0, [&] { chained = true; });
+    });
+    ASSERT_TRUE(SpinUntil([&] { return first; }));
+    Disposable b = s.After(1, [&] { later = true; });
+    a.Dispose();
+    ASSERT_TRUE(SpinUntil([&] { return chained && later; }));
+}
