@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace brivane {
@@ -81,7 +82,12 @@ EmbeddedTable::EmbeddedTable(QQuickWindow& window, QQmlEngine& engine, Options o
         handRecorder_ = std::make_unique<HandRecorder>(model_.Bus(), model_.Data(),
                                                        [this](const HandRecord& hand) { handFiles_->Append(hand); });
     }
-    heapTrim_ = std::make_unique<HeapTrim>(model_.Bus());
+    // The JS wrappers of the views made and destroyed since are garbage until collected, and
+    // what they hold keeps pages from being given back.
+    heapTrim_ = std::make_unique<HeapTrim>(model_.Bus(), [&engine, trim = HeapTrim::SystemTrim()] {
+        engine.collectGarbage();
+        trim();
+    });
 }
 
 EmbeddedTable::~EmbeddedTable() {
