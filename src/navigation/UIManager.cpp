@@ -50,13 +50,18 @@ void UIManager::Start() {
 void UIManager::BindButtons(const Buttons& buttons) {
     buttonTaps_.Clear();
     buttons_ = buttons;
-    buttonTaps_ += buttons_.Menu.OnClick([this] { ShowMenu(); });
-    buttonTaps_ += buttons_.Recalls.OnClick([this] { OnShowRecalls(); });
-    buttonTaps_ += buttons_.Score.OnClick([this] { ScorePage(); });
-    buttonTaps_ += buttons_.HoldCards.OnClick([this] { OnClickHoldCardPage(); });
-    buttonTaps_ += buttons_.Expression.OnClick([this] { OnClickExpressionPage(); });
-    buttonTaps_ += buttons_.Chat.OnClick([this] { OnClickChat(); });
-    buttonTaps_ += buttons_.ShowInsurance.OnClick([this] { OnClickShowInsurance(); });
+    // A button left out is one the table wires itself: nothing to bind, nothing to log.
+    const auto bind = [this](const ui::Button& button, void (UIManager::*open)()) {
+        if (button.Item())
+            buttonTaps_ += button.OnClick([this, open] { (this->*open)(); });
+    };
+    bind(buttons_.Menu, &UIManager::ShowMenu);
+    bind(buttons_.Recalls, &UIManager::OnShowRecalls);
+    bind(buttons_.Score, &UIManager::ScorePage);
+    bind(buttons_.HoldCards, &UIManager::OnClickHoldCardPage);
+    bind(buttons_.Expression, &UIManager::OnClickExpressionPage);
+    bind(buttons_.Chat, &UIManager::OnClickChat);
+    bind(buttons_.ShowInsurance, &UIManager::OnClickShowInsurance);
     RefreshButtons();
 }
 

@@ -45,7 +45,8 @@ public:
 
     /// Subscribes to the audit notice's flag (once).
     void Start();
-    /// Wires the table's buttons; each is shown only while its page is there.
+    /// Wires the table's buttons; each is shown only while its page is there. A button left
+    /// empty is one the table wires itself.
     void BindButtons(const Buttons& buttons);
     /// Turns swipes on `area` (an item of the table) into `OnSwipe`: a catcher is laid over
     /// the area, below its other children.

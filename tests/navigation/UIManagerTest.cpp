@@ -176,9 +176,11 @@ TEST_F(UIManagerTest, ButtonsShowOnlyForPagesThatAreThere) {
         made.emplace_back(item);
     }
     UIManager manager;
+    LogCapture log;
     manager.BindButtons(buttons);
     for (const ui::View& v : made)
         EXPECT_FALSE(v.ActiveSelf());
+    EXPECT_FALSE(log.Contains("has no signal")) << "the chat and insurance buttons left out are the table's own";
 
     plugins.Replay = [this] { ++opened["replay"]; };
     plugins.Scoreboard = [this] { return FakePage::Take("Score", &opened["score"]); };
