@@ -23,10 +23,7 @@ describe('the seven-two bonus', () => {
       server: { seats: 6, bots: 2, seed: 5, botDelayMs: 100, timeScale: 1, room: { award27: true, bigBlind: BIG_BLIND, handGap: 30 } },
     });
     await d.control('POST', 'deck', DECK);
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, MY_SEAT);
-    await t.buyIn(d, 1000);
+    await t.joinWithChips(d, MY_SEAT, 1000);
   });
   after(async () => {
     if (d) await d.stop();

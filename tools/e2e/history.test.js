@@ -82,10 +82,7 @@ describe('hand history', () => {
       tableArgs: ['--hand-history', handsDir],
       server: { seats: 6, bots: 2, seed: 4, botDelayMs: 100, timeScale: 0.2, room: { handGap: 6, handsPerPage: PER_PAGE } },
     });
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, MY_SEAT);
-    await t.buyIn(d, 3000);
+    await t.joinWithChips(d, MY_SEAT, 3000);
   });
   after(async () => {
     if (d) await d.stop();

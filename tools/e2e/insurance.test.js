@@ -23,10 +23,7 @@ async function allIn(buyer, watcher, board) {
     [buyer, BUYER_SEAT],
     [watcher, WATCHER_SEAT],
   ]) {
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, seat);
-    await t.buyIn(d, STACK);
+    await t.joinWithChips(d, seat, STACK);
   }
   // Whoever acts first raises all in; the other calls it.
   const bothAllIn = (st) => [BUYER_SEAT, WATCHER_SEAT].every((seat) => st.Players[seat] && st.Players[seat].Bankroll === 0);

@@ -80,7 +80,7 @@ describe('multi-table tournament', () => {
       timeoutMs: 30000,
       what: 'chips again at the table',
     });
-    // A toast too long for one line splits into even lines, not a line and a stub.
+    // A toast too long for one line splits into even lines, not a line and a lone character.
     const toast = await d.waitForItem(/\/Toast\/Text$/, (i) => /^成功重购/.test(i.text), { what: 'the rebuy toast' });
     assert.ok(toast.h > 60 && toast.w < 480, `two lines of about half its length: ${JSON.stringify(toast)}`);
     await t.docScreenshot(d, 'mtt-rebuy');

@@ -30,10 +30,7 @@ describe('the top row after the owner\'s pages', () => {
   let d;
   before(async () => {
     d = await Driver.start({ server: { seats: 6, bots: 2, seed: 11, botDelayMs: 100, ownerSid: 'demo' } });
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, 0);
-    await t.buyIn(d, 1000);
+    await t.joinWithChips(d, 0, 1000);
   });
   after(async () => d && d.stop());
 

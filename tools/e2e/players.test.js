@@ -109,10 +109,7 @@ describe('the partner check from a profile', () => {
 
   before(async () => {
     d = await Driver.start({ server: { seats: 6, bots: 2, seed: 5, botDelayMs: 100, timeScale: 0.2 } });
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, 0);
-    await t.buyIn(d, 3000);
+    await t.joinWithChips(d, 0, 3000);
     await t.checkOrCallHands(d, 2);
     await t.holdTable(d);
   });

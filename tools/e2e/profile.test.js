@@ -77,10 +77,7 @@ describe('player profile', () => {
     d = await Driver.start({
       server: { seats: 6, bots: 2, seed: 5, botDelayMs: 100, timeScale: 0.2, room: { handGap: 6 } },
     });
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, MY_SEAT);
-    await t.buyIn(d, 3000);
+    await t.joinWithChips(d, MY_SEAT, 3000);
     for (let hands = 0; hands < 2; ) {
       await t.playHand(d, async (panel) => {
         const button = panel.CheckGo ? 'CheckGo' : 'CallGo';

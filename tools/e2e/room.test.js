@@ -30,10 +30,7 @@ describe('the table menu', () => {
   });
 
   it('keeps the seat and comes back, stands up, and leaves the table', async () => {
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, 0);
-    await t.buyIn(d, 1000);
+    await t.joinWithChips(d, 0, 1000);
 
     await d.tap((await d.findOne(/\/MenuButton$/)).path);
     await d.waitForItem(MENU);
@@ -226,10 +223,7 @@ describe('an early cash-out', () => {
   });
 
   it('settles the chips from the menu, shows the result and keeps the player off the seats', async () => {
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, 0);
-    await t.buyIn(d, 1000);
+    await t.joinWithChips(d, 0, 1000);
 
     await t.menuEntry(d, 'ExchangeGo');
     await confirmIfAsked(d);

@@ -44,10 +44,7 @@ describe('social play between two tables', () => {
       [a, 0],
       [b, 3],
     ]) {
-      await t.enterTable(d);
-      await t.dismissGuide(d);
-      await t.sitDown(d, seat);
-      await t.buyIn(d, 1000);
+      await t.joinWithChips(d, seat, 1000);
     }
   });
   after(async () => {
@@ -139,10 +136,7 @@ describe('the expression page when the server stands us up', () => {
   before(async () => {
     // Turns run out fast: three in a row stand the player up.
     d = await Driver.start({ server: { seats: 6, bots: 1, seed: 3, botDelayMs: 50, timeScale: 0.1, room: { handGap: 2 } } });
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, 0);
-    await t.buyIn(d, 1000);
+    await t.joinWithChips(d, 0, 1000);
   });
   after(async () => d && d.stop());
 

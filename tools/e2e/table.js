@@ -128,6 +128,14 @@ async function buyIn(d, chips, { timeoutMs = 10000 } = {}) {
   );
 }
 
+/** Enters the table, taps through the guide, takes `seat` and buys in `chips`: a seated player's start. */
+async function joinWithChips(d, seat, chips) {
+  await enterTable(d);
+  await dismissGuide(d);
+  await sitDown(d, seat);
+  return buyIn(d, chips);
+}
+
 /**
  * The action panel's views while it is shown, keyed by their path below the panel
  * ("FoldGo", "CallGo/CallNumber", "SlidArea/Slid", ...); null when it is not shown.
@@ -242,6 +250,7 @@ module.exports = {
   emptySeats,
   sitDown,
   buyIn,
+  joinWithChips,
   handOver,
   turnPanel,
   waitForTurn,

@@ -138,10 +138,7 @@ describe('a tour of the questions the menu asks during a hand', () => {
 
   before(async () => {
     d = await Driver.start({ server: { seats: 6, bots: 2, seed: 5, botDelayMs: 100, room: { offScore: true } } });
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, 0);
-    await t.buyIn(d, 1000);
+    await t.joinWithChips(d, 0, 1000);
     // Dealt in: standing up or leaving now would fold the hand, so the menu asks first.
     await d.waitForState((s) => s.Players[s.MySeat] && s.Players[s.MySeat].InGame, { timeoutMs: 60000, what: 'dealt in' });
     await d.control('POST', 'pause', { paused: true });
@@ -169,10 +166,7 @@ describe('a tour of the pages about the hands played and the players', () => {
 
   before(async () => {
     d = await Driver.start({ server: { seats: 6, bots: 2, seed: 5, timeScale: 0.25, botDelayMs: 50 } });
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, 0);
-    await t.buyIn(d, 1000);
+    await t.joinWithChips(d, 0, 1000);
     await t.checkOrCallHands(d, 1);
     await t.playHand(d, (panel) => checkOrCall(d, panel));
     // Held between hands (held in one, the bots would wait too), so no turn of ours times
@@ -241,10 +235,7 @@ describe('a tour of the loading screen and a table of one', () => {
 
   it('the expression page with nobody else seated', async () => {
     d = await Driver.start({ server: { seats: 2, bots: 0 } });
-    await t.enterTable(d);
-    await t.dismissGuide(d);
-    await t.sitDown(d, 0);
-    await t.buyIn(d, 1000);
+    await t.joinWithChips(d, 0, 1000);
     await tapOne(d, /\/ExpressionButton$/);
     const page = await look(d, 'expressions-alone', /\/ExpressionPage$/);
     await d.waitForItem(/\/ExpressionPage\/NobodyText$/, () => true, { what: 'the note that nobody else sits' });

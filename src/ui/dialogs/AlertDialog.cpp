@@ -53,7 +53,7 @@ AlertDialog::AlertDialog(const View& parent, const QString& text, Action yesActi
 AlertDialog::~AlertDialog() = default;
 
 // A body that a wider panel holds on one line widens the panel; a longer one wraps into lines
-// of even length, not a full line and a stub.
+// of even length, not a full line and a scrap.
 void AlertDialog::FitBody() {
     if (!panel_ || !body_)
         return;
